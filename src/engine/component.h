@@ -1,0 +1,60 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/sequence.h"
+
+namespace engine {
+
+class GameObject;
+class World;
+
+// Game behaviour lives in components attached to objects. The world calls the hooks:
+//  on_create  when the object is first active in a loaded scene (all of a load before any start);
+//  on_start   once, before the first frame step, while the object is active;
+//  on_frame   every frame while the object is active and the component enabled;
+//  on_tap     on the release of a tap over the object's collider (not over a blocking screen control);
+//  on_pause / on_focus / on_quit  application lifecycle, to every active component;
+//  on_select / on_deselect        for UI controls gaining and losing input focus.
+class Component {
+public:
+    virtual ~Component() = default;
+
+    virtual void on_create() {}
+    virtual void on_start() {}
+    virtual void on_frame() {}
+    virtual void on_tap() {}
+    virtual void on_pause(bool /*paused*/) {}
+    virtual void on_focus(bool /*focused*/) {}
+    virtual void on_quit() {}
+    virtual void on_select() {}
+    virtual void on_deselect() {}
+
+    GameObject& game_object() const { return *object_; }
+    World& world() const;
+
+    bool enabled() const { return enabled_; }
+    void set_enabled(bool on) { enabled_ = on; }
+    // Enabled and on an object that is active in the hierarchy.
+    bool active_and_enabled() const;
+
+    // Runs the sequence now up to its first wait; it then belongs to this component.
+    void start_sequence(Sequence s);
+    // fn runs first after `first` seconds of game time, then every `every` seconds, while the
+    // object is active.
+    void invoke_repeating(std::function<void()> fn, double first, double every);
+
+    bool created() const { return created_; }
+    bool started() const { return started_; }
+
+private:
+    friend class GameObject;
+    friend class World;
+    GameObject* object_ = nullptr;
+    bool enabled_ = true;
+    bool created_ = false;
+    bool started_ = false;
+};
+
+}  // namespace engine

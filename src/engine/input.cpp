@@ -1,0 +1,257 @@
+#include "engine/input.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/ui.h"
+#include "engine/world.h"
+#include "engine/world_objects.h"
+
+namespace engine {
+
+void InputRouter::pointer_down(int id, Vec2 at, bool touch) { queue_.push_back({Type::down, id, at, touch}); }
+void InputRouter::pointer_move(int id, Vec2 at) { queue_.push_back({Type::move, id, at}); }
+void InputRouter::pointer_up(int id, Vec2 at) { queue_.push_back({Type::up, id, at}); }
+void InputRouter::wheel(float steps, Vec2 at) { queue_.push_back({Type::wheel, 0, at, false, steps}); }
+void InputRouter::pinch(float factor) { queue_.push_back({Type::pinch, 0, {}, true, factor}); }
+void InputRouter::text_input(std::string utf8) {
+    Event e{Type::text};
+    e.text = std::move(utf8);
+    queue_.push_back(std::move(e));
+}
+void InputRouter::backspace() { queue_.push_back({Type::backspace}); }
+void InputRouter::submit() { queue_.push_back({Type::submit}); }
+
+int InputRouter::touch_count() const {
+    return static_cast<int>(std::count_if(pointers_.begin(), pointers_.end(), [](const Pointer& p) { return p.touch; }));
+}
+
+bool InputRouter::first_touch_over_screen_control() const {
+    for (const Pointer& p : pointers_) {
+        if (p.touch) return screen_control_at(p.at) != nullptr;
+    }
+    return false;
+}
+
+namespace {
+
+bool catches_touches(const GameObject& o) {
+    if (o.get<RectBox>() == nullptr) return false;
+    const Image* img = o.get<Image>();
+    const bool control = o.get<Button>() || o.get<Slider>() || o.get<TextField>() || o.get<ScrollView>() ||
+                         (img != nullptr && img->raycast_target);
+    return control && groups_block(o);
+}
+
+void hit_screen(const GameObject& o, Vec2 at, GameObject*& top) {
+    if (!o.active_self()) return;
+    if (catches_touches(o) && screen_rect(o).contains(at)) top = const_cast<GameObject*>(&o);
+    for (const GameObject* c : o.children()) hit_screen(*c, at, top);
+}
+
+}  // namespace
+
+GameObject* InputRouter::screen_control_at(Vec2 at) const {
+    GameObject* top = nullptr;
+    for (const GameObject* r : world_->roots()) {
+        if (r->get<Canvas>() != nullptr && !r->destroyed()) hit_screen(*r, at, top);
+    }
+    return top;
+}
+
+Camera* InputRouter::active_camera() const {
+    for (GameObject* o : world_->objects()) {
+        if (auto* c = o->get<Camera>(); c != nullptr && o->active_in_hierarchy()) return c;
+    }
+    return nullptr;
+}
+
+GameObject* InputRouter::world_collider_at(Vec2 at) const {
+    const Camera* cam = active_camera();
+    if (cam == nullptr) return nullptr;
+    const Vec2 w = cam->screen_to_world(at, world_->screen_size());
+    GameObject* best = nullptr;
+    int best_layer = 0;
+    for (GameObject* o : world_->objects()) {
+        const Collider* c = o->get<Collider>();
+        if (c == nullptr || !c->enabled() || !o->active_in_hierarchy() || on_screen(*o)) continue;
+        const Vec3 p = o->position();
+        const Vec2 s = c->effective_size();
+        if (std::abs(w.x - p.x) <= s.x / 2 && std::abs(w.y - p.y) <= s.y / 2) {
+            if (best == nullptr || c->layer >= best_layer) {
+                best = o;
+                best_layer = c->layer;
+            }
+        }
+    }
+    return best;
+}
+
+void InputRouter::focus_field(TextField* field) {
+    if (focused_ == field) return;
+    if (TextField* old = focused_) {
+        focused_ = nullptr;
+        old->selected_ = false;
+        for (const auto& c : old->game_object().components()) {
+            if (c->created()) c->on_deselect();
+        }
+    }
+    if (field != nullptr) {
+        focused_ = field;
+        field->selected_ = true;
+        for (const auto& c : field->game_object().components()) {
+            if (c->created()) c->on_select();
+        }
+    }
+}
+
+InputRouter::Pointer* InputRouter::pointer(int id) {
+    for (Pointer& p : pointers_) {
+        if (p.id == id && !p.released) return &p;
+    }
+    return nullptr;
+}
+
+void InputRouter::set_drag_flags(bool on) {
+    for (GameObject* o : world_->objects()) {
+        if (auto* t = o->get<TouchCameraController>()) t->set_dragging(on);
+    }
+}
+
+void InputRouter::pan_cameras(Vec2 screen_delta) {
+    Camera* cam = active_camera();
+    if (cam == nullptr) return;
+    auto* ctl = cam->game_object().get<TouchCameraController>();
+    if (ctl == nullptr || !ctl->enabled() || ctl->follow_factor <= 0) return;
+    const float ppu = cam->pixels_per_unit(world_->screen_size());
+    ctl->drag_by({screen_delta.x / ppu, screen_delta.y / ppu});
+}
+
+void InputRouter::slide(Slider& s, GameObject& o, Vec2 at) {
+    if (!groups_interactable(o)) return;
+    const ScreenRect r = screen_rect(o);
+    if (r.w <= 0) return;
+    const float t = std::clamp((at.x - r.x) / r.w, 0.0f, 1.0f);
+    s.set_value(s.min_value + t * (s.max_value - s.min_value));
+}
+
+void InputRouter::on_down(const Event& e) {
+    const bool first = std::none_of(pointers_.begin(), pointers_.end(), [](const Pointer& p) { return !p.released; });
+    Pointer p{e.id, e.touch, false, e.at, e.at, nullptr, first};
+    if (first) {
+        dragging_ = false;
+        set_drag_flags(false);
+        p.control = screen_control_at(e.at);
+        if (focused_ != nullptr && (p.control == nullptr || p.control->get<TextField>() != focused_)) {
+            focus_field(nullptr);
+        }
+        if (p.control != nullptr) {
+            if (auto* s = p.control->get<Slider>()) slide(*s, *p.control, e.at);
+        }
+    } else {
+        // A second finger makes the gesture a pinch, which counts as a drag.
+        dragging_ = true;
+        set_drag_flags(true);
+    }
+    pointers_.push_back(p);
+}
+
+void InputRouter::on_move(const Event& e) {
+    Pointer* p = pointer(e.id);
+    if (p == nullptr) return;
+    const Vec2 delta = e.at - p->at;
+    p->at = e.at;
+    if (!p->primary) return;
+    if (p->control != nullptr) {
+        if (auto* s = p->control->get<Slider>()) {
+            slide(*s, *p->control, e.at);
+        } else if (auto* sv = p->control->get<ScrollView>()) {
+            const float h = sv->content_height > 0 ? sv->content_height : screen_rect(*p->control).h * 2;
+            sv->vertical_position = std::clamp(sv->vertical_position - delta.y / h, 0.0f, 1.0f);
+        }
+        return;
+    }
+    const Vec2 moved = e.at - p->down_at;
+    if (!dragging_ && std::hypot(moved.x, moved.y) > drag_threshold) {
+        dragging_ = true;
+        set_drag_flags(true);
+    }
+    if (dragging_) pan_cameras(delta);
+}
+
+void InputRouter::on_up(const Event& e) {
+    Pointer* p = pointer(e.id);
+    if (p == nullptr) return;
+    p->at = e.at;
+    p->released = true;
+    if (!p->primary) return;
+    if (p->control != nullptr) {
+        if (screen_control_at(e.at) == p->control) {
+            if (auto* b = p->control->get<Button>()) b->click();
+            if (auto* f = p->control->get<TextField>(); f != nullptr && groups_interactable(*p->control)) {
+                focus_field(f);
+            }
+        }
+        return;
+    }
+    if (screen_control_at(e.at) != nullptr) return;
+    GameObject* hit = world_collider_at(e.at);
+    if (hit == nullptr) return;
+    for (std::size_t i = 0; i < hit->components().size(); ++i) {
+        Component& c = *hit->components()[i];
+        if (c.created() && c.enabled() && hit->active_in_hierarchy()) c.on_tap();
+    }
+}
+
+void InputRouter::handle(const Event& e) {
+    switch (e.type) {
+        case Type::down: on_down(e); break;
+        case Type::move: on_move(e); break;
+        case Type::up: on_up(e); break;
+        case Type::wheel:
+            if (Camera* cam = active_camera()) {
+                if (auto* ctl = cam->game_object().get<TouchCameraController>(); ctl && ctl->enabled()) {
+                    ctl->zoom_by(std::pow(0.9f, e.amount));
+                }
+            }
+            break;
+        case Type::pinch:
+            if (Camera* cam = active_camera()) {
+                if (auto* ctl = cam->game_object().get<TouchCameraController>(); ctl && ctl->enabled()) {
+                    ctl->zoom_by(e.amount > 0 ? 1.0f / e.amount : 1.0f);
+                }
+            }
+            break;
+        case Type::text:
+            if (focused_ != nullptr) focused_->set_text(focused_->text() + e.text);
+            break;
+        case Type::backspace:
+            if (focused_ != nullptr && !focused_->text().empty()) {
+                std::string t = focused_->text();
+                // Drop one whole UTF-8 character.
+                std::size_t n = t.size() - 1;
+                while (n > 0 && (static_cast<unsigned char>(t[n]) & 0xC0) == 0x80) --n;
+                t.resize(n);
+                focused_->set_text(std::move(t));
+            }
+            break;
+        case Type::submit: focus_field(nullptr); break;
+    }
+}
+
+void InputRouter::process() {
+    std::vector<Event> events;
+    events.swap(queue_);
+    for (const Event& e : events) handle(e);
+    // Released touches have been seen by this frame's handlers; now they are gone.
+    std::erase_if(pointers_, [](const Pointer& p) { return p.released; });
+}
+
+void InputRouter::forget_destroyed() {
+    if (focused_ != nullptr && focused_->game_object().destroyed()) focused_ = nullptr;
+    for (Pointer& p : pointers_) {
+        if (p.control != nullptr && p.control->destroyed()) p.control = nullptr;
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#pragma once
+
+namespace engine {
+
+struct Vec2 {
+    float x = 0;
+    float y = 0;
+    friend Vec2 operator+(Vec2 a, Vec2 b) { return {a.x + b.x, a.y + b.y}; }
+    friend Vec2 operator-(Vec2 a, Vec2 b) { return {a.x - b.x, a.y - b.y}; }
+    friend Vec2 operator*(Vec2 a, float k) { return {a.x * k, a.y * k}; }
+    friend bool operator==(Vec2, Vec2) = default;
+};
+
+struct Vec3 {
+    float x = 0;
+    float y = 0;
+    float z = 0;
+    friend Vec3 operator+(Vec3 a, Vec3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
+    friend Vec3 operator-(Vec3 a, Vec3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+    friend Vec3 operator*(Vec3 a, float k) { return {a.x * k, a.y * k, a.z * k}; }
+    friend bool operator==(Vec3, Vec3) = default;
+};
+
+// Colour channels 0..1, as HTML colour texts are parsed into.
+struct Color {
+    float r = 1;
+    float g = 1;
+    float b = 1;
+    float a = 1;
+    friend bool operator==(Color, Color) = default;
+};
+
+}  // namespace engine

@@ -1,0 +1,144 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/component.h"
+#include "engine/math.h"
+
+namespace engine {
+
+// --- Screen layout -------------------------------------------------------------------------
+
+// The root of the screen's controls; its rect is the whole logical screen.
+class Canvas final : public Component {};
+
+// Where a control sits: an anchor point in the parent's rect (0..1 each way), an offset from it
+// in UI units (y grows upwards), a size, and the pivot that the offset places.
+class RectBox final : public Component {
+public:
+    Vec2 anchor{0.5f, 0.5f};
+    Vec2 pivot{0.5f, 0.5f};
+    Vec2 anchored_position{};
+    Vec2 size{100, 40};
+};
+
+struct ScreenRect {
+    float x = 0, y = 0, w = 0, h = 0;  // bottom-left corner, y up
+    bool contains(Vec2 p) const { return p.x >= x && p.x <= x + w && p.y >= y && p.y <= y + h; }
+    Vec2 center() const { return {x + w / 2, y + h / 2}; }
+};
+
+// The rect of a screen object (its RectBox placed in its parents' rects); nullopt-like empty rect
+// with w = h = 0 when the object has no RectBox.
+ScreenRect screen_rect(const GameObject& object);
+// True when the object sits under a Canvas.
+bool on_screen(const GameObject& object);
+
+// --- Controls ------------------------------------------------------------------------------
+
+enum class TextAlign { left, center, right };
+
+// Text on the screen (under a canvas) or in the world.
+class Label final : public Component {
+public:
+    const std::string& text() const { return text_; }
+    void set_text(std::string t) {
+        if (t != text_) {
+            text_ = std::move(t);
+            ++revision_;
+        }
+    }
+    // Bumped on every change, so a renderer can keep its texture while nothing changed.
+    unsigned revision() const { return revision_; }
+
+    Color color{0.1f, 0.1f, 0.1f, 1};
+    float font_size = 24;
+    TextAlign align = TextAlign::center;
+    bool bold = false;
+
+private:
+    std::string text_;
+    unsigned revision_ = 0;
+};
+
+// A screen image: a coloured shape or a named picture.
+class Image final : public Component {
+public:
+    Color color{1, 1, 1, 1};
+    std::string picture;       // named picture; empty: a plain rounded card
+    float corner_radius = 12;  // UI units
+    bool raycast_target = true;  // catches touches (so the world behind it is not tapped)
+};
+
+class Button final : public Component {
+public:
+    bool interactable = true;
+    std::vector<std::function<void()>> on_click;
+    void add_on_click(std::function<void()> fn) { on_click.push_back(std::move(fn)); }
+    // Interactable and every panel group above it interactable.
+    bool clickable() const;
+    void click();
+};
+
+class Slider final : public Component {
+public:
+    float min_value = 0;
+    float max_value = 1;
+    bool whole_numbers = false;
+    std::vector<std::function<void(float)>> on_value_changed;
+
+    float value() const { return value_; }
+    // Clamped to the range (and rounded for whole numbers); notifies when the value changed.
+    void set_value(float v);
+    void set_value_without_notify(float v);
+    // 0..1 position of the value in the range.
+    float normalized() const;
+
+private:
+    float clamp(float v) const;
+    float value_ = 0;
+};
+
+class TextField final : public Component {
+public:
+    const std::string& text() const { return text_; }
+    void set_text(std::string t);
+    std::string placeholder;
+    std::size_t character_limit = 0;  // 0: none
+    std::vector<std::function<void(const std::string&)>> on_value_changed;
+    bool selected() const { return selected_; }
+
+private:
+    friend class InputRouter;
+    std::string text_;
+    bool selected_ = false;
+};
+
+// A scrolling list; the vertical position is normalised, 1 at the top and 0 at the bottom.
+class ScrollView final : public Component {
+public:
+    float vertical_position = 1;
+    float content_height = 0;  // UI units; 0: the children's extent decides
+};
+
+// Opacity, interactivity and touch catching for a whole subtree, as panels need.
+class PanelGroup final : public Component {
+public:
+    float alpha = 1;
+    bool interactable = true;
+    bool blocks_raycasts = true;
+
+    void open() { alpha = 1, interactable = true, blocks_raycasts = true; }
+    void close() { alpha = 0, interactable = false, blocks_raycasts = false; }
+    bool is_open() const { return alpha > 0 && blocks_raycasts; }
+};
+
+// Product of the alphas of the object's panel groups (and its own).
+float group_alpha(const GameObject& object);
+// False when a panel group on the object or above lets touches through.
+bool groups_block(const GameObject& object);
+bool groups_interactable(const GameObject& object);
+
+}  // namespace engine

@@ -1,0 +1,186 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/clock.h"
+#include "engine/format.h"
+#include "engine/game_object.h"
+#include "engine/log.h"
+#include "engine/math.h"
+#include "engine/preference_store.h"
+#include "engine/sequence.h"
+
+namespace engine {
+
+class InputRouter;
+
+// What the game asks of the application; the front end reads it.
+struct AppSettings {
+    bool run_in_background = false;
+    int target_frame_rate = -1;  // -1: the platform's default
+};
+
+// An animation or sound started by name. The front end turns these into tweens and tones;
+// tests and scripts look at them.
+struct MediaEvent {
+    enum class Kind { animation, sound };
+    Kind kind;
+    GameObject* object;  // valid until the object is destroyed
+    std::string object_path;
+    std::string name;
+    double time;  // game time when it started
+};
+
+// One running game: the objects of the loaded scene (and those kept across loads), the frame
+// loop, and the services every component reaches through its object.
+class World {
+public:
+    World(PreferenceStore& store, const Clock& clock, Log& log);
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    PreferenceStore& store() const { return *store_; }
+    const Clock& clock() const { return *clock_; }
+    Log& log() const { return *log_; }
+    AppSettings& settings() { return settings_; }
+    NumberStyle& number_style() { return number_style_; }
+    const NumberStyle& number_style() const { return number_style_; }
+    InputRouter& input() { return *input_; }
+
+    // The frame's elapsed seconds, game time since the world began, frames run.
+    double delta_time() const { return delta_; }
+    double time() const { return time_; }
+    long frame_count() const { return frame_; }
+
+    // Logical screen size in UI units (y grows upwards in layout, from the bottom left).
+    Vec2 screen_size() const { return screen_size_; }
+    void set_screen_size(Vec2 s) { screen_size_ = s; }
+
+    // --- objects
+    GameObject& create(std::string name, GameObject* parent = nullptr);
+    // Destroyed at the end of the frame, with its children.
+    void destroy(GameObject& object);
+    // Shown objects only.
+    GameObject* find(std::string_view name) const;
+    int count_with_tag(std::string_view tag) const;
+    // Any object (shown or not) by its path from the root, e.g. "Canvas/TopBar/Wheat".
+    GameObject* find_path(std::string_view path) const;
+    void keep_across_loads(GameObject& object);
+    // A template object is one whose copies are made by a builder (the copy of a tree of objects
+    // with references inside it is simplest to express as "build another one").
+    void set_template(GameObject& object, std::function<void(GameObject& copy)> build);
+    // A copy of the template as the last child of `parent`; its creation hooks have run.
+    GameObject& instantiate(const GameObject& templ, GameObject& parent);
+    const std::vector<GameObject*>& roots() const { return roots_; }
+    // Every live object in creation order.
+    const std::vector<GameObject*>& objects() const { return order_; }
+
+    // --- scenes
+    void register_scene(std::string name, std::function<void(World&)> build);
+    // Takes effect at the start of the next frame.
+    void load_scene(std::string name);
+    const std::string& scene_name() const { return scene_name_; }
+    bool scene_load_pending() const { return !pending_scene_.empty(); }
+
+    // --- the frame loop and the application's notifications
+    void frame(double dt);
+    void pause(bool paused);
+    void focus(bool focused);
+    void quit();
+
+    // --- animations and sounds started by name
+    void play_animation(GameObject& object, std::string_view name);
+    void play_sound(GameObject& object, std::string_view clip);
+    const std::vector<MediaEvent>& media() const { return media_; }
+
+    // --- registered single instances (the last writer wins; cleared by their owner)
+    template <class T>
+    T* instance() const {
+        auto it = instances_.find(typeid(T));
+        return it == instances_.end() ? nullptr : static_cast<T*>(it->second);
+    }
+    template <class T>
+    void set_instance(T* p) {
+        instances_[typeid(T)] = p;
+    }
+    template <class T>
+    void clear_instance(const T* p) {
+        auto it = instances_.find(typeid(T));
+        if (it != instances_.end() && it->second == p) instances_.erase(it);
+    }
+
+    // --- used by components and objects
+    void start_sequence(Component& owner, Sequence s);
+    void invoke_repeating(Component& owner, std::function<void()> fn, double first, double every);
+    void object_shown(GameObject& object);
+    void component_added(GameObject& object);
+    bool building() const { return building_ > 0; }
+
+private:
+    struct RunningSequence {
+        Component* owner;
+        Sequence seq;
+        double wake_at;
+        long frame_suspended;
+        bool wait_frame;
+    };
+    struct RepeatingCall {
+        Component* owner;
+        std::function<void()> fn;
+        double next_at;
+        double every;
+    };
+
+    void load_pending_scene();
+    void run_creation(GameObject& root);
+    void run_creation_all();
+    void run_starts();
+    void run_frame_steps();
+    void run_scheduled();
+    void end_of_frame();
+    void erase_object(GameObject& object);
+    void collect_subtree(GameObject& root, std::vector<GameObject*>& out);
+    template <class F>
+    void broadcast(F&& f);
+
+    PreferenceStore* store_;
+    const Clock* clock_;
+    Log* log_;
+    AppSettings settings_;
+    NumberStyle number_style_;
+    std::unique_ptr<InputRouter> input_;
+    Vec2 screen_size_{1280, 720};
+
+    double delta_ = 0;
+    double time_ = 0;
+    long frame_ = 0;
+    int building_ = 0;
+    bool running_ = false;
+
+    std::vector<std::unique_ptr<GameObject>> owned_;
+    std::vector<GameObject*> order_;
+    std::vector<GameObject*> roots_;
+    std::vector<GameObject*> pending_destroy_;
+    std::uint64_t next_serial_ = 1;
+    bool creation_dirty_ = true;
+
+    std::map<std::string, std::function<void(World&)>, std::less<>> scenes_;
+    std::string scene_name_;
+    std::string pending_scene_;
+
+    std::unordered_map<const GameObject*, std::function<void(GameObject&)>> templates_;
+    std::vector<RunningSequence> sequences_;
+    std::vector<RepeatingCall> repeating_;
+    std::vector<MediaEvent> media_;
+    std::unordered_map<std::type_index, void*> instances_;
+};
+
+}  // namespace engine

@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include "support/test_world.h"
+
+using namespace engine;
+using testing_support::TestWorld;
+
+namespace {
+
+struct TapCounter : Component {
+    int taps = 0;
+    bool dragged_at_tap = false;
+    void on_tap() override {
+        ++taps;
+        dragged_at_tap = world().find("Main Camera")->get<TouchCameraController>()->dragging();
+    }
+};
+
+// A camera at the origin, a field in the middle of the screen and a canvas with one button
+// covering the left half of the screen.
+struct InputFixture : ::testing::Test {
+    TestWorld t;
+    GameObject* cam = nullptr;
+    TapCounter* field = nullptr;
+    Button* button = nullptr;
+    int clicks = 0;
+
+    void SetUp() override {
+        cam = &t.w().create("Main Camera");
+        cam->set_local_position({0, 0, -10});
+        cam->add<Camera>();
+        cam->add<TouchCameraController>();
+        auto& f = t.w().create("Field");
+        f.add<Sprite>().size = {4, 4};
+        f.add<Collider>();
+        field = &f.add<TapCounter>();
+        auto& canvas = t.w().create("Canvas");
+        canvas.add<Canvas>();
+        auto& b = t.w().create("Button", &canvas);
+        auto& box = b.add<RectBox>();
+        box.anchor = {0, 0.5f};
+        box.pivot = {0, 0.5f};
+        box.size = {300, 720};
+        b.add<Image>();
+        button = &b.add<Button>();
+        button->add_on_click([this] { ++clicks; });
+        t.frames(1);
+    }
+};
+
+constexpr Vec2 kCentre{640, 360};
+constexpr Vec2 kLeft{100, 360};
+
+}  // namespace
+
+TEST_F(InputFixture, TapOnAColliderReachesItsTapHooks) {
+    t.tap_at(kCentre);
+    EXPECT_EQ(field->taps, 1);
+    EXPECT_FALSE(field->dragged_at_tap);
+}
+
+TEST_F(InputFixture, DragIsStillFlaggedWhenTheReleaseTapHandlerRunsAndPansTheCamera) {
+    const Vec3 before = cam->position();
+    t.drag_at({kCentre.x + 60, kCentre.y}, kCentre);
+    EXPECT_EQ(field->taps, 1);
+    EXPECT_TRUE(field->dragged_at_tap);
+    t.frames(10);
+    EXPECT_GT(cam->position().x, before.x);  // dragging left moves the view right
+    t.tap_at(kCentre);
+    EXPECT_FALSE(field->dragged_at_tap);  // the next press clears it
+}
+
+TEST_F(InputFixture, SmallMovementBelowTheThresholdIsStillATap) {
+    t.drag_at(kCentre, {kCentre.x + 5, kCentre.y});
+    EXPECT_FALSE(field->dragged_at_tap);
+}
+
+TEST_F(InputFixture, ScreenControlCatchesTheTouchAndTheWorldBehindItIsNotTapped) {
+    field->game_object().set_local_position({-12, 0, 0});  // under the button
+    t.tap_at(kLeft);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(field->taps, 0);
+}
+
+TEST_F(InputFixture, PanelGroupThatLetsTouchesThroughAndDisabledButtons) {
+    auto& group = button->game_object().add<PanelGroup>();
+    group.close();
+    field->game_object().set_local_position({-12, 0, 0});
+    t.tap_at(kLeft);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(field->taps, 1);
+    group.open();
+    button->interactable = false;
+    t.tap_at(kLeft);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(field->taps, 1);
+}
+
+TEST_F(InputFixture, TouchCountAndTheFirstTouchOverAControlAsSeenDuringTheRelease) {
+    int seen_touches = -1;
+    bool seen_over = true;
+    struct Probe : Component {
+        int* n;
+        bool* over;
+        void on_tap() override {
+            *n = world().input().touch_count();
+            *over = world().input().first_touch_over_screen_control();
+        }
+    };
+    auto& p = field->game_object().add<Probe>();
+    p.n = &seen_touches;
+    p.over = &seen_over;
+    t.frames(1);
+    t.tap_at(kCentre, /*touch=*/true);
+    EXPECT_EQ(seen_touches, 1);
+    EXPECT_FALSE(seen_over);
+    EXPECT_EQ(t.w().input().touch_count(), 0);
+    t.tap_at(kCentre, /*touch=*/false);
+    EXPECT_EQ(seen_touches, 0);  // the mouse is not a touch
+}
+
+TEST_F(InputFixture, SwitchedOffControllerStillReportsTheDragButDoesNotMove) {
+    cam->get<TouchCameraController>()->set_enabled(false);
+    const Vec3 before = cam->position();
+    t.drag_at({kCentre.x + 60, kCentre.y}, kCentre);
+    t.frames(5);
+    EXPECT_TRUE(field->dragged_at_tap);
+    EXPECT_EQ(cam->position(), before);
+}
+
+TEST(Slider, NotifiesOnChangeOnlyAndCanBeSetSilently) {
+    TestWorld t;
+    auto& s = t.w().create("s").add<Slider>();
+    s.max_value = 50;
+    s.whole_numbers = true;
+    std::vector<float> seen;
+    s.on_value_changed.push_back([&](float v) { seen.push_back(v); });
+    s.set_value(12.4f);
+    s.set_value(12.0f);
+    s.set_value(80);
+    s.set_value_without_notify(0);
+    EXPECT_EQ(seen, (std::vector<float>{12, 50}));
+    EXPECT_EQ(s.value(), 0);
+}

@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/test_world.h"
+
+using namespace engine;
+using testing_support::TestWorld;
+
+namespace {
+
+// Records the hooks it receives into a shared journal.
+struct Recorder : Component {
+    std::vector<std::string>* journal = nullptr;
+    std::string id;
+    void note(const std::string& what) { journal->push_back(id + ":" + what); }
+    void on_create() override { note("create"); }
+    void on_start() override { note("start"); }
+    void on_frame() override { note("frame"); }
+    void on_tap() override { note("tap"); }
+    void on_pause(bool p) override { note(p ? "pause" : "resume"); }
+    void on_quit() override { note("quit"); }
+};
+
+}  // namespace
+
+TEST(World, EveryCreationHookOfALoadRunsBeforeAnyStartHook) {
+    TestWorld t;
+    std::vector<std::string> journal;
+    t.w().register_scene("S", [&](World& w) {
+        for (const char* id : {"a", "b"}) {
+            auto& r = w.create(id).add<Recorder>();
+            r.journal = &journal;
+            r.id = id;
+        }
+    });
+    t.w().load_scene("S");
+    t.frames(1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"a:create", "b:create", "a:start", "b:start", "a:frame", "b:frame"}));
+}
+
+TEST(World, HiddenObjectIsCreatedWhenFirstShownAndStartsBeforeItsFirstFrame) {
+    TestWorld t;
+    std::vector<std::string> journal;
+    auto& o = t.w().create("late");
+    o.hide();
+    auto& r = o.add<Recorder>();
+    r.journal = &journal;
+    r.id = "x";
+    t.frames(2);
+    EXPECT_TRUE(journal.empty());
+    o.show();
+    EXPECT_EQ(journal, (std::vector<std::string>{"x:create"}));
+    t.frames(1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"x:create", "x:start", "x:frame"}));
+}
+
+TEST(World, FindSeesShownObjectsOnlyAndDestroyWaitsForTheEndOfTheFrame) {
+    TestWorld t;
+    auto& parent = t.w().create("Parent");
+    auto& cam = t.w().create("Main Camera", &parent);
+    cam.set_tag("T");
+    t.w().create("Other").set_tag("T");
+    EXPECT_EQ(t.w().find("Main Camera"), &cam);
+    EXPECT_EQ(t.w().count_with_tag("T"), 2);
+    parent.hide();
+    EXPECT_EQ(t.w().find("Main Camera"), nullptr);
+    EXPECT_EQ(t.w().find_path("Parent/Main Camera"), &cam);
+    EXPECT_EQ(t.w().count_with_tag("T"), 1);
+    parent.show();
+    t.w().destroy(parent);
+    EXPECT_EQ(t.w().find("Main Camera"), &cam);  // still there until the frame ends
+    t.frames(1);
+    EXPECT_EQ(t.w().find("Main Camera"), nullptr);
+    EXPECT_EQ(t.w().find_path("Parent"), nullptr);
+}
+
+TEST(World, SceneLoadReplacesObjectsButKeepsThoseMarkedToSurvive) {
+    TestWorld t;
+    t.w().register_scene("Menu", [](World& w) {
+        w.create("Holder");
+        w.create("Panel");
+    });
+    t.w().register_scene("Game", [](World& w) { w.create("Field"); });
+    t.w().load_scene("Menu");
+    t.frames(1);
+    t.w().keep_across_loads(*t.w().find("Holder"));
+    t.w().load_scene("Game");
+    t.frames(1);
+    EXPECT_EQ(t.w().scene_name(), "Game");
+    EXPECT_NE(t.w().find("Holder"), nullptr);
+    EXPECT_EQ(t.w().find("Panel"), nullptr);
+    EXPECT_NE(t.w().find("Field"), nullptr);
+}
+
+TEST(World, InstantiateBuildsACopyUnderTheContainerWithItsCreationHooksRun) {
+    TestWorld t;
+    std::vector<std::string> journal;
+    auto& templ = t.w().create("Entry");
+    templ.hide();
+    t.w().set_template(templ, [&](GameObject& copy) {
+        t.w().create("Label", &copy);
+        auto& r = copy.add<Recorder>();
+        r.journal = &journal;
+        r.id = "copy";
+    });
+    auto& list = t.w().create("List");
+    t.frames(1);
+    GameObject& a = t.w().instantiate(templ, list);
+    EXPECT_EQ(journal, (std::vector<std::string>{"copy:create"}));
+    EXPECT_EQ(list.children().back(), &a);
+    EXPECT_NE(a.child("Label"), nullptr);
+    EXPECT_TRUE(a.active_in_hierarchy());
+}
+
+TEST(World, LifecycleNotificationsReachActiveComponentsOnly) {
+    TestWorld t;
+    std::vector<std::string> journal;
+    for (const char* id : {"shown", "hidden"}) {
+        auto& r = t.w().create(id).add<Recorder>();
+        r.journal = &journal;
+        r.id = id;
+    }
+    t.frames(1);
+    t.w().find("hidden")->hide();
+    journal.clear();
+    t.w().pause(true);
+    t.w().pause(false);
+    t.w().quit();
+    EXPECT_EQ(journal, (std::vector<std::string>{"shown:pause", "shown:resume", "shown:quit"}));
+}
