@@ -123,6 +123,16 @@ public:
     float content_height = 0;  // UI units; 0: the children's extent decides
 };
 
+// A bar that fills from the left; on the screen or in the world (under a label, say).
+class ProgressBar final : public Component {
+public:
+    float fraction = 0;  // 0..1
+    Color fill{0.95f, 0.75f, 0.2f, 1};
+    Color back{0, 0, 0, 0.35f};
+    Vec2 size{120, 10};  // UI units on the screen; world units in the world
+    Vec2 offset{0, 0};   // from the object's position (world objects only)
+};
+
 // Opacity, interactivity and touch catching for a whole subtree, as panels need.
 class PanelGroup final : public Component {
 public:
