@@ -18,6 +18,9 @@ World::~World() {
     // Sequences may refer to components; drop them before the objects go.
     sequences_.clear();
     repeating_.clear();
+    // Objects go while the world is still whole: a component's destructor may unregister its
+    // instance (clear_instance), and the instance table is destroyed before owned_ otherwise.
+    owned_.clear();
 }
 
 GameObject& World::create(std::string name, GameObject* parent) {
@@ -129,8 +132,8 @@ void World::run_creation_all() {
 }
 
 void World::run_starts() {
-    std::vector<GameObject*> snapshot = order_;
-    for (GameObject* o : snapshot) {
+    scratch_.assign(order_.begin(), order_.end());
+    for (GameObject* o : scratch_) {
         if (o->destroyed_ || !o->active_in_hierarchy()) continue;
         for (std::size_t i = 0; i < o->components_.size(); ++i) {
             Component& c = *o->components_[i];
@@ -143,8 +146,8 @@ void World::run_starts() {
 }
 
 void World::run_frame_steps() {
-    std::vector<GameObject*> snapshot = order_;
-    for (GameObject* o : snapshot) {
+    scratch_.assign(order_.begin(), order_.end());
+    for (GameObject* o : scratch_) {
         if (o->destroyed_ || !o->active_in_hierarchy()) continue;
         for (std::size_t i = 0; i < o->components_.size(); ++i) {
             Component& c = *o->components_[i];
@@ -196,7 +199,8 @@ void World::run_scheduled() {
         if (time_ + kTimeEpsilon < r.next_at) continue;
         r.next_at += r.every > 0 ? r.every : 1e300;
         while (r.every > 0 && r.next_at <= time_) r.next_at += r.every;
-        auto fn = r.fn;  // the call may add repeating calls
+        // The call may add repeating calls (and so move this one): run a copy of the handle.
+        std::function<void()> fn = r.fn;
         fn();
     }
 }
@@ -274,8 +278,8 @@ void World::frame(double dt) {
 
 template <class F>
 void World::broadcast(F&& f) {
-    std::vector<GameObject*> snapshot = order_;
-    for (GameObject* o : snapshot) {
+    broadcast_scratch_.assign(order_.begin(), order_.end());
+    for (GameObject* o : broadcast_scratch_) {
         if (o->destroyed_ || !o->active_in_hierarchy()) continue;
         for (std::size_t i = 0; i < o->components_.size(); ++i) {
             Component& c = *o->components_[i];
@@ -296,11 +300,20 @@ void World::quit() {
     broadcast([](Component& c) { c.on_quit(); });
 }
 
+void World::trim_media() {
+    constexpr std::size_t kKeep = 512;
+    if (media_.size() < 2 * kKeep) return;
+    media_.erase(media_.begin(), media_.begin() + static_cast<std::ptrdiff_t>(kKeep));
+    media_dropped_ += kKeep;
+}
+
 void World::play_animation(GameObject& object, std::string_view name) {
+    trim_media();
     media_.push_back({MediaEvent::Kind::animation, &object, object.path(), std::string(name), time_});
 }
 
 void World::play_sound(GameObject& object, std::string_view clip) {
+    trim_media();
     media_.push_back({MediaEvent::Kind::sound, &object, object.path(), std::string(clip), time_});
 }
 

@@ -99,7 +99,10 @@ public:
     // --- animations and sounds started by name
     void play_animation(GameObject& object, std::string_view name);
     void play_sound(GameObject& object, std::string_view clip);
+    // The most recent events; older ones are dropped in batches so a long session stays small.
+    // media_dropped() + i is the absolute number of media()[i], for readers that keep a cursor.
     const std::vector<MediaEvent>& media() const { return media_; }
+    std::uint64_t media_dropped() const { return media_dropped_; }
 
     // --- registered single instances (the last writer wins; cleared by their owner)
     template <class T>
@@ -146,6 +149,7 @@ private:
     void run_frame_steps();
     void run_scheduled();
     void end_of_frame();
+    void trim_media();
     void erase_object(GameObject& object);
     void collect_subtree(GameObject& root, std::vector<GameObject*>& out);
     template <class F>
@@ -180,6 +184,10 @@ private:
     std::vector<RunningSequence> sequences_;
     std::vector<RepeatingCall> repeating_;
     std::vector<MediaEvent> media_;
+    std::uint64_t media_dropped_ = 0;
+    // Reused object lists, so a frame allocates nothing once the scene is built.
+    std::vector<GameObject*> scratch_;
+    std::vector<GameObject*> broadcast_scratch_;
     std::unordered_map<std::type_index, void*> instances_;
 };
 
