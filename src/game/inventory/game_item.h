@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace game {
+
+// One held item: an id ("item_N"), a name and a type derived from its number, and a count.
+struct GameItem {
+    std::string itemID;
+    std::string itemName;
+    std::string itemType;
+    std::int32_t quantity = 0;
+
+    GameItem() = default;
+    GameItem(std::string id, std::int32_t itemNumber, std::int32_t typeNumber, std::int32_t qty);
+
+    bool operator==(const GameItem&) const = default;
+};
+
+// Items cycle through four types: 1, 5, 9, 13 are Type1 and so on. The remainder keeps the sign of
+// the dividend, as the saved items have always been typed (item 0 is Type0).
+constexpr std::int32_t item_type_number(std::int32_t itemNumber) {
+    return static_cast<std::int32_t>((static_cast<std::int64_t>(itemNumber) - 1) % 4 + 1);
+}
+
+// "item_" + the item number: the key of an item in the inventory and in the save.
+std::string item_id(std::int32_t itemNumber);
+
+// Held items by id, in the order each id was first added; the save keeps that order.
+using ItemMap = nlohmann::ordered_map<std::string, GameItem>;
+
+// The saved form of the inventory: a list of records.
+struct InventoryData {
+    std::vector<GameItem> items;
+
+    InventoryData() = default;
+    explicit InventoryData(const ItemMap& inventory);
+
+    // A record whose id was seen before replaces the earlier one in the earlier one's place.
+    ItemMap ToDictionary() const;
+
+    // The compact JSON text: {"items":[{"itemID":..,"itemName":..,"itemType":..,"quantity":..}]}.
+    std::string to_json_text() const;
+    // Reads a text written by to_json_text. A text that is not JSON, or whose records lack a field
+    // or hold one of the wrong kind, gives nullopt and the reason in `error`.
+    static std::optional<InventoryData> from_json_text(std::string_view text, std::string& error);
+};
+
+}  // namespace game

@@ -1,0 +1,200 @@
+#include "game/inventory/inventory.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "inventory_fixture.h"
+#include "support/test_world.h"
+
+using game::GameItem;
+using game::Inventory;
+using game::InventoryData;
+using testing_support::InventoryScene;
+using testing_support::TestWorld;
+
+namespace {
+
+constexpr const char* kStarterJson =
+    R"({"items":[{"itemID":"item_1","itemName":"Item1","itemType":"Type1","quantity":1},)"
+    R"({"itemID":"item_2","itemName":"Item2","itemType":"Type2","quantity":1},)"
+    R"({"itemID":"item_3","itemName":"Item3","itemType":"Type3","quantity":1}]})";
+
+std::vector<std::string> ids(const Inventory& inventory) {
+    std::vector<std::string> out;
+    for (const auto& [id, item] : inventory.GetInventory()) out.push_back(id);
+    return out;
+}
+
+// A saved game that already had its starter pack, so grants start from an empty inventory.
+void skip_starter_pack(TestWorld& t) { t.store.set_int("StarterPackGiven", 1); }
+
+}  // namespace
+
+TEST(Inventory, FirstStartGrantsTheStarterPackAndSavesItExactly) {
+    TestWorld t;
+    InventoryScene scene(t);
+    scene.build();
+    t.frames(1);
+
+    EXPECT_EQ(ids(*scene.inventory), (std::vector<std::string>{"item_1", "item_2", "item_3"}));
+    EXPECT_EQ(t.store.get_int("StarterPackGiven"), 1);
+    EXPECT_EQ(scene.saved_json(), kStarterJson);
+    // The starter pack does not go through the rewards: no badge.
+    EXPECT_FALSE(t.store.has_key("NewItemCount"));
+    EXPECT_FALSE(scene.badgeObject->active_self());
+    // The screen was refreshed by the grants.
+    EXPECT_TRUE(scene.slotObjects[2]->active_self());
+    EXPECT_EQ(scene.slotTexts[2]->text(), "x1");
+    EXPECT_FALSE(scene.slotObjects[3]->active_self());
+}
+
+TEST(Inventory, LaterStartsGiveNoSecondStarterPackEvenWithoutSavedItems) {
+    TestWorld t;
+    {
+        InventoryScene scene(t);
+        scene.build();
+        t.frames(1);
+    }
+    // Reopened with the flag but without "InventoryData" (as if it had been deleted).
+    TestWorld fresh;
+    skip_starter_pack(fresh);
+    InventoryScene scene(fresh);
+    scene.build();
+    fresh.frames(2);
+    EXPECT_TRUE(scene.inventory->GetInventory().empty());
+    EXPECT_FALSE(fresh.store.has_key("InventoryData"));
+
+    // And the first run's save, restarted, keeps its three items once each.
+    t.reopen();
+    InventoryScene again(t);
+    again.build();
+    t.frames(1);
+    EXPECT_EQ(t.store.get_string("InventoryData"), kStarterJson);
+}
+
+TEST(Inventory, SameItemTwiceStacksIntoOneRecord) {
+    TestWorld t;
+    skip_starter_pack(t);
+    InventoryScene scene(t);
+    scene.build();
+    t.frames(1);
+    EXPECT_EQ(scene.saved_json(), "") << "nothing granted, nothing written";
+    scene.inventory->RewardItem(5);
+    scene.inventory->RewardItem(5);
+
+    const auto& items = scene.inventory->GetInventory();
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items.at("item_5"), GameItem("item_5", 5, 1, 2));
+    EXPECT_EQ(scene.saved_json(), R"({"items":[{"itemID":"item_5","itemName":"Item5","itemType":"Type1","quantity":2}]})");
+}
+
+TEST(Inventory, FirstGrantOrderSurvivesAReload) {
+    TestWorld t;
+    skip_starter_pack(t);
+    {
+        InventoryScene scene(t);
+        scene.build();
+        t.frames(1);
+        scene.inventory->RewardItem(12);
+        scene.inventory->RewardItem(4);
+        scene.inventory->RewardItem(12);
+    }
+    t.reopen();
+    InventoryScene scene(t);
+    scene.build();
+    t.frames(1);
+    EXPECT_EQ(ids(*scene.inventory), (std::vector<std::string>{"item_12", "item_4"}));
+    EXPECT_EQ(scene.inventory->GetInventory().at("item_12").quantity, 2);
+    EXPECT_EQ(scene.saved_json(),
+              R"({"items":[{"itemID":"item_12","itemName":"Item12","itemType":"Type4","quantity":2},)"
+              R"({"itemID":"item_4","itemName":"Item4","itemType":"Type4","quantity":1}]})");
+}
+
+TEST(Inventory, DuplicateIdsInASavedListCollapseIntoTheFirstPlaceWithTheLaterValues) {
+    TestWorld t;
+    skip_starter_pack(t);
+    t.store.set_string("InventoryData",
+                       R"({"items":[{"itemID":"item_2","itemName":"Item2","itemType":"Type2","quantity":1},)"
+                       R"({"itemID":"item_7","itemName":"Item7","itemType":"Type3","quantity":1},)"
+                       R"({"itemID":"item_2","itemName":"Item2","itemType":"Type2","quantity":5}]})");
+    InventoryScene scene(t);
+    scene.build();
+    t.frames(1);
+    EXPECT_EQ(ids(*scene.inventory), (std::vector<std::string>{"item_2", "item_7"}));
+    EXPECT_EQ(scene.inventory->GetInventory().at("item_2").quantity, 5);
+}
+
+TEST(Inventory, AStoredTextThatIsNotTheSavedFormLeavesItEmptyRegisteredAndLogged) {
+    const std::vector<std::string> broken = {
+        "not json",
+        "",
+        R"({"items":[{"itemID":"item_1")",                                          // cut short
+        R"([1,2])",                                                                  // not an object
+        R"({"things":[]})",                                                          // no list
+        R"({"items":[{"itemID":"item_1","itemName":"Item1","itemType":"Type1"}]})",  // no count
+        R"({"items":[{"itemID":"item_1","itemName":"Item1","itemType":"Type1","quantity":"2"}]})",
+        R"({"items":[{"itemID":"item_1","itemName":"Item1","itemType":"Type1","quantity":1.5}]})",
+        R"({"items":[{"itemID":"item_1","itemName":"Item1","itemType":"Type1","quantity":99999999999}]})",
+        R"({"items":[{"itemID":1,"itemName":"Item1","itemType":"Type1","quantity":1}]})",
+    };
+    for (const std::string& text : broken) {
+        SCOPED_TRACE(text);
+        TestWorld t;
+        skip_starter_pack(t);
+        t.store.set_string("InventoryData", text);
+        InventoryScene scene(t);
+        scene.build();
+        t.frames(1);
+        EXPECT_TRUE(scene.inventory->GetInventory().empty());
+        EXPECT_EQ(Inventory::Instance(t.w()), scene.inventory);
+        ASSERT_FALSE(t.log.entries().empty());
+        EXPECT_EQ(t.log.entries().front().level, engine::LogLevel::error);
+        EXPECT_EQ(t.log.entries().front().text.rfind("Failed to load inventory: ", 0), 0u);
+        EXPECT_EQ(scene.saved_json(), text) << "kept until the next grant";
+
+        scene.inventory->RewardItem(9);
+        EXPECT_EQ(scene.saved_json(),
+                  R"({"items":[{"itemID":"item_9","itemName":"Item9","itemType":"Type1","quantity":1}]})");
+    }
+}
+
+TEST(Inventory, ItemTypesCycleThroughFourAndItemZeroIsTypeZero) {
+    const std::vector<std::pair<int, std::string>> cases = {
+        {1, "Type1"}, {2, "Type2"}, {3, "Type3"},  {4, "Type4"},  {5, "Type1"},
+        {8, "Type4"}, {11, "Type3"}, {13, "Type1"}, {14, "Type2"}, {0, "Type0"},
+    };
+    TestWorld t;
+    skip_starter_pack(t);
+    InventoryScene scene(t);
+    scene.build();
+    t.frames(1);
+    for (const auto& [n, type] : cases) scene.inventory->RewardItem(n);
+    for (const auto& [n, type] : cases) {
+        const GameItem& item = scene.inventory->GetInventory().at("item_" + std::to_string(n));
+        EXPECT_EQ(item.itemType, type) << n;
+        EXPECT_EQ(item.itemName, "Item" + std::to_string(n));
+    }
+}
+
+TEST(InventoryData, EmptyInventoryIsAnEmptyList) {
+    EXPECT_EQ(InventoryData(game::ItemMap{}).to_json_text(), R"({"items":[]})");
+    std::string error;
+    auto back = InventoryData::from_json_text(R"({"items":[]})", error);
+    ASSERT_TRUE(back.has_value());
+    EXPECT_TRUE(back->items.empty());
+}
+
+TEST(Inventory, OnlyTheFirstInventoryRegistersAndAGoneOneIsUnregistered) {
+    TestWorld t;
+    skip_starter_pack(t);
+    auto& first = t.w().create("A").add<Inventory>();
+    auto& second = t.w().create("B").add<Inventory>();
+    t.frames(1);
+    EXPECT_EQ(Inventory::Instance(t.w()), &first);
+    (void)second;
+    t.w().destroy(first.game_object());
+    t.frames(1);
+    EXPECT_EQ(Inventory::Instance(t.w()), nullptr);
+}
