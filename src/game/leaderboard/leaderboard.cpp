@@ -73,7 +73,8 @@ void LeaderboardManager::UpdatePlayerScore(std::string_view playerName, float ne
 void LeaderboardEntry::SetEntry(std::int32_t rank, std::string_view playerName, std::int32_t score) {
     if (rankText != nullptr) rankText->set_text(std::to_string(rank));
     if (nameText != nullptr) nameText->set_text(std::string(playerName));
-    if (require(*this, scoreText, kEntryClass, "scoreText")) scoreText->set_text(std::to_string(score));
+    // A missing score label is reported once, when the entry starts.
+    if (scoreText != nullptr) scoreText->set_text(std::to_string(score));
 }
 
 void LeaderboardEntry::on_start() {

@@ -1,0 +1,64 @@
+#include "game/power/player_power.h"
+
+#include "engine/format.h"
+#include "engine/ui.h"
+#include "engine/world.h"
+#include "game/common/scene_refs.h"
+#include "game/leaderboard/leaderboard.h"
+#include "game/saved/keys.h"
+#include "game/troops/barracks_managers.h"
+
+namespace game {
+
+namespace {
+constexpr std::string_view kClass = "PlayerPower";
+constexpr std::string_view kAddedAnimation = "WeatAddedAnimation";
+}  // namespace
+
+std::string power_text(float power, std::string_view group_separator) {
+    if (power >= 1000) return engine::format_grouped(power, group_separator);
+    return engine::format_general(power);
+}
+
+void PlayerPower::on_create() { TotalPower = world().store().get_float(keys::kTotalPower, 0); }
+
+void PlayerPower::on_start() {
+    // Reported once here; the frame step then just skips a missing label.
+    require(*this, PowerText, kClass, "PowerText");
+}
+
+void PlayerPower::on_frame() {
+    if (PowerText == nullptr) return;
+    PowerText->set_text(power_text(TotalPower, world().number_style().group_separator));
+}
+
+void PlayerPower::add(float amount) {
+    TotalPower = TotalPower + amount;
+    world().store().set_float(keys::kTotalPower, TotalPower);
+}
+
+void PlayerPower::freePower() { add(kFreePower); }
+
+void PlayerPower::saveTotalMoney() {
+    add(kPowerPerUpgrade);
+    world().play_animation(game_object(), kAddedAnimation);
+}
+
+template <class Manager>
+void PlayerPower::creditTraining(engine::GameObject* managerObject, std::string_view field) {
+    auto* manager = component_on<Manager>(*this, managerObject, kClass, field);
+    if (manager == nullptr) return;
+    add(kPowerPerTroop * manager->Training);
+}
+
+void PlayerPower::saveTenkaidoTrainingPower() { creditTraining<Tenkaido_Manager>(TenkaidoManager, "TenkaidoManager"); }
+void PlayerPower::saveShirotsoTrainingPower() { creditTraining<Shirotso_Manager>(ShirotsoManager, "ShirotsoManager"); }
+void PlayerPower::saveMisakiTrainingPower() { creditTraining<Misaki_Manager>(MisakiManager, "MisakiManager"); }
+void PlayerPower::saveAzurongTrainingPower() { creditTraining<Azurong_Manager>(AzurongManager, "AzurongManager"); }
+
+void PlayerPower::UpdateScore() {
+    if (leaderboardManager == nullptr) return;
+    leaderboardManager->UpdatePlayerScore("You", TotalPower);
+}
+
+}  // namespace game
