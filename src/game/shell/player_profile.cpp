@@ -1,0 +1,70 @@
+#include "game/shell/player_profile.h"
+
+#include <limits>
+
+#include "engine/game_object.h"
+#include "engine/world.h"
+#include "game/common/scene_refs.h"
+#include "game/saved/keys.h"
+
+namespace game {
+
+void PlayerManager::on_create() {
+    // Entering the main menu again builds another holder; the first one stays.
+    if (world().count_with_tag(kPlayerManagerTag) >= 2) world().destroy(game_object());
+    Userame = world().store().get_string(keys::kUsername, "");
+    world().keep_across_loads(game_object());
+}
+
+void PlayerManager::GetUsername() {
+    engine::GameObject* field_object = world().find(kUsernameInputFieldName);
+    auto* field = field_object != nullptr ? field_object->get<engine::TextField>() : nullptr;
+    if (field == nullptr) {
+        world().log().error("PlayerManager on \"" + game_object().path() + "\": no shown \"" +
+                            std::string(kUsernameInputFieldName) + "\" with a text field; the name is not stored");
+        return;
+    }
+    Userame = field->text();
+    // Stored exactly as typed; the store writes it out itself.
+    world().store().set_string(keys::kUsername, Userame);
+}
+
+void PlayerManager::LoadGameScene() { world().load_scene(std::string(kGameSceneName)); }
+
+void CreateUsernameManager::on_start() {
+    RemoveCreateUsername = world().store().get_int(keys::kRemoveCreateUsername, 0);
+    // Only exactly 1 skips the panel: a flag counted past 1 shows it again.
+    if (RemoveCreateUsername != 1) return;
+    if (require(*this, CreateUserHolder, "CreateUsernameManager", "CreateUserHolder")) CreateUserHolder->hide();
+    world().load_scene(std::string(kGameSceneName));
+}
+
+void CreateUsernameManager::on_frame() {
+    if (skipButton) return;
+    auto* button = game_object().get<engine::Button>();
+    if (!missing_.check(*this, button, "CreateUsernameManager", "its own button")) return;
+    if (!missing_.check(*this, InputeField, "CreateUsernameManager", "InputeField")) return;
+    auto* field = InputeField->get<engine::TextField>();
+    if (!missing_.check(*this, field, "CreateUsernameManager", "InputeField's text field")) return;
+    button->interactable = !field->text().empty();
+}
+
+void CreateUsernameManager::RemoveCreateUser() {
+    // A flag read back from the store can be anything; never step past the largest value.
+    if (RemoveCreateUsername < std::numeric_limits<std::int32_t>::max()) RemoveCreateUsername += 1;
+    world().store().set_int(keys::kRemoveCreateUsername, RemoveCreateUsername);
+    world().load_scene(std::string(kGameSceneName));
+}
+
+void CreateUsernameManager::UpdateInputFieldText(const std::string& newText) {
+    if (!require(*this, myInputField, "CreateUsernameManager", "myInputField")) return;
+    myInputField->set_text(newText);
+    myInputField->set_text(std::string(kDefaultUsername));
+}
+
+void Username::on_create() {
+    UsernameString = world().store().get_string(keys::kUsername, "");
+    if (require(*this, UsernameText, "Username", "UsernameText")) UsernameText->set_text(UsernameString);
+}
+
+}  // namespace game
