@@ -34,10 +34,12 @@ struct Board {
     GameObject* content = nullptr;
     bool entries_have_component = true;
     std::string hex = "#FFE9D0";
+    bool board_before_power = false;
 
     void build(float saved_power, std::vector<game::PlayerData> preset = {}) {
         t.store.set_float("TotalPower", saved_power);
         auto& w = t.w();
+        if (board_before_power) w.create("Leaderboard");
         auto& powerObject = w.create("Power");
         power = &powerObject.add<PlayerPower>();
         power->PowerText = &w.create("PowerText", &powerObject).add<engine::Label>();
@@ -63,7 +65,7 @@ struct Board {
             e.rank3Sprite = "rank3";
             e.hexColor = hex;
         });
-        auto& boardObject = w.create("Leaderboard");
+        auto& boardObject = board_before_power ? *w.find_path("Leaderboard") : w.create("Leaderboard");
         content = &w.create("Content", &boardObject);
         board = &boardObject.add<LeaderboardManager>();
         board->players = std::move(preset);
@@ -176,6 +178,14 @@ TEST(Leaderboard, ScoresFromAThousandAreGroupedWithTheStyleSeparator) {
     EXPECT_EQ(rows[b.rank_of("Honda Tadakatsu") - 1].score, "940");
     EXPECT_EQ(rows[b.rank_of("You") - 1].score, "1.000");
     EXPECT_EQ(b.rank_of("You"), 10);  // below 1200, above 940
+}
+
+TEST(Leaderboard, BoardStartingBeforeThePowerObjectStillSeesTheSavedPower) {
+    Board b;
+    b.board_before_power = true;
+    b.build(20000);
+    EXPECT_EQ(b.rank_of("You"), 3);
+    EXPECT_EQ(b.rows()[2].score, "20,000");
 }
 
 TEST(Leaderboard, PresetListGetsNoRivalsButStillThePlayer) {

@@ -94,6 +94,26 @@ TEST(PlayerPower, EachTrainingCreditReadsItsOwnManagersOrder) {
     EXPECT_EQ(s.label->text(), "1,658");
 }
 
+TEST(PlayerPower, CreditAfterTheManagersFinishStepsSeesTheOrderSize) {
+    PowerScreen s;
+    auto& slider = s.t.w().create("Slider").add<engine::Slider>();
+    slider.max_value = 2600;
+    s.build();
+    s.tenkaido->sliderValue = &slider;
+    slider.on_value_changed.push_back([&](float) { s.tenkaido->sliderIsMoving(); });
+    slider.set_value(100);
+    ASSERT_EQ(s.tenkaido->Training, 100);
+    // The finish of a training order, in its order.
+    s.tenkaido->TrainTenkaidoTroops();
+    s.tenkaido->updateTenkaidoTotalTroops();
+    s.power->saveTenkaidoTrainingPower();
+    s.tenkaido->resetTrainingTroops();
+    EXPECT_EQ(slider.value(), 0);
+    EXPECT_EQ(s.tenkaido->Total_Tenkaido_troops, 100);
+    EXPECT_EQ(s.power->TotalPower, 1500);
+    EXPECT_EQ(s.saved(), 1500);
+}
+
 TEST(PlayerPower, FinishedOrderOfNoTroopsStillWritesThePower) {
     PowerScreen s;
     s.build();
