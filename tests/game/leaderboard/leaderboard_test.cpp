@@ -79,7 +79,8 @@ struct Board {
     std::vector<Row> rows() const {
         std::vector<Row> out;
         for (GameObject* e : content->children()) {
-            out.push_back({e->child("Rank")->get<engine::Label>()->text(), e->child("Name")->get<engine::Label>()->text(),
+            out.push_back({e->child("Rank")->get<engine::Label>()->text(),
+                           e->child("Name")->get<engine::Label>()->text(),
                            e->child("Score")->get<engine::Label>()->text(),
                            e->child("Badge")->get<engine::Image>()->picture, e->get<engine::Image>()->color});
         }

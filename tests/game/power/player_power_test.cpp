@@ -51,8 +51,8 @@ TEST(PlayerPower, LabelIsGeneralBelowAThousandAndGroupedFromIt) {
         const char* text;
     };
     const Case cases[] = {
-        {0, ",", "0"},          {650, ",", "650"},     {652.5f, ",", "652.5"},     {999, ",", "999"},
-        {999.5f, ",", "999.5"}, {1000, ",", "1,000"},  {1234.5f, ",", "1,235"},    {12345, ",", "12,345"},
+        {0, ",", "0"},          {650, ",", "650"},         {652.5f, ",", "652.5"},  {999, ",", "999"},
+        {999.5f, ",", "999.5"}, {1000, ",", "1,000"},      {1234.5f, ",", "1,235"}, {12345, ",", "12,345"},
         {1000, ".", "1.000"},   {38532.5f, " ", "38 533"},
     };
     for (const Case& c : cases) {
@@ -173,7 +173,9 @@ TEST(PlayerPower, MissingManagerIsReportedAndCreditsNothing) {
     EXPECT_EQ(s.power->TotalPower, 0);
     EXPECT_FALSE(s.t.store.has_key("TotalPower"));
     EXPECT_TRUE(s.t.log.contains("PlayerPower on \"Power\": MisakiManager is not set"));
-    EXPECT_EQ(s.t.log.count("PlayerPower on \"Power\": ShirotsoManager (\"TenkaidoMenu\") has no component of the expected kind"), 1);
+    EXPECT_EQ(s.t.log.count(
+                  "PlayerPower on \"Power\": ShirotsoManager (\"TenkaidoMenu\") has no component of the expected kind"),
+              1);
 }
 
 }  // namespace
