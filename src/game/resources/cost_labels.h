@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+
+#include "engine/component.h"
+#include "game/common/report_once.h"
+
+namespace engine {
+class GameObject;
+class Label;
+}  // namespace engine
+
+namespace game {
+
+// The price labels write figures in thousands with two decimals and "K", small ones too. The
+// divisors are a little under 1000/60 and 1000/30, so the labels read a touch above the price.
+inline constexpr double kWeatCostDivisor = 16.65;
+inline constexpr double kWoodCostDivisor = 33.3;
+
+std::string weat_cost_text(float training);
+std::string wood_cost_text(float woodCosting);
+
+// The wheat price of the order being set in a training menu. The train button compares this
+// label's text with "0.00K", so its form never depends on the device's language.
+class weatCost final : public engine::Component {
+public:
+    engine::GameObject* ToBeTraining = nullptr;  // carries the barracks' manager
+    engine::Label* weatCostValue = nullptr;
+    bool TenkaidoWeatCost = false;
+    bool ShirotsoWeatCost = false;
+    bool MisakiWeatCost = false;
+    bool AzurongWeatCost = false;
+
+    void on_frame() override;
+
+private:
+    ReportOnce missing_;
+};
+
+// The wood price of a building's next upgrade; also holds that price for the upgrade button and
+// the upgrade countdown (30 × woodCosting wood).
+class woodCost final : public engine::Component {
+public:
+    engine::Label* woodCostValue = nullptr;
+    float woodCosting = 0;  // written by the building's level; its first value comes from the scene
+
+    void on_frame() override;
+
+private:
+    ReportOnce missing_;
+};
+
+}  // namespace game

@@ -1,0 +1,61 @@
+#include "game/troops/training_menu.h"
+
+#include <array>
+#include <utility>
+
+#include "engine/format.h"
+#include "engine/game_object.h"
+#include "engine/ui.h"
+#include "game/resources/player_weat.h"
+#include "game/troops/barracks_managers.h"
+
+namespace game {
+namespace {
+
+using TypeFlags = std::array<std::pair<bool, TroopType>, 4>;
+
+// The order the menus have always tested their flags in; with several set, the last one decides.
+TypeFlags in_order(bool tenkaido, bool shirotso, bool misaki, bool azurong) {
+    return {{{tenkaido, TroopType::Tenkaido},
+             {shirotso, TroopType::Shirotso},
+             {misaki, TroopType::Misaki},
+             {azurong, TroopType::Azurong}}};
+}
+
+}  // namespace
+
+void TrainButton::on_frame() {
+    for (const auto& [set, type] : in_order(TenkaidoTrain, ShirotsoTrain, MisakiTrain, AzurongTrain)) {
+        if (!set) continue;
+        auto* button = missing_.component_on<engine::Button>(*this, &game_object(), "TrainButton", "its own button");
+        if (button == nullptr) return;
+        if (!missing_.check(*this, ToBeTraining, "TrainButton", "ToBeTraining")) return;
+        if (!missing_.check(*this, toBeTrainingWeatCost, "TrainButton", "toBeTrainingWeatCost")) return;
+        auto* wheat = missing_.component_on<PlayerWeat>(*this, weatValue, "TrainButton", "weatValue");
+        if (wheat == nullptr) return;
+        BarracksManager* manager = manager_of(*ToBeTraining, type);
+        if (!missing_.check(*this, manager, "TrainButton", manager_class_name(type))) continue;
+        button->interactable = toBeTrainingWeatCost->text() != "0.00K" &&
+                               wheat->Totalweat >= kWeatPerTroop * manager->Training;
+    }
+}
+
+void TroopsToBeTraining::on_frame() {
+    if (!missing_.check(*this, sliderValue, "TroopsToBeTraining", "sliderValue")) return;
+    if (!missing_.check(*this, slider, "TroopsToBeTraining", "slider")) return;
+    // Format "0": rounded, no decimals, no group separator.
+    sliderValue->set_text(engine::format_grouped(slider->value(), ""));
+}
+
+void GetGeneralValue::on_frame() {
+    for (const auto& [set, type] : in_order(TenkaidoTroops, ShirotsoTroops, MisakiTroops, AzurongTroops)) {
+        if (!set) continue;
+        if (!missing_.check(*this, getValue, "GetGeneralValue", "getValue")) return;
+        if (!missing_.check(*this, theValue, "GetGeneralValue", "theValue")) return;
+        BarracksManager* manager = manager_of(*theValue, type);
+        if (!missing_.check(*this, manager, "GetGeneralValue", manager_class_name(type))) continue;
+        getValue->set_text(engine::format_general(manager->Total_Tenkaido_troops));
+    }
+}
+
+}  // namespace game
