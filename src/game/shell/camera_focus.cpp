@@ -1,0 +1,86 @@
+#include "game/shell/camera_focus.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/game_object.h"
+#include "engine/world.h"
+#include "game/common/scene_refs.h"
+#include "game/saved/keys.h"
+#include "game/shell/camera_drag.h"
+
+namespace game {
+
+engine::Sequence ClickedBuildingCameraFoucs::SmoothFocus() { return Glide(emptyFocusTarget, "emptyFocusTarget"); }
+engine::Sequence ClickedBuildingCameraFoucs::SmoothFocusShirotso() {
+    return Glide(emptyFocusTargetShirotso, "emptyFocusTargetShirotso");
+}
+engine::Sequence ClickedBuildingCameraFoucs::SmoothFocusMisaki() {
+    return Glide(emptyFocusTargetMisaki, "emptyFocusTargetMisaki");
+}
+engine::Sequence ClickedBuildingCameraFoucs::SmoothFocusAzurong() {
+    return Glide(emptyFocusTargetAzurong, "emptyFocusTargetAzurong");
+}
+
+// Straight line, constant speed; the first step runs when the caller starts the sequence. The
+// marker is read once, at that start.
+engine::Sequence ClickedBuildingCameraFoucs::Glide(engine::GameObject* marker, const char* field) {
+    if (!require(*this, marker, "ClickedBuildingCameraFoucs", field)) co_return;
+    engine::GameObject& camera = game_object();
+    const engine::Vec3 startPos = camera.position();
+    const engine::Vec3 targetPos = marker->position() + offset;
+    float elapsedTime = 0;
+    while (true) {
+        // Written as "not less than" so that a zero, negative or NaN duration jumps at once.
+        if (!(elapsedTime < transitionDuration)) {
+            camera.set_position(targetPos);
+            co_return;
+        }
+        const float t = std::clamp(elapsedTime / transitionDuration, 0.0f, 1.0f);
+        camera.set_position(startPos + (targetPos - startPos) * t);
+        elapsedTime += static_cast<float>(world().delta_time());
+        co_await engine::next_frame();
+    }
+}
+
+namespace {
+
+// A coordinate read back from the store; a broken value would throw the camera out of the world.
+float stored_axis(const engine::PreferenceStore& store, std::string_view key, float scene_value) {
+    const float v = store.get_float(key, scene_value);
+    return std::isfinite(v) ? v : scene_value;
+}
+
+}  // namespace
+
+void CameraPostionSaver::on_start() {
+    engine::GameObject* camera = world().find(kEmpireCameraName);
+    if (camera == nullptr) return;
+    const engine::Vec3 here = camera->position();
+    const auto& store = world().store();
+    camera->set_position({stored_axis(store, keys::kCamPosX, here.x), stored_axis(store, keys::kCamPosY, here.y),
+                          stored_axis(store, keys::kCamPosZ, here.z)});
+}
+
+void CameraPostionSaver::on_quit() {
+    // With no main camera shown, the position saved before stays.
+    engine::GameObject* camera = world().find(kEmpireCameraName);
+    if (camera == nullptr) return;
+    const engine::Vec3 p = camera->position();
+    auto& store = world().store();
+    store.set_float(keys::kCamPosX, p.x);
+    store.set_float(keys::kCamPosY, p.y);
+    store.set_float(keys::kCamPosZ, p.z);
+    store.save();
+}
+
+void InputBlocker::on_frame() {
+    if (missing_.check(*this, cameraController, "InputBlocker", "cameraController")) {
+        cameraController->set_enabled(false);
+    }
+    if (missing_.check(*this, cameraController2, "InputBlocker", "cameraController2")) {
+        cameraController2->set_enabled(false);
+    }
+}
+
+}  // namespace game
