@@ -1,0 +1,164 @@
+#include "platform/save_opener.h"
+
+#include <sqlite3.h>
+
+#include <optional>
+#include <string>
+
+#include "engine/log.h"
+#include "platform/durable_files.h"
+#include "platform/save_schema.h"
+#include "platform/store_error.h"
+
+namespace platform {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool is_damage(const StoreError& e) {
+    const int primary = e.sqlite_code() & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+struct Checked {
+    Database db;
+    std::string problem;  // empty when the file is a sound save
+};
+
+// Opens `file` and checks that it is a sound Empire save. Damage comes back as a problem; any
+// other failure throws, so that a save is never set aside for a fault of the machine.
+Checked check(const fs::path& file, int flags) {
+    std::error_code ec;
+    const auto size = fs::file_size(file, ec);
+    if (ec) {
+        throw StoreError(StoreError::Reason::cannot_write,
+                         "Cannot read the save " + file.string() + ": " + ec.message());
+    }
+    // SQLite would take an empty file for a new database, but this game never leaves one behind
+    // (new saves are built under another name and renamed), so an empty save has lost its data.
+    if (size == 0) return {{}, "the file is empty"};
+    try {
+        Database db = Database::open(file, flags);
+        // Until the file is known sound, closing must not fold its log into it: that would write
+        // into a damaged file and delete the log that belongs to it.
+        db.fold_log_on_close(false);
+        if (db.query_int("PRAGMA application_id") != save_schema::kApplicationId) {
+            return {{}, "it is not an Empire save"};
+        }
+        const std::string check = db.query_text("PRAGMA quick_check");
+        if (check != "ok") return {{}, "quick check: " + check};
+        Statement probe(db, save_schema::kSelectAll);
+        db.fold_log_on_close(true);
+        return {std::move(db), {}};
+    } catch (const StoreError& e) {
+        if (!is_damage(e)) throw;
+        return {{}, e.what()};
+    }
+}
+
+// As check(), and a damaged file is left with the companions it had: SQLite creates an empty
+// log and index beside a file it opens, and those are only noise beside a damaged one.
+Checked open_checked(const fs::path& file, int flags) {
+    const bool had_wal = path_exists(with_suffix(file, "-wal"));
+    const bool had_shm = path_exists(with_suffix(file, "-shm"));
+    Checked c = check(file, flags);
+    if (!c.problem.empty()) {
+        if (!had_wal) fs::remove(with_suffix(file, "-wal"));
+        if (!had_shm) fs::remove(with_suffix(file, "-shm"));
+    }
+    return c;
+}
+
+void use_write_ahead_log(Database& db) {
+    if (db.query_text("PRAGMA journal_mode = WAL") != "wal") db.fail("Cannot use a write-ahead log");
+    db.exec("PRAGMA synchronous = NORMAL");
+    // The log is folded at each save() once it passes 4 MiB; only a rare longer stretch makes
+    // it bigger, and then it is cut back rather than left large on disk.
+    db.exec("PRAGMA journal_size_limit = 8388608");
+}
+
+// A new, empty save is built under a temporary name and renamed into place, so a crash while
+// creating it leaves either no save or a complete one.
+void create_new(const SavePaths& paths) {
+    const fs::path tmp = with_suffix(paths.save_file(), ".new");
+    // Leftovers of an earlier creation that died half-way: ours, and never a player's data.
+    fs::remove(tmp);
+    fs::remove(with_suffix(tmp, "-journal"));
+    {
+        Database db = Database::open(tmp, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+        db.exec(save_schema::kCreate);
+    }
+    fsync_file(tmp);
+    rename_durably(tmp, paths.save_file());
+}
+
+// Puts the backup in place of the save. False when there is none or it is damaged too.
+bool restore_backup(const SavePaths& paths, engine::Log& log) {
+    const fs::path backup = paths.backup_file();
+    if (!path_exists(backup)) return false;
+    const fs::path tmp = with_suffix(paths.save_file(), ".restoring");
+    copy_file_durably(backup, tmp);
+    const std::string problem = open_checked(tmp, SQLITE_OPEN_READONLY).problem;
+    if (!problem.empty()) {
+        fs::remove(tmp);  // our own copy; the backup itself is kept below
+        const fs::path moved = move_aside(backup, aside_suffix("damaged"));
+        log.error("The backup " + backup.string() + " is damaged too (" + problem + "); it was moved to " +
+                  moved.string());
+        return false;
+    }
+    rename_durably(tmp, paths.save_file());
+    log.error("Restored the save from the backup made at the last clean quit: " + backup.string());
+    return true;
+}
+
+void restore_or_start_new(const SavePaths& paths, engine::Log& log) {
+    if (restore_backup(paths, log)) return;
+    log.error("No usable backup of the save was found; a new game starts");
+    create_new(paths);
+}
+
+Database open_sound(const SavePaths& paths) {
+    Checked c = open_checked(paths.save_file(), SQLITE_OPEN_READWRITE);
+    if (!c.problem.empty()) {
+        throw StoreError(StoreError::Reason::sqlite,
+                         "The save " + paths.save_file().string() + " is unusable: " + c.problem);
+    }
+    use_write_ahead_log(c.db);
+    return std::move(c.db);
+}
+
+}  // namespace
+
+Database open_save(const SavePaths& paths, engine::Log& log) {
+    const fs::path save = paths.save_file();
+    if (!path_exists(save)) {
+        // A log without its database would be replayed onto the next file of that name.
+        if (path_exists(with_suffix(save, "-wal")) || path_exists(with_suffix(save, "-shm"))) {
+            const fs::path moved = move_aside(save, aside_suffix("orphan"));
+            log.warning("Found the log of a save without the save itself; it was moved to " +
+                        moved.string() + "-wal");
+        }
+        if (path_exists(paths.backup_file())) {
+            log.error("The save " + save.string() + " is missing");
+            restore_or_start_new(paths, log);
+        } else {
+            log.info("Starting a new game: " + save.string());
+            create_new(paths);
+        }
+        return open_sound(paths);
+    }
+
+    Checked c = open_checked(save, SQLITE_OPEN_READWRITE);
+    if (c.problem.empty()) {
+        use_write_ahead_log(c.db);
+        return std::move(c.db);
+    }
+    const fs::path moved = move_aside(save, aside_suffix("damaged"));
+    log.error("The save " + save.string() + " is damaged (" + c.problem + "); it was moved to " +
+              moved.string());
+    restore_or_start_new(paths, log);
+    return open_sound(paths);
+}
+
+}  // namespace platform

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace platform {
+
+// Owners of SQLite handles. A failure throws StoreError (sqlite) with SQLite's own message.
+
+class Database {
+public:
+    // flags: SQLITE_OPEN_* values.
+    static Database open(const std::filesystem::path& file, int flags);
+
+    Database() = default;
+    Database(Database&& other) noexcept : db_(other.db_) { other.db_ = nullptr; }
+    Database& operator=(Database&& other) noexcept;
+    Database(const Database&) = delete;
+    ~Database() { close(); }
+
+    sqlite3* get() const { return db_; }
+    explicit operator bool() const { return db_ != nullptr; }
+
+    // Fixed SQL written in this program only; values always go through Statement binds.
+    void exec(const char* sql);
+    // The first column of the first row of a fixed query, as text ("" when no row).
+    std::string query_text(const char* sql);
+    std::int64_t query_int(const char* sql);
+
+    // fsyncs the write-ahead log through SQLite's own handle: every commit in it is then
+    // durable, as a synchronous=FULL commit would have made it. Falls back to a checkpoint when
+    // the log is not open.
+    void sync_log();
+    // Folds the write-ahead log into the database file (fsyncing both) so it starts again small.
+    void checkpoint();
+
+    // Whether closing folds the write-ahead log into the file and removes it (SQLite's default).
+    // Off, a close leaves the files as a crash would.
+    void fold_log_on_close(bool fold);
+    void close();
+
+    [[noreturn]] void fail(const std::string& what) const;
+
+private:
+    explicit Database(sqlite3* db) : db_(db) {}
+    sqlite3* db_ = nullptr;
+};
+
+// Writes a consistent copy of `from` to the new file `to` (SQLite's online backup), as a
+// self-contained file with no write-ahead log of its own.
+void copy_database(const Database& from, const std::filesystem::path& to);
+
+class Statement {
+public:
+    Statement() = default;
+    Statement(const Database& db, const char* sql);
+    Statement(Statement&& other) noexcept : db_(other.db_), stmt_(other.stmt_) { other.stmt_ = nullptr; }
+    Statement& operator=(Statement&& other) noexcept;
+    Statement(const Statement&) = delete;
+    ~Statement();
+
+    // Binds count from 1, as in SQLite.
+    void bind_int(int index, std::int64_t v);
+    // The bytes must stay alive until the statement has run (they are not copied).
+    void bind_bytes(int index, std::string_view bytes);
+
+    // True while a row is there; false when done. Resets itself when done or on failure, so the
+    // statement is ready to run again.
+    bool step();
+    // Runs a statement that returns no rows.
+    void run();
+    void reset();
+
+    int column_type(int col) const;
+    std::int64_t column_int(int col) const;
+    std::string column_bytes(int col) const;
+
+private:
+    const Database* db_ = nullptr;
+    sqlite3_stmt* stmt_ = nullptr;
+};
+
+}  // namespace platform

@@ -1,0 +1,229 @@
+#include "platform/sqlite_store.h"
+
+#include <sqlite3.h>
+
+#include <bit>
+#include <cstdint>
+#include <limits>
+
+#include "engine/log.h"
+#include "platform/durable_files.h"
+#include "platform/save_opener.h"
+#include "platform/save_schema.h"
+#include "platform/store_error.h"
+
+namespace platform {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Pages in the write-ahead log (4 KiB each) past which save() folds it into the file, and past
+// which even a frame's commit does.
+constexpr int kLogFramesToFold = 1000;
+constexpr int kLogFramesLimit = 16000;
+
+std::optional<engine::StoredValue> decode(std::int64_t kind, const Statement& row) {
+    const int type = row.column_type(2);
+    if (kind == save_schema::kInteger && type == SQLITE_INTEGER) {
+        const std::int64_t v = row.column_int(2);
+        if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max()) {
+            return std::nullopt;
+        }
+        return engine::StoredValue{static_cast<std::int32_t>(v)};
+    }
+    if (kind == save_schema::kFloat && type == SQLITE_INTEGER) {
+        const std::int64_t v = row.column_int(2);
+        if (v < 0 || v > std::numeric_limits<std::uint32_t>::max()) return std::nullopt;
+        return engine::StoredValue{std::bit_cast<float>(static_cast<std::uint32_t>(v))};
+    }
+    if (kind == save_schema::kText && (type == SQLITE_BLOB || type == SQLITE_TEXT)) {
+        return engine::StoredValue{row.column_bytes(2)};
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::unique_ptr<SqliteStore> SqliteStore::open(const fs::path& data_dir, engine::Log& log) {
+    try {
+        SavePaths paths(data_dir);
+        ensure_data_dir(paths.dir());
+        SaveLock lock = SaveLock::acquire(paths.lock_file(), paths.save_file());
+        Database db = open_save(paths, log);
+        std::unique_ptr<SqliteStore> store(new SqliteStore(std::move(paths), std::move(lock), std::move(db), log));
+        store->load();
+        return store;
+    } catch (const fs::filesystem_error& e) {
+        throw StoreError(StoreError::Reason::cannot_write, e.what());
+    }
+}
+
+SqliteStore::SqliteStore(SavePaths paths, SaveLock lock, Database db, engine::Log& log)
+    : paths_(std::move(paths)),
+      events_(log),
+      lock_(std::move(lock)),
+      db_(std::move(db)),
+      begin_(db_, "BEGIN"),
+      commit_(db_, "COMMIT"),
+      rollback_(db_, "ROLLBACK"),
+      upsert_(db_, save_schema::kUpsert) {
+    set_log(&log);
+    // Replaces SQLite's automatic checkpoints, which would put two fsyncs into some frame's
+    // commit; save() folds the log instead (see commit()).
+    sqlite3_wal_hook(db_.get(), &SqliteStore::after_commit, this);
+}
+
+int SqliteStore::after_commit(void* self, sqlite3* db, const char*, int frames) {
+    auto* store = static_cast<SqliteStore*>(self);
+    store->log_frames_ = frames;
+    // Only a game that commits for a long time without ever saving gets here.
+    if (frames >= kLogFramesLimit &&
+        sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) == SQLITE_OK) {
+        store->log_frames_ = 0;
+    }
+    return SQLITE_OK;
+}
+
+SqliteStore::~SqliteStore() {
+    if (!closed_) save();
+}
+
+void SqliteStore::load() {
+    Statement all(db_, save_schema::kSelectAll);
+    while (all.step()) {
+        std::string key = all.column_bytes(0);
+        std::optional<engine::StoredValue> value = decode(all.column_int(1), all);
+        if (!value) {
+            events_.warning("The saved value of \"" + key + "\" cannot be read and was ignored");
+            continue;
+        }
+        values_.emplace(std::move(key), Slot{std::move(*value)});
+    }
+}
+
+void SqliteStore::put(std::string_view key, engine::StoredValue value) {
+    auto it = values_.find(key);
+    if (it == values_.end()) it = values_.emplace(std::string(key), Slot{}).first;
+    it->second.value = std::move(value);
+    if (!it->second.dirty) {
+        it->second.dirty = true;
+        dirty_.push_back(it);
+    }
+}
+
+const engine::StoredValue* SqliteStore::find(std::string_view key) const {
+    auto it = values_.find(key);
+    return it == values_.end() ? nullptr : &it->second.value;
+}
+
+std::vector<engine::StoreEntry> SqliteStore::entries() const {
+    std::vector<engine::StoreEntry> out;
+    out.reserve(values_.size());
+    for (const auto& [key, slot] : values_) out.push_back({key, slot.value});
+    return out;
+}
+
+void SqliteStore::end_frame() { commit(false); }
+
+void SqliteStore::save() { commit(true); }
+
+void SqliteStore::write_dirty() {
+    for (const Map::iterator& it : dirty_) {
+        upsert_.bind_bytes(1, it->first);
+        const engine::StoredValue& v = it->second.value;
+        if (const auto* i = std::get_if<std::int32_t>(&v)) {
+            upsert_.bind_int(2, save_schema::kInteger);
+            upsert_.bind_int(3, *i);
+        } else if (const auto* f = std::get_if<float>(&v)) {
+            upsert_.bind_int(2, save_schema::kFloat);
+            upsert_.bind_int(3, std::bit_cast<std::uint32_t>(*f));
+        } else {
+            upsert_.bind_int(2, save_schema::kText);
+            upsert_.bind_bytes(3, std::get<std::string>(v));
+        }
+        upsert_.run();
+    }
+}
+
+void SqliteStore::commit(bool durable) {
+    if (closed_) return;
+    try {
+        if (!dirty_.empty()) {
+            begin_.run();
+            write_dirty();
+            commit_.run();
+            for (const Map::iterator& it : dirty_) it->second.dirty = false;
+            dirty_.clear();
+            unsynced_ = true;
+        }
+        if (durable && unsynced_) {
+            // One fsync of the log makes this commit and every earlier one durable.
+            db_.sync_log();
+            unsynced_ = false;
+            if (log_frames_ >= kLogFramesToFold) {
+                db_.checkpoint();
+                log_frames_ = 0;
+            }
+        }
+    } catch (const StoreError& e) {
+        if (sqlite3_get_autocommit(db_.get()) == 0) {
+            try {
+                rollback_.run();
+            } catch (const StoreError&) {
+                // SQLite may have rolled back by itself already.
+            }
+        }
+        failed(e.what());
+        return;
+    }
+    if (failing_) {
+        failing_ = false;
+        events_.info("The save is written again: " + paths_.save_file().string());
+    }
+}
+
+void SqliteStore::failed(const std::string& why) {
+    // Once per run of failures: the frame loop retries every frame.
+    if (!failing_) {
+        events_.error("Could not write the save " + paths_.save_file().string() + " (" + why +
+                      "); the changes are kept and written when it works again");
+    }
+    failing_ = true;
+}
+
+bool SqliteStore::backup() {
+    if (closed_) return false;
+    save();
+    const fs::path backup = paths_.backup_file();
+    fs::path tmp = backup;
+    tmp += ".tmp";
+    try {
+        fs::remove(tmp);
+        copy_database(db_, tmp);
+        fsync_file(tmp);
+        rename_durably(tmp, backup);
+        return true;
+    } catch (const std::exception& e) {
+        events_.error("Could not write the backup " + backup.string() + ": " + e.what());
+        std::error_code ignored;
+        fs::remove(tmp, ignored);
+        return false;
+    }
+}
+
+void SqliteStore::abandon() {
+    if (closed_) return;
+    closed_ = true;
+    for (const Map::iterator& it : dirty_) it->second.dirty = false;
+    dirty_.clear();
+    // Statements go before the connection; the log stays unfolded, as after a crash.
+    for (Statement* st : {&begin_, &commit_, &rollback_, &upsert_}) {
+        *st = Statement();
+    }
+    db_.fold_log_on_close(false);
+    db_.close();
+    lock_.reset();
+}
+
+}  // namespace platform

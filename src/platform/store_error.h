@@ -1,0 +1,29 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace platform {
+
+// Why the save could not be opened. The app prints what() and exits; tests look at reason().
+class StoreError : public std::runtime_error {
+public:
+    enum class Reason {
+        already_running,  // another game holds the save's lock
+        cannot_write,     // the data folder or the save cannot be created or written
+        sqlite,           // SQLite refused an operation
+    };
+
+    StoreError(Reason reason, const std::string& message, int sqlite_code = 0)
+        : std::runtime_error(message), reason_(reason), sqlite_code_(sqlite_code) {}
+
+    Reason reason() const { return reason_; }
+    // SQLite's extended result code for sqlite errors, else 0.
+    int sqlite_code() const { return sqlite_code_; }
+
+private:
+    Reason reason_;
+    int sqlite_code_;
+};
+
+}  // namespace platform
