@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/format.h"
 #include "engine/game_object.h"
 #include "engine/world.h"
 #include "game/common/scene_refs.h"
@@ -28,10 +29,17 @@ void TrainingCountdown::startTraingOrder() {
     BarracksManager* pricing = manager_behind(tenkaidoManager, "tenkaidoManager");
     auto* wheat = component_on<PlayerWeat>(*this, weat, row_.countdown.class_name, "weat");
     if (sizing == nullptr || pricing == nullptr || wheat == nullptr) return;
+    const float duration = sizing->Training * row_.seconds_per_troop;
+    if (!(duration > 0)) {
+        // It would neither run down nor finish, and the overlay would block the barracks for good.
+        world().log().error(std::string(row_.countdown.class_name) + ": an order of " +
+                            engine::format_general(sizing->Training) + " troops has no duration; it was not started");
+        return;
+    }
 
     mark_running();
     show_overlay();
-    timeRemaining = sizing->Training * row_.seconds_per_troop;
+    timeRemaining = duration;
     store_end_in(timeRemaining);
     wheat->Totalweat -= kWeatPerTroop * pricing->Training;
     wheat->saveTotalMoney();

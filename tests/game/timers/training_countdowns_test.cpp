@@ -83,6 +83,8 @@ void run_the_road(const Road& r) {
     EXPECT_FALSE(s.overlay->is_open());
     EXPECT_FALSE(s.timerHolder->active_self());
     EXPECT_EQ(g.t.log.count("Countdown Timer Finished!"), 1);
+    g.t.frames(1);
+    EXPECT_EQ(s.powerLabel->text(), "1,500");
 }
 
 }  // namespace
@@ -131,6 +133,10 @@ TEST(TrainingRoad, ClosedDuringTheOrderAndReopenedAfterItsEndIsCreditedAtStartUp
     EXPECT_FALSE(g.s->overlay->is_open());
     EXPECT_FALSE(g.s->timerHolder->active_self());
     EXPECT_EQ(g.t.store.get_float("TotalWeat"), 4000.0f);
+
+    g.t.w().number_style().group_separator = ".";  // a player whose language groups with points
+    g.t.frames(1);
+    EXPECT_EQ(g.s->powerLabel->text(), "1.500");
 
     g.close_and_reopen_after(1000);  // nothing is credited twice
     EXPECT_EQ(g.t.store.get_float("Tenkaido_troops"), 100.0f);
@@ -189,4 +195,15 @@ TEST(TrainingRoad, AStartWithoutItsManagerIsRefusedAndNothingIsPaid) {
     EXPECT_FALSE(g.t.store.has_key("Traing_Tenkaido_troops"));
     EXPECT_FALSE(g.s->overlay->is_open());
     EXPECT_TRUE(g.t.log.contains("TrainTenkaidoTroopsCountdown on \"TrainingCountdown\": TenkaidoManager is not set"));
+}
+
+TEST(TrainingRoad, AnEmptyOrderIsNeverStartedSoItsOverlayCannotStickForGood) {
+    Game<MisakiBarracks> g;
+    g.s->manager->Training = 0;
+    g.s->countdown->startTraingOrder();
+    g.t.frames(10);
+    EXPECT_FALSE(g.t.store.has_key("Traing_Misaki_troops"));
+    EXPECT_FALSE(g.s->overlay->is_open());
+    EXPECT_EQ(g.t.store.get_float("TotalWeat"), 10000.0f);
+    EXPECT_TRUE(g.t.log.contains("TrainMisakiTroopsCountdown: an order of 0 troops has no duration; it was not started"));
 }
