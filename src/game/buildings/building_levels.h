@@ -1,0 +1,147 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "engine/component.h"
+#include "game/buildings/level_tables.h"
+#include "game/common/scene_refs.h"
+#include "game/resources/player_weat.h"
+#include "game/saved/keys.h"
+
+namespace engine {
+class GameObject;
+class Label;
+class Slider;
+}  // namespace engine
+
+namespace game {
+
+// What tells one building's level from another's.
+struct BuildingLevelRow {
+    std::string_view class_name;  // for log lines
+    std::string_view level_key;
+    const levels::LevelTable* table;
+};
+
+inline constexpr BuildingLevelRow kTenkaidoLevelRow{"Upgrade_Tenkaido_Building", keys::kLevelTenkaido,
+                                                    &levels::kTenkaidoTable};
+inline constexpr BuildingLevelRow kShirotsoLevelRow{"Upgrade_Shirotso_Building", keys::kLevelShirotso,
+                                                    &levels::kShirotsoTable};
+inline constexpr BuildingLevelRow kMisakiLevelRow{"Upgrade_Misaki_Building", keys::kLevelMisaki,
+                                                  &levels::kMisakiTable};
+inline constexpr BuildingLevelRow kAzurongLevelRow{"Upgrade_Azurong_Building", keys::kLevelAzurong,
+                                                   &levels::kAzurongTable};
+inline constexpr BuildingLevelRow kWeatLevelRow{"Upgrade_Weat_Building", keys::kLevelWeat, &levels::kWeatTable};
+inline constexpr BuildingLevelRow kWoodLevelRow{"Upgrade_Wood_Building", keys::kLevelWood, &levels::kWoodTable};
+
+// The mechanism of the six building levels: owns the stored level L (shown as L + 1), applies the
+// row of L to the upgrade menu, the building's label, its limit or yield, the next upgrade's
+// duration (into its upgrade countdown) and price (into its price holder), and raises L when an
+// upgrade finishes. Only L = 1..29 have rows; at 0 the scene's values stand.
+class BuildingLevel : public engine::Component {
+public:
+    std::int32_t TenkaidoBuildingLevel = 0;
+
+    engine::Label* NextLeve2 = nullptr;
+    engine::Label* NextLevel = nullptr;
+    engine::Label* CurrentLevel2 = nullptr;
+    engine::Label* TrainingCapacity = nullptr;
+    engine::Label* previousTrainingCapacity = nullptr;
+    engine::Label* AttackBounc = nullptr;
+    engine::Label* BuildingTitle = nullptr;
+    engine::Label* buildingLevel = nullptr;
+    engine::GameObject* TenkaidoUpgradeTimer = nullptr;  // carries the building's upgrade countdown
+    engine::GameObject* arrow = nullptr;
+    engine::GameObject* upgradeBuildingButton = nullptr;
+    engine::GameObject* upgradeWeatCost = nullptr;  // carries the building's woodCost
+
+    void on_create() override;
+    void updateBuildingValues();
+    // Called by the upgrade countdown's finish: L + 1, stored, and its row applied at once.
+    void upgradeTenkaidoBuilding();
+
+    const BuildingLevelRow& level_row() const { return row_; }
+
+protected:
+    explicit BuildingLevel(const BuildingLevelRow& row) : row_(row) {}
+
+    // The row's figure: the order limit or the harvest yield. False when a reference is missing
+    // (reported), which stops the row there.
+    virtual bool apply_figure(std::int32_t figure) = 0;
+    // The top level hides the member's own extra controls after the common ones.
+    virtual bool hide_extra_controls() { return true; }
+
+    bool set_label(engine::Label* label, std::string_view field, std::string_view text);
+    bool hide_object(engine::GameObject* object, std::string_view field);
+
+private:
+    bool apply_row(const levels::LevelRow& row, const levels::NextUpgrade& next);
+    bool apply_top_row(const levels::LevelRow& row);
+
+    BuildingLevelRow row_;
+};
+
+// A barracks: the figure is the largest order, the maximum of its order slider.
+class BarracksLevel : public BuildingLevel {
+public:
+    engine::Slider* TroopsTrainingCapacitySlider = nullptr;
+
+protected:
+    using BuildingLevel::BuildingLevel;
+    bool apply_figure(std::int32_t figure) override;
+};
+
+// The wheat or wood building: the figure is the yield of one harvest, kept by the resource store.
+template <class Store, std::int32_t Store::*PerAdding>
+class ResourceBuildingLevel : public BuildingLevel {
+public:
+    engine::GameObject* weat = nullptr;  // carries the resource store
+
+protected:
+    using BuildingLevel::BuildingLevel;
+    bool apply_figure(std::int32_t figure) override {
+        Store* store = component_on<Store>(*this, weat, level_row().class_name, "weat");
+        if (store == nullptr) return false;
+        store->*PerAdding = figure;
+        return true;
+    }
+};
+
+class Upgrade_Tenkaido_Building final : public BarracksLevel {
+public:
+    Upgrade_Tenkaido_Building() : BarracksLevel(kTenkaidoLevelRow) {}
+};
+
+class Upgrade_Shirotso_Building final : public BarracksLevel {
+public:
+    Upgrade_Shirotso_Building() : BarracksLevel(kShirotsoLevelRow) {}
+};
+
+class Upgrade_Misaki_Building final : public BarracksLevel {
+public:
+    Upgrade_Misaki_Building() : BarracksLevel(kMisakiLevelRow) {}
+};
+
+class Upgrade_Azurong_Building final : public BarracksLevel {
+public:
+    Upgrade_Azurong_Building() : BarracksLevel(kAzurongLevelRow) {}
+};
+
+class Upgrade_Weat_Building final : public ResourceBuildingLevel<PlayerWeat, &PlayerWeat::weatPerAdding> {
+public:
+    Upgrade_Weat_Building() : ResourceBuildingLevel(kWeatLevelRow) {}
+};
+
+// The wood building also hides the icon beside its price at the top level.
+class Upgrade_Wood_Building final : public ResourceBuildingLevel<PlayerWood, &PlayerWood::WoodPerAdding> {
+public:
+    engine::GameObject* CostIcon = nullptr;
+
+    Upgrade_Wood_Building() : ResourceBuildingLevel(kWoodLevelRow) {}
+
+protected:
+    bool hide_extra_controls() override { return hide_object(CostIcon, "CostIcon"); }
+};
+
+}  // namespace game
