@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+class World;
+}
+
+namespace platform {
+
+struct PlayOptions {
+    std::string title = "Empire";
+    int width = 1280;
+    int height = 720;
+};
+
+// True when a window can be opened; otherwise fills *why.
+bool display_available(std::string* why);
+
+// Runs the game in a window until the player closes it (window close, SIGINT, SIGTERM are a
+// normal quit). Drives world.frame(dt) at world.settings().target_frame_rate (60 when -1), maps
+// minimise/hide to pause(true), restore to pause(false), focus lost/gained to focus(false/true);
+// frames keep going while minimised only if world.settings().run_in_background. Calls
+// world.quit() before returning 0; the caller then flushes the store and writes the backup.
+int run_window(engine::World& world, const PlayOptions& options);
+
+// Draws the current state of the world with the software renderer off screen (no display
+// needed) and writes a PNG of width x height pixels.
+bool write_screenshot(engine::World& world, const std::string& png_path, int width, int height,
+                      std::string* error);
+
+}  // namespace platform

@@ -1,0 +1,46 @@
+#include "platform/sdl/png_file.h"
+
+#include <vector>
+
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#define STBI_WRITE_NO_STDIO_FOPEN_WINDOWS
+#if defined(__GNUC__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#pragma GCC diagnostic ignored "-Wunused-parameter"
+#pragma GCC diagnostic ignored "-Wsign-compare"
+#endif
+#include <stb_image_write.h>
+#if defined(__GNUC__)
+#pragma GCC diagnostic pop
+#endif
+
+namespace platform {
+
+bool write_png(SDL_Surface* surface, const std::string& path, std::string* error, bool keep_alpha) {
+    if (surface == nullptr || surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+        if (error != nullptr) *error = "internal: the frame is not an RGBA surface";
+        return false;
+    }
+    const int w = surface->w, h = surface->h;
+    const int comp = keep_alpha ? 4 : 3;
+    std::vector<unsigned char> rgb(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * comp);
+    SDL_LockSurface(surface);
+    for (int y = 0; y < h; ++y) {
+        const auto* row = static_cast<const unsigned char*>(surface->pixels) + static_cast<std::size_t>(y) * surface->pitch;
+        unsigned char* out = rgb.data() + static_cast<std::size_t>(y) * w * comp;
+        for (int x = 0; x < w; ++x) {
+            for (int k = 0; k < comp; ++k) out[x * comp + k] = row[x * 4 + k];
+        }
+    }
+    SDL_UnlockSurface(surface);
+    // Fast zlib settings: a screenshot is written once and should not keep the player waiting.
+    stbi_write_png_compression_level = 4;
+    if (stbi_write_png(path.c_str(), w, h, comp, rgb.data(), w * comp) == 0) {
+        if (error != nullptr) *error = "cannot write " + path;
+        return false;
+    }
+    return true;
+}
+
+}  // namespace platform

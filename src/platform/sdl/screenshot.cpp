@@ -1,0 +1,39 @@
+#include <SDL.h>
+
+#include "engine/world.h"
+#include "platform/sdl/frontend.h"
+#include "platform/sdl/png_file.h"
+#include "platform/sdl/renderer.h"
+#include "platform/sdl/sdl_handles.h"
+
+namespace platform {
+
+bool write_screenshot(engine::World& world, const std::string& png_path, int width, int height, std::string* error) {
+    constexpr int kMaxSide = 16384;
+    if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) {
+        if (error != nullptr) *error = "screenshot size must be between 1x1 and 16384x16384";
+        return false;
+    }
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
+    if (!surface) {
+        if (error != nullptr) *error = std::string("cannot make a frame: ") + SDL_GetError();
+        return false;
+    }
+    RendererPtr sdl(SDL_CreateSoftwareRenderer(surface.get()));
+    if (!sdl) {
+        if (error != nullptr) *error = std::string("cannot start the software renderer: ") + SDL_GetError();
+        return false;
+    }
+    {
+        Renderer renderer(sdl.get());
+        renderer.draw(world, width, height);
+        if (!renderer.text().fonts_ok()) {
+            world.log().warning("DejaVu Sans not found; the screenshot has no text");
+        }
+        SDL_RenderPresent(sdl.get());
+    }
+    sdl.reset();
+    return write_png(surface.get(), png_path, error);
+}
+
+}  // namespace platform

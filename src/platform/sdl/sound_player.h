@@ -1,0 +1,45 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace engine {
+class World;
+}
+
+namespace platform {
+
+// Plays the sounds the game starts by name on the SDL audio device, mixing overlapping ones.
+// Without an audio device it stays silent: that is not an error.
+class SoundPlayer {
+public:
+    SoundPlayer();
+    ~SoundPlayer();
+    SoundPlayer(const SoundPlayer&) = delete;
+    SoundPlayer& operator=(const SoundPlayer&) = delete;
+
+    bool has_device() const { return device_ != 0; }
+    void play(const std::string& clip);
+    // Plays the sounds started since the last call (unless muted).
+    void update(const engine::World& world, bool muted);
+
+private:
+    static void callback(void* self, Uint8* stream, int len);
+    void mix(float* out, int frames);
+
+    struct Voice {
+        const std::vector<float>* samples;
+        std::size_t at;
+    };
+    SDL_AudioDeviceID device_ = 0;
+    bool started_subsystem_ = false;
+    int rate_ = 48000;
+    std::map<std::string, std::vector<float>> clips_;
+    std::vector<Voice> voices_;  // guarded by the device lock
+    std::size_t seen_ = 0;
+};
+
+}  // namespace platform

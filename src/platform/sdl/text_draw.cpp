@@ -1,0 +1,33 @@
+#include "platform/sdl/text_draw.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+TextStyle text_style(const Painter& p, float font_size, engine::Color color, bool bold, float wrap_width) {
+    TextStyle s;
+    s.px = std::max(4, static_cast<int>(std::lround(font_size * p.viewport().scale)));
+    s.bold = bold;
+    const SDL_Color c = to_sdl(color);
+    s.color = {c.r, c.g, c.b, 255};
+    s.wrap_px = wrap_width > 0 ? static_cast<int>(std::lround(wrap_width * p.viewport().scale)) : 0;
+    return s;
+}
+
+engine::Vec2 text_size(const Painter& p, const TextImage& img) {
+    const float k = p.viewport().scale > 0 ? 1 / p.viewport().scale : 1;
+    return {static_cast<float>(img.w) * k, static_cast<float>(img.h) * k};
+}
+
+void draw_text(Painter& p, const TextImage* img, const Rect& area, engine::TextAlign align, float alpha) {
+    if (img == nullptr || !img->texture || alpha <= 0) return;
+    const engine::Vec2 s = text_size(p, *img);
+    float x = area.x + (area.w - s.x) / 2;
+    if (align == engine::TextAlign::left) x = area.x;
+    if (align == engine::TextAlign::right) x = area.x + area.w - s.x;
+    const float y = area.y + (area.h - s.y) / 2;
+    p.draw_texture(img->texture.get(), {x, y, s.x, s.y}, alpha);
+}
+
+}  // namespace platform

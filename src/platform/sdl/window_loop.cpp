@@ -1,0 +1,175 @@
+#include <SDL.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "engine/world.h"
+#include "platform/sdl/app_icon.h"
+#include "platform/sdl/frontend.h"
+#include "platform/sdl/input_mapper.h"
+#include "platform/sdl/mute_button.h"
+#include "platform/sdl/renderer.h"
+#include "platform/sdl/sdl_handles.h"
+#include "platform/sdl/sound_player.h"
+
+namespace platform {
+
+namespace {
+
+// Pause, resume and focus as the game hears them: once per change, whatever SDL repeats.
+class Lifecycle {
+public:
+    explicit Lifecycle(engine::World& world) : world_(world) {}
+
+    void hidden() {
+        minimised_ = true;
+        if (!paused_) {
+            paused_ = true;
+            world_.pause(true);
+        }
+    }
+    bool shown() {
+        minimised_ = false;
+        if (!paused_) return false;
+        paused_ = false;
+        world_.pause(false);
+        return true;
+    }
+    void focus(bool on) {
+        if (focused_ == on) return;
+        focused_ = on;
+        world_.focus(on);
+    }
+    bool minimised() const { return minimised_; }
+
+private:
+    engine::World& world_;
+    bool paused_ = false;
+    bool minimised_ = false;
+    std::optional<bool> focused_;  // none yet
+};
+
+double frame_period(engine::World& world) {
+    const int rate = world.settings().target_frame_rate;
+    return 1.0 / (rate > 0 ? std::clamp(rate, 1, 1000) : 60);
+}
+
+}  // namespace
+
+bool display_available(std::string* why) {
+    if (SDL_WasInit(SDL_INIT_VIDEO) != 0) return true;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        if (why != nullptr) *why = std::string("no display could be opened (") + SDL_GetError() + ")";
+        return false;
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return true;
+}
+
+int run_window(engine::World& world, const PlayOptions& options) {
+    // Touch and mouse stay apart: the mouse is not a touch, and a touch is not a mouse.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_SetHint(SDL_HINT_APP_NAME, "Empire");
+    // SDL turns SIGINT and SIGTERM into a quit event, so they end the game like closing the window.
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        world.log().error(std::string("Cannot open the window: ") + SDL_GetError());
+        return 1;
+    }
+    int code = 0;
+    {
+        WindowPtr window(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          std::max(320, options.width), std::max(180, options.height),
+                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+        RendererPtr sdl;
+        if (window) {
+            SDL_SetWindowMinimumSize(window.get(), 320, 180);
+            if (SurfacePtr icon = make_app_icon(64)) SDL_SetWindowIcon(window.get(), icon.get());
+            sdl.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED));
+            if (!sdl) sdl.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
+        }
+        if (!window || !sdl) {
+            world.log().error(std::string("Cannot open the window: ") + SDL_GetError());
+            code = 1;
+        } else {
+            SDL_StopTextInput();
+            SoundPlayer sound;
+            Renderer renderer(sdl.get());
+            InputMapper input(world);
+            Lifecycle life(world);
+            int ww = 0, wh = 0;
+            SDL_GetWindowSize(window.get(), &ww, &wh);
+            input.set_window_size(ww, wh);
+
+            const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+            auto now = [&] { return static_cast<double>(SDL_GetPerformanceCounter()) / freq; };
+            double last = now();
+            double next = last;
+            bool running = true;
+            while (running) {
+                SDL_Event e;
+                while (SDL_PollEvent(&e) != 0) {
+                    if (e.type == SDL_QUIT) {
+                        running = false;
+                    } else if (e.type == SDL_WINDOWEVENT) {
+                        switch (e.window.event) {
+                            case SDL_WINDOWEVENT_MINIMIZED:
+                            case SDL_WINDOWEVENT_HIDDEN: life.hidden(); break;
+                            case SDL_WINDOWEVENT_RESTORED:
+                            case SDL_WINDOWEVENT_SHOWN:
+                            case SDL_WINDOWEVENT_MAXIMIZED:
+                                if (life.minimised() && life.shown()) last = next = now();
+                                break;
+                            case SDL_WINDOWEVENT_FOCUS_GAINED: life.focus(true); break;
+                            case SDL_WINDOWEVENT_FOCUS_LOST: life.focus(false); break;
+                            case SDL_WINDOWEVENT_SIZE_CHANGED:
+                                SDL_GetWindowSize(window.get(), &ww, &wh);
+                                input.set_window_size(ww, wh);
+                                break;
+                            default: break;
+                        }
+                    } else if (e.type == SDL_APP_WILLENTERBACKGROUND) {
+                        life.hidden();
+                    } else if (e.type == SDL_APP_DIDENTERFOREGROUND) {
+                        if (life.shown()) last = next = now();
+                    } else {
+                        input.handle(e);
+                    }
+                }
+                if (!running) break;
+                if (life.minimised() && !world.settings().run_in_background) {
+                    // No frames while minimised: wait for the window to come back.
+                    SDL_WaitEventTimeout(nullptr, 100);
+                    last = next = now();
+                    continue;
+                }
+                const double t = now();
+                // A long stall (a debugger, a suspended machine) is not one giant step of game time.
+                const double dt = std::clamp(t - last, 0.0, 1.0);
+                last = t;
+                world.frame(dt);
+                sound.update(world, is_muted(world.store()));
+                input.sync_text_input();
+                int ow = 0, oh = 0;
+                SDL_GetRendererOutputSize(sdl.get(), &ow, &oh);
+                renderer.draw(world, ow, oh);
+                SDL_RenderPresent(sdl.get());
+
+                const double period = frame_period(world);
+                next += period;
+                const double after = now();
+                if (next < after - period) next = after;  // fell behind: do not race to catch up
+                const double wait = next - after;
+                if (wait > 0.0005) SDL_Delay(static_cast<Uint32>(wait * 1000));
+            }
+            world.quit();
+        }
+    }
+    SDL_Quit();
+    return code;
+}
+
+}  // namespace platform
