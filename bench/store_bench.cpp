@@ -180,8 +180,9 @@ void BM_WholeFileRewrite(benchmark::State& state) {
     report(state, samples);
 }
 
-// The floor: one 4 KiB block overwritten in place and fsynced.
-void BM_Bare4KiBWriteFsync(benchmark::State& state) {
+// The floor: one 4 KiB block overwritten in place and fsynced (fdatasync: what SQLite calls,
+// which skips the timestamp update).
+void bare_write(benchmark::State& state, int (*sync)(int)) {
     BenchDir dir;
     const fs::path file = dir.path() / "block";
     const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
@@ -195,12 +196,15 @@ void BM_Bare4KiBWriteFsync(benchmark::State& state) {
         block[0] = static_cast<char>(round++);
         timed(state, samples, [&] {
             if (::pwrite(fd, block.data(), block.size(), 0) != static_cast<ssize_t>(block.size())) die("pwrite");
-            if (::fsync(fd) != 0) die("fsync");
+            if (sync(fd) != 0) die("sync");
         });
     }
     ::close(fd);
     report(state, samples);
 }
+
+void BM_Bare4KiBWriteFsync(benchmark::State& state) { bare_write(state, ::fsync); }
+void BM_Bare4KiBWriteFdatasync(benchmark::State& state) { bare_write(state, ::fdatasync); }
 
 void sizes(benchmark::internal::Benchmark* b) {
     b->ArgNames({"keys", "changed"})->ArgsProduct({{100, 1000}, {1, 10, 100}});
@@ -208,6 +212,7 @@ void sizes(benchmark::internal::Benchmark* b) {
 }
 
 BENCHMARK(BM_Bare4KiBWriteFsync)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Bare4KiBWriteFdatasync)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StoreEndFrame)->Apply(sizes);
 BENCHMARK(BM_StoreSave)->Apply(sizes);
 BENCHMARK(BM_StoreEndFrameThenSave)->Apply(sizes);

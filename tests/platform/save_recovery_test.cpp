@@ -214,6 +214,27 @@ TEST_F(SaveRecovery, DamageTwiceInOneSecondKeepsBothFiles) {
     EXPECT_TRUE((a == "TotalWeat=100\nTotalWood=50\n") != (b == "TotalWeat=100\nTotalWood=50\n"));
 }
 
+TEST_F(SaveRecovery, RowsThatDoNotFitTheirKindAreSkippedWithAWarning) {
+    open()->set_int("good", 1);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(save().c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "INSERT INTO preferences VALUES (CAST('unknown kind' AS BLOB), 99, 1);"
+                           "INSERT INTO preferences VALUES (CAST('int too big' AS BLOB), 1, 4294967296);"
+                           "INSERT INTO preferences VALUES (CAST('float as text' AS BLOB), 2, 'x');",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+
+    auto store = open();
+    EXPECT_EQ(store->get_int("good"), 1);
+    EXPECT_EQ(store->entries().size(), 1u);
+    for (const char* key : {"unknown kind", "int too big", "float as text"}) {
+        EXPECT_TRUE(log_.contains(std::string("The saved value of \"") + key + "\" cannot be read and was ignored"));
+    }
+    EXPECT_TRUE(files_starting(dir_.path(), "save.db.damaged-").empty());
+}
+
 // Places that cannot hold a save, even for root (who ignores permission bits).
 struct Unwritable {
     const char* name;
