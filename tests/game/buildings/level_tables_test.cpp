@@ -50,7 +50,9 @@ TEST(LevelTables, EveryRowsTextsAgreeWithItsFigure) {
             EXPECT_EQ(row.previousTrainingCapacity.ends_with(" +"), L <= 27) << row.previousTrainingCapacity;
             ASSERT_TRUE(row.AttackBounc.ends_with('%')) << row.AttackBounc;
             EXPECT_TRUE(shown_number(row.AttackBounc.substr(0, row.AttackBounc.size() - 1))) << row.AttackBounc;
-            if (L > 1) EXPECT_GT(row.figure, nt.table.rows[L - 2].figure);
+            if (L > 1) {
+                EXPECT_GT(row.figure, nt.table.rows[L - 2].figure);
+            }
             if (L <= 27) {
                 // The capacity step is what the next level adds.
                 const auto step = shown_number(row.TrainingCapacity);
@@ -72,7 +74,9 @@ TEST(LevelTables, EveryNextUpgradeTakesTimeAndCostsWood) {
             EXPECT_GT(next.seconds, 0);
             EXPECT_GT(next.woodCosting, 0);
             EXPECT_EQ(next.woodCosting, std::floor(next.woodCosting)) << "whole prices";
-            if (L > 1) EXPECT_GE(next.seconds, nt.table.upgrades[L - 2].seconds);
+            if (L > 1) {
+                EXPECT_GE(next.seconds, nt.table.upgrades[L - 2].seconds);
+            }
         }
     }
 }
