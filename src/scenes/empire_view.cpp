@@ -1,0 +1,260 @@
+#include <string>
+
+#include "engine/world_objects.h"
+#include "game/buildings/building_selection.h"
+#include "game/harvest/harvest_fields.h"
+#include "game/shell/camera_focus.h"
+#include "game/timers/harvest_countdowns.h"
+#include "scenes/countdown_progress.h"
+#include "scenes/game_parts.h"
+#include "scenes/layout.h"
+#include "scenes/scene_data.h"
+#include "scenes/style.h"
+
+// The empire view: the player's base. Fields on the left, the four barracks in the middle, the
+// wheat and wood buildings on the right; everything that can be tapped has a name under it.
+namespace scenes {
+
+namespace {
+
+using engine::Shape;
+using engine::Vec3;
+
+TextStyle world_text(float size, engine::Color color, bool bold = false) {
+    return {size, color, engine::TextAlign::center, bold};
+}
+
+// A timer pill over a building or a field: a caption, the remaining time and a bar under it.
+WorldTimer timer_pill(engine::World& w, engine::GameObject& parent, std::string name, Vec3 at, std::string caption) {
+    WorldTimer t;
+    t.holder = &world_point(w, &parent, std::move(name), at);
+    world_sprite(w, t.holder, "Back", {0, 0, 0}, {3.4f, 1.5f}, style::kTimerBack, Shape::rounded, 7);
+    world_label(w, t.holder, "Caption", {0, 0.42f, 0}, std::move(caption), world_text(14, style::kTextLight));
+    t.text = &world_label(w, t.holder, "Text", {0, -0.02f, 0}, "00:00",
+                          world_text(style::kWorldTimerFont, style::kTextLight, true));
+    engine::GameObject& bar_obj = world_point(w, t.holder, "Bar", {0, -0.48f, 0});
+    t.bar = &bar_obj.add<engine::ProgressBar>();
+    t.bar->size = {2.8f, 0.22f};
+    t.bar->fill = style::kProgressFill;
+    t.bar->back = style::kProgressBack;
+    return t;
+}
+
+// The level number over a building, in a round badge.
+engine::Label& level_badge(engine::World& w, engine::GameObject& building, Vec3 at) {
+    engine::Sprite& badge = world_sprite(w, &building, "Level", at, {1.1f, 1.1f}, style::kLevelBadge, Shape::ellipse, 5);
+    return world_label(w, &badge.game_object(), "Text", {0, 0, 0}, "1",
+                       world_text(style::kWorldLevelFont, style::kTextLight, true));
+}
+
+engine::GameObject& action_button(engine::World& w, engine::GameObject& holder, std::string name, Vec3 at,
+                                  std::string caption) {
+    engine::Sprite& s = world_sprite(w, &holder, std::move(name), at, {2.5f, 1.0f}, style::kActionButton,
+                                     Shape::rounded, 6);
+    s.game_object().add<engine::Collider>().layer = 6;
+    world_label(w, &s.game_object(), "Text", {0, 0, 0}, std::move(caption),
+                world_text(16, style::kWorldTextDark, true));
+    return s.game_object();
+}
+
+Field build_field(engine::World& w, engine::GameObject& empire, std::string name, Vec3 at, engine::Color crop_color,
+                  std::string title) {
+    Field f;
+    engine::GameObject& group = world_point(w, &empire, std::move(name), at);
+    world_sprite(w, &group, "Soil", {0, 0, 0}, {6.0f, 4.2f}, style::kSoil, Shape::field, 1);
+    world_label(w, &group, "Name", {0, 2.55f, 0}, std::move(title), world_text(style::kWorldNameFont, style::kWorldTextDark, true));
+    engine::Sprite& crop = world_sprite(w, &group, "Crop", {0, 0, 0}, {6.0f, 4.2f}, crop_color, Shape::field, 2);
+    crop.game_object().add<engine::Collider>().layer = 2;
+    // What a ready field says; it goes with the crop when the field is harvested.
+    world_sprite(w, &crop.game_object(), "HintBack", {0, -1.55f, 0}, {3.6f, 0.8f}, style::kActionButton,
+                 Shape::rounded, 6);
+    world_label(w, &crop.game_object(), "Hint", {0, -1.55f, 0}, "Tap to harvest",
+                world_text(15, style::kWorldTextDark, true));
+    // A regrowing field shows its bare soil and the timer; a new game starts regrowing.
+    crop.game_object().hide();
+    f.crop = &crop.game_object();
+    f.timer = timer_pill(w, group, "Timer", {0, 0, 0}, "Regrowing");
+    f.effect = &world_point(w, &group, "HarvestEffect", {0, 0, 0});
+    return f;
+}
+
+void build_trees(engine::World& w, engine::GameObject& empire) {
+    static constexpr Vec3 kTrees[] = {
+        {6.8f, 5.2f, 0},   {6.8f, -0.6f, 0},  {6.8f, -6.2f, 0},  {-6.9f, 5.4f, 0},  {-6.9f, -0.6f, 0},
+        {-6.9f, -6.3f, 0}, {14.6f, 6.2f, 0},  {14.8f, -0.6f, 0}, {14.6f, -6.6f, 0}, {-14.8f, 6.2f, 0},
+        {-14.8f, -0.6f, 0}, {-14.6f, -6.8f, 0}, {0, 6.2f, 0},    {0, -6.6f, 0},
+    };
+    engine::GameObject& trees = world_point(w, &empire, "Trees", {0, 0, 0});
+    int n = 0;
+    for (const Vec3& at : kTrees) {
+        world_sprite(w, &trees, "Tree" + std::to_string(++n), at, {1.3f, 1.6f}, style::kTree, Shape::tree, 0);
+    }
+}
+
+Barracks build_barracks(engine::World& w, engine::GameObject& empire, const data::BarracksLook& look) {
+    Barracks b;
+    engine::Sprite& s = world_sprite(w, &empire, std::string(look.name), look.at, {3.6f, 3.4f}, look.color,
+                                     Shape::castle, 3);
+    b.building = &s.game_object();
+    b.building->add<engine::Collider>().layer = 3;
+    world_label(w, b.building, "Name", {0, -2.25f, 0}, std::string(look.title),
+                world_text(style::kWorldNameFont, style::kWorldTextDark, true));
+    b.level = &level_badge(w, *b.building, {-1.75f, 1.55f, 0});
+    b.focus_marker = &world_point(w, b.building, "FocusMarker", {0, -2.0f, 0});
+    b.upgrade_timer = timer_pill(w, *b.building, "UpgradeTimer", {0, 2.5f, 0}, "Upgrading");
+    b.training_timer = timer_pill(w, *b.building, "TrainingTimer", {0, -0.8f, 0}, "Training");
+    // The action buttons show under the building while it is selected.
+    b.buttons = &world_point(w, b.building, "Buttons", {0, 0, 0});
+    b.upgrade_action = &action_button(w, *b.buttons, "UpgradeButton", {-1.35f, -2.45f, 0}, "Upgrade");
+    b.troops_action = &action_button(w, *b.buttons, "TroopsButton", {1.35f, -2.45f, 0}, "Troops");
+    b.buttons->hide();
+    return b;
+}
+
+ResourceBuilding build_resource_building(engine::World& w, engine::GameObject& empire, std::string name, Vec3 at,
+                                         engine::Color color, std::string title) {
+    ResourceBuilding r;
+    engine::Sprite& s = world_sprite(w, &empire, std::move(name), at, {3.4f, 3.0f}, color, Shape::house, 3);
+    r.building = &s.game_object();
+    r.building->add<engine::Collider>().layer = 3;
+    world_label(w, r.building, "Name", {0, -2.05f, 0}, std::move(title),
+                world_text(style::kWorldNameFont, style::kWorldTextDark, true));
+    r.level = &level_badge(w, *r.building, {-1.65f, 1.35f, 0});
+    r.upgrade_timer = timer_pill(w, *r.building, "UpgradeTimer", {0, 2.4f, 0}, "Upgrading");
+    return r;
+}
+
+}  // namespace
+
+void build_empire_view(GameParts& p) {
+    engine::World& w = *p.world;
+    p.empire = &w.create("Empire");
+    engine::GameObject& e = *p.empire;
+
+    world_sprite(w, &e, "Meadow", {0, -0.5f, 0}, {33, 16}, style::kGroundPatch, Shape::rounded, -10);
+    world_sprite(w, &e, "PathAcross", {0, -0.5f, 0}, {30, 0.9f}, style::kPath, Shape::rounded, -9);
+    world_sprite(w, &e, "PathDown", {0, -0.5f, 0}, {0.9f, 13}, style::kPath, Shape::rounded, -9);
+    build_trees(w, e);
+
+    // The ground catcher covers the empty ground; it is shown while a barracks is selected.
+    p.ground_catcher = &world_point(w, &e, "GroundCatcher", {0, 0, 0});
+    auto& ground = p.ground_catcher->add<engine::Collider>();
+    ground.size = {44, 30};
+    ground.layer = 0;
+    p.ground_catcher->hide();
+
+    p.wheat_field = build_field(w, e, "WheatField", data::kWheatFieldAt, style::kWheat, "Wheat field");
+    p.wood_field = build_field(w, e, "WoodField", data::kWoodFieldAt, style::kWoodField, "Wood field");
+    for (std::size_t i = 0; i < kBarracksCount; ++i) p.barracks[i] = build_barracks(w, e, data::kBarracks[i]);
+    p.wheat_building = build_resource_building(w, e, "WheatBuilding", data::kWheatBuildingAt, style::kWheatBuilding,
+                                               "Granary");
+    p.wood_building = build_resource_building(w, e, "WoodBuilding", data::kWoodBuildingAt, style::kWoodBuilding,
+                                              "Lumber Mill");
+}
+
+namespace {
+
+template <class Countdown>
+void wire_field_countdown(GameParts& p, const Field& f, engine::GameObject& counter, std::int32_t fresh_length,
+                          float regrow) {
+    auto* cd = counter.get<Countdown>();
+    cd->HarvestWeatCollider = f.crop;
+    cd->harvestTimerHolder = f.timer.holder;
+    cd->HarvestTimer = f.timer.text;
+    cd->countdownDuration = fresh_length;
+    auto& progress = counter.add<CountdownProgress>();
+    progress.remaining = &cd->timeRemaining;
+    progress.full = [regrow] { return regrow; };
+    progress.bars = {f.timer.bar, nullptr};
+    (void)p;
+}
+
+void wire_collect(const Field& f, engine::GameObject& counter, engine::Color color) {
+    auto& effect = f.effect->add<engine::CollectEffect>();
+    effect.from = f.crop;
+    effect.target = &counter;
+    effect.color = color;
+}
+
+template <class Building>
+void wire_barracks_role(GameParts& p, std::size_t i, engine::GameObject& object, int role) {
+    auto& c = object.add<Building>();
+    const Barracks& b = p.barracks[i];
+    c.Tenkaido_barracks_menu = b.training_menu.panel;
+    c.inputBlocker = p.input_blocker;
+    c.envieromentCollider = p.ground_catcher;
+    c.Tenkaido_upgrade_menu = b.upgrade_menu.panel;
+    c.menuButton = p.sounds.click;
+    c.openingSFX = p.sounds.select;
+    c.cameraControlling = p.empire_camera;
+    c.BuildingButtonsHolder = b.buttons;
+    c.BuildingClick = role == 0;
+    c.Upgrade = role == 1;
+    c.Troops = role == 2;
+    // Selecting a barracks hides the other three barracks' buttons: one selection at a time.
+    engine::GameObject** others[] = {&c.building1, &c.building2, &c.building3};
+    std::size_t k = 0;
+    for (std::size_t j = 0; j < kBarracksCount; ++j) {
+        if (j != i) *others[k++] = p.barracks[j].buttons;
+    }
+    c.cameraFoucs = p.empire_camera->get<game::ClickedBuildingCameraFoucs>();
+}
+
+template <class Building>
+void wire_barracks(GameParts& p, std::size_t i) {
+    const Barracks& b = p.barracks[i];
+    wire_barracks_role<Building>(p, i, *b.building, 0);
+    wire_barracks_role<Building>(p, i, *b.upgrade_action, 1);
+    wire_barracks_role<Building>(p, i, *b.troops_action, 2);
+}
+
+// The wheat building's opener serves the wood building too; it opens that building's menu.
+void wire_resource_opener(GameParts& p, ResourceBuilding& r) {
+    auto& c = r.building->add<game::OpenWheatBuilding>();
+    c.Wheat_upgrade_menu = r.upgrade_menu.panel;
+    c.cameraControlling = p.empire_camera;
+    c.inputBlocker = p.input_blocker;
+    c.menuButton = p.sounds.click;
+    c.building1 = p.barracks[0].buttons;
+    c.building2 = p.barracks[1].buttons;
+    c.building3 = p.barracks[2].buttons;
+    c.building4 = p.barracks[3].buttons;
+}
+
+}  // namespace
+
+void wire_empire_view(GameParts& p) {
+    // Fields: the tap handler on the crop, the countdown and the store on the top bar's counter.
+    auto& wheat = p.wheat_field.crop->add<game::HarvestWeat>();
+    wheat.addWeatHavest = p.wheat_counter;
+    wheat.harvestTimerHolder = p.wheat_field.timer.holder;
+    wheat.wheatHarvestAnimation = p.wheat_field.effect;
+    wheat.harvestWeat = p.sounds.harvest_wheat->get<engine::AudioSource>();
+    auto& wood = p.wood_field.crop->add<game::HarvestWood>();
+    wood.addWeatHavest = p.wood_counter;
+    wood.harvestTimerHolder = p.wood_field.timer.holder;
+    wood.woodHarvestAnimation = p.wood_field.effect;
+    wood.harvestWeat = p.sounds.harvest_wood->get<engine::AudioSource>();
+    wire_field_countdown<game::addWeatCountdown>(p, p.wheat_field, *p.wheat_counter, data::kWheatCountdownDuration,
+                                                 game::kWeatHarvestRow.regrow_seconds);
+    wire_field_countdown<game::addWoodCountdown>(p, p.wood_field, *p.wood_counter, data::kWoodCountdownDuration,
+                                                 game::kWoodHarvestRow.regrow_seconds);
+    wire_collect(p.wheat_field, *p.wheat_counter, style::kWheatIcon);
+    wire_collect(p.wood_field, *p.wood_counter, style::kWoodIcon);
+
+    wire_barracks<game::Tenkaido_Building>(p, 0);
+    wire_barracks<game::Shirotso_Building>(p, 1);
+    wire_barracks<game::Misaki_Building>(p, 2);
+    wire_barracks<game::Azurong_Building>(p, 3);
+
+    auto& ground = p.ground_catcher->add<game::EnviromentCollider>();
+    ground.TenkaidoBuildingButtons = p.barracks[0].buttons;
+    ground.ShirotsoBuildingButtons = p.barracks[1].buttons;
+    ground.MisakiBuildingButtons = p.barracks[2].buttons;
+    ground.AzurongBuildingButtons = p.barracks[3].buttons;
+
+    wire_resource_opener(p, p.wheat_building);
+    wire_resource_opener(p, p.wood_building);
+}
+
+}  // namespace scenes

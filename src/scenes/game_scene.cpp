@@ -1,0 +1,157 @@
+#include "scenes/game_scene.h"
+
+#include "engine/ui.h"
+#include "engine/world_objects.h"
+#include "game/inventory/inventory.h"
+#include "game/rewards/reward_system.h"
+#include "game/shell/camera_focus.h"
+#include "game/shell/screen_utilities.h"
+#include "scenes/game_parts.h"
+#include "scenes/layout.h"
+#include "scenes/scene_data.h"
+#include "scenes/style.h"
+
+namespace scenes {
+
+namespace {
+
+engine::GameObject& sound(engine::World& w, engine::GameObject& parent, std::string name, std::string clip) {
+    engine::GameObject& o = w.create(std::move(name), &parent);
+    o.add<engine::AudioSource>().clip = std::move(clip);
+    return o;
+}
+
+}  // namespace
+
+// The objects that have no place of their own on the screen or in a view: the inventory, the
+// reward system, the frame-rate cap, the first-run message's logic and the sounds. They come
+// first, so the inventory is registered before the inventory screen's creation reads it.
+void build_systems(GameParts& p) {
+    engine::World& w = *p.world;
+    p.systems = &w.create("Systems");
+    p.systems->add<game::Inventory>();
+    p.systems->add<game::RewardSystem>();
+    p.systems->add<game::FPSLimit>().targetFrameRate = data::kTargetFrameRate;
+    p.systems->add<game::ImportantMsg>();
+
+    engine::GameObject& audio = w.create("Audio", p.systems);
+    p.sounds.click = &sound(w, audio, "MenuClick", "click");
+    p.sounds.select = &sound(w, audio, "BuildingSelected", "select");
+    p.sounds.harvest_wheat = &sound(w, audio, "HarvestWheat", "harvest");
+    p.sounds.harvest_wood = &sound(w, audio, "HarvestWood", "harvest");
+    p.sounds.upgrade = &sound(w, audio, "UpgradeComplete", "upgrade");
+    p.sounds.error = &sound(w, audio, "ErrorClick", "error");
+}
+
+void build_cameras(GameParts& p) {
+    engine::World& w = *p.world;
+
+    p.empire_camera = &w.create("Main Camera");
+    p.empire_camera->set_position({0, 0, -10});
+    auto& cam = p.empire_camera->add<engine::Camera>();
+    cam.view_height = 18;
+    cam.background = style::kGround;
+    p.empire_controller = &p.empire_camera->add<engine::TouchCameraController>();
+    p.empire_controller->follow_factor = data::kNormalFollowFactor;
+    p.empire_controller->bounds_min = {-15, -10};
+    p.empire_controller->bounds_max = {15, 10};
+    p.empire_controller->min_view_height = 9;
+    p.empire_controller->max_view_height = 28;
+    p.empire_camera->add<game::ClickedBuildingCameraFoucs>();
+    p.empire_camera->add<game::CameraPostionSaver>();
+
+    // The map's camera is shown only with the map view.
+    p.map_camera = &w.create("Main Camera Map");
+    p.map_camera->set_position({0, 0, -10});
+    auto& map_cam = p.map_camera->add<engine::Camera>();
+    map_cam.view_height = 18;
+    map_cam.background = style::kSea;
+    p.map_controller = &p.map_camera->add<engine::TouchCameraController>();
+    p.map_controller->follow_factor = data::kNormalFollowFactor;
+    p.map_controller->bounds_min = {-14, -8};
+    p.map_controller->bounds_max = {14, 8};
+    p.map_controller->min_view_height = 9;
+    p.map_controller->max_view_height = 26;
+    p.map_camera->hide();
+}
+
+// The full-screen cover of a view switch, above everything else. See-through at rest and never
+// catching touches; the front end fades it in and out on "SwitchingAnimation".
+void build_cover(GameParts& p) {
+    engine::Image& cover = ui_card(*p.world, *p.canvas, "SwitchCover", fill(), style::kCover, 0);
+    cover.raycast_target = false;
+    p.switch_cover = &cover.game_object();
+}
+
+std::function<void()> closer(const GameParts& p, engine::PanelGroup& panel) {
+    engine::GameObject* blocker = p.input_blocker;
+    engine::TouchCameraController* a = p.empire_controller;
+    engine::TouchCameraController* b = p.map_controller;
+    engine::PanelGroup* group = &panel;
+    return [group, blocker, a, b] {
+        group->close();
+        if (blocker != nullptr) blocker->hide();
+        for (engine::TouchCameraController* c : {a, b}) {
+            if (c == nullptr) continue;
+            c->set_enabled(true);
+            c->follow_factor = data::kNormalFollowFactor;
+        }
+    };
+}
+
+std::function<void()> opener(const GameParts& p, engine::PanelGroup& panel) {
+    engine::GameObject* blocker = p.input_blocker;
+    engine::PanelGroup* group = &panel;
+    return [group, blocker] {
+        group->open();
+        if (blocker != nullptr) blocker->show();
+    };
+}
+
+void build_game_scene(engine::World& w) {
+    GameParts p;
+    p.world = &w;
+    build_systems(p);
+    build_cameras(p);
+    build_empire_view(p);
+    build_map_view(p);
+
+    p.canvas = &w.create("Canvas");
+    p.canvas->add<engine::Canvas>();
+    build_hud(p);
+    build_upgrade_menus(p);
+    build_training_menus(p);
+    build_leaderboard_panel(p);
+    build_inventory_panel(p);
+    build_shop_panel(p);
+    build_popups(p);
+    build_cover(p);
+
+    wire_systems(p);
+    wire_empire_view(p);
+    wire_map_view(p);
+    wire_hud(p);
+    wire_upgrade_menus(p);
+    wire_training_menus(p);
+    wire_panels(p);
+    wire_popups(p);
+}
+
+// The first-run message, the reward system's badge and the camera glide's markers.
+void wire_systems(GameParts& p) {
+    auto* msg = p.systems->get<game::ImportantMsg>();
+    msg->messagePanel = p.welcome_message;
+    msg->cameraObj = p.empire_camera;
+    msg->inputeBlocker = p.message_blocker;
+    msg->okButton = p.welcome_ok;
+
+    p.systems->get<game::RewardSystem>()->badgeCounter = p.top_inventory_button;
+
+    auto* focus = p.empire_camera->get<game::ClickedBuildingCameraFoucs>();
+    focus->emptyFocusTarget = p.barracks[0].focus_marker;
+    focus->emptyFocusTargetShirotso = p.barracks[1].focus_marker;
+    focus->emptyFocusTargetMisaki = p.barracks[2].focus_marker;
+    focus->emptyFocusTargetAzurong = p.barracks[3].focus_marker;
+}
+
+}  // namespace scenes

@@ -1,0 +1,72 @@
+#include <string>
+
+#include "engine/ui.h"
+#include "game/inventory/game_item.h"
+#include "game/inventory/inventory_ui.h"
+#include "scenes/game_parts.h"
+#include "scenes/layout.h"
+#include "scenes/scene_data.h"
+#include "scenes/style.h"
+
+// The inventory: fourteen slots in two rows of seven, slot k for item k + 1. An empty slot shows
+// its frame; a held item shows its picture, name and count.
+namespace scenes {
+
+namespace {
+
+constexpr int kColumns = 7;
+constexpr float kSlotWidth = 96;
+constexpr float kSlotHeight = 150;
+constexpr float kGap = 10;
+
+TextStyle text(float size, engine::Color color, bool bold = false) {
+    return {size, color, engine::TextAlign::center, bold};
+}
+
+}  // namespace
+
+void build_inventory_panel(GameParts& p) {
+    engine::World& w = *p.world;
+    p.inventory_panel = &ui_panel(w, *p.canvas, "InventoryPanel", centered(0, 10, 780, 460), style::kCard);
+    engine::GameObject& panel = p.inventory_panel->game_object();
+    ui_label(w, panel, "Title", pinned(0.5f, 1, 0, -22, 500, 44), "Inventory",
+             text(style::kTitleFont, style::kText, true));
+    p.inventory_close = &ui_button(w, panel, "CloseButton", pinned(1, 1, -14, -14, 52, 52), "X", style::kClose,
+                                   text(26, style::kTextLight, true));
+    ui_label(w, panel, "Hint", pinned(0.5f, 0, 0, 18, 700, 28), "Rewards for upgrades and trained troops land here.",
+             text(style::kSmallFont, style::kTextMuted));
+
+    engine::GameObject& slots = ui_group(w, panel, "Slots", pinned(0.5f, 1, 0, -84, 7 * kSlotWidth + 6 * kGap,
+                                                                    2 * kSlotHeight + kGap));
+    for (std::size_t k = 0; k < data::kInventorySlots; ++k) {
+        const int col = static_cast<int>(k) % kColumns;
+        const int row = static_cast<int>(k) / kColumns;
+        const int item = static_cast<int>(k) + 1;
+        engine::Image& frame = ui_card(w, slots, "Slot" + std::to_string(item),
+                                       pinned(0, 1, col * (kSlotWidth + kGap), -row * (kSlotHeight + kGap),
+                                              kSlotWidth, kSlotHeight),
+                                       style::kInset, 14);
+        frame.raycast_target = false;
+        engine::GameObject& slot = frame.game_object();
+        ui_label(w, slot, "Empty", centered(0, 0, kSlotWidth, 40), "?", text(34, style::kSecondary, true));
+
+        const engine::Color color = data::kItemTypeColors[static_cast<std::size_t>(game::item_type_number(item) - 1)];
+        engine::Image& card = ui_card(w, slot, "Item", centered(0, 0, kSlotWidth, kSlotHeight), style::kCard, 14);
+        card.raycast_target = false;
+        engine::GameObject& held = card.game_object();
+        ui_card(w, held, "Picture", pinned(0.5f, 1, 0, -10, 62, 62), color, 31).raycast_target = false;
+        ui_label(w, held, "Name", pinned(0.5f, 0, 0, 36, kSlotWidth - 6, 40), std::string(data::kItemNames[k]),
+                 text(14, style::kText, true));
+        p.slot_quantities[k] = &ui_label(w, held, "Quantity", pinned(0.5f, 0, 0, 8, kSlotWidth - 6, 26), "x0",
+                                         text(style::kSmallFont, style::kTextMuted, true));
+        p.slot_items[k] = &held;
+        held.hide();
+    }
+
+    auto& screen = panel.add<game::InventoryUI>();
+    for (std::size_t k = 0; k < data::kInventorySlots; ++k) {
+        screen.itemUIList.push_back({p.slot_items[k], p.slot_quantities[k]});
+    }
+}
+
+}  // namespace scenes

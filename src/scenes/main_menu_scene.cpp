@@ -1,0 +1,94 @@
+#include "scenes/main_menu_scene.h"
+
+#include <string>
+
+#include "engine/ui.h"
+#include "engine/world.h"
+#include "engine/world_objects.h"
+#include "game/shell/player_profile.h"
+#include "game/shell/screen_utilities.h"
+#include "scenes/layout.h"
+#include "scenes/style.h"
+
+namespace scenes {
+
+namespace {
+
+constexpr engine::Color kBackground{0.96f, 0.84f, 0.60f, 1};
+constexpr engine::Color kField{1, 1, 1, 1};
+constexpr std::size_t kNameLimit = 24;  // bytes; long enough for any name the top bar can show
+
+TextStyle text(float size, engine::Color color, bool bold = false) {
+    return {size, color, engine::TextAlign::center, bold};
+}
+
+// The holder is looked up when a button is pressed, not kept: entering the main menu again makes
+// a second holder that destroys itself, and the first one is the one that counts.
+game::PlayerManager* holder(engine::World& w) {
+    engine::GameObject* o = w.find("PlayerManager");
+    return o != nullptr ? o->get<game::PlayerManager>() : nullptr;
+}
+
+}  // namespace
+
+void build_main_menu_scene(engine::World& w) {
+    engine::GameObject& profile = w.create("PlayerManager");
+    profile.set_tag(std::string(game::kPlayerManagerTag));
+    profile.add<game::PlayerManager>();
+
+    engine::GameObject& camera = w.create("Menu Camera");
+    camera.add<engine::Camera>().background = kBackground;
+
+    engine::GameObject& canvas = w.create("Canvas");
+    canvas.add<engine::Canvas>();
+    ui_card(w, canvas, "Background", fill(), kBackground, 0).raycast_target = false;
+    ui_card(w, canvas, "Band", pinned(0.5f, 1, 0, -70, 1280, 170), style::kBar, 0).raycast_target = false;
+    ui_label(w, canvas, "Title", pinned(0.5f, 1, 0, -88, 900, 90), "EMPIRE", text(76, style::kTextLight, true));
+    ui_label(w, canvas, "Tagline", pinned(0.5f, 1, 0, -180, 900, 40),
+             "Harvest, build, train, and rise above eleven rivals.", text(style::kBodyFont, style::kSecondary));
+
+    engine::Image& card = ui_card(w, canvas, "NamePanel", centered(0, -90, 580, 340), style::kCard, 24);
+    engine::GameObject& panel = card.game_object();
+    ui_label(w, panel, "Prompt", pinned(0.5f, 1, 0, -26, 520, 44), "What shall we call you?",
+             text(style::kTitleFont, style::kText, true));
+    ui_label(w, panel, "Note", pinned(0.5f, 1, 0, -70, 520, 30), "Your name is shown on your empire.",
+             text(style::kSmallFont, style::kTextMuted));
+
+    engine::Image& field_box = ui_card(w, panel, "UsernameInputField", pinned(0.5f, 1, 0, -118, 460, 64), kField, 14);
+    engine::GameObject& field_object = field_box.game_object();
+    auto& field = field_object.add<engine::TextField>();
+    field.placeholder = "Your name";
+    field.character_limit = kNameLimit;
+    auto& lift = field_object.add<game::MoveUIOnKeyboard>();
+    lift.uiBox = panel.get<engine::RectBox>();
+
+    const TextStyle caption = text(style::kButtonFont, style::kTextLight, true);
+    engine::Button& confirm =
+        ui_button(w, panel, "ConfirmButton", pinned(0.5f, 0, 110, 36, 200, 64), "Start", style::kPrimary, caption);
+    engine::Button& skip =
+        ui_button(w, panel, "SkipButton", pinned(0.5f, 0, -110, 36, 200, 64), "Skip", style::kSecondary, caption);
+
+    auto& confirm_step = confirm.game_object().add<game::CreateUsernameManager>();
+    confirm_step.skipButton = false;
+    auto& skip_step = skip.game_object().add<game::CreateUsernameManager>();
+    skip_step.skipButton = true;
+    for (game::CreateUsernameManager* step : {&confirm_step, &skip_step}) {
+        step->CreateUserHolder = &panel;
+        step->InputeField = &field_object;
+        step->myInputField = &field;
+    }
+
+    // The name is stored before the name step opens the game scene.
+    engine::World* world = &w;
+    confirm.add_on_click([world] {
+        if (auto* h = holder(*world)) h->GetUsername();
+    });
+    confirm.add_on_click([s = &confirm_step] { s->RemoveCreateUser(); });
+    skip.add_on_click([s = &skip_step] { s->UpdateInputFieldText(std::string(game::kDefaultUsername)); });
+    skip.add_on_click([world] {
+        if (auto* h = holder(*world)) h->GetUsername();
+    });
+    skip.add_on_click([s = &skip_step] { s->RemoveCreateUser(); });
+}
+
+}  // namespace scenes

@@ -1,0 +1,193 @@
+#include <string>
+
+#include "engine/ui.h"
+#include "game/rewards/milestone_trackers.h"
+#include "game/rewards/reward_system.h"
+#include "game/shell/camera_focus.h"
+#include "game/shell/screen_utilities.h"
+#include "game/troops/barracks_managers.h"
+#include "scenes/game_parts.h"
+#include "scenes/layout.h"
+#include "scenes/scene_data.h"
+#include "scenes/style.h"
+
+// What pops up over the game: the reward popups of the milestone trackers, the map's error
+// message, the first-run message with its welcome gift. The trackers themselves live under
+// Systems/Progress, named once and for all (their names are part of their saved keys).
+namespace scenes {
+
+namespace {
+
+TextStyle text(float size, engine::Color color, bool bold = false) {
+    return {size, color, engine::TextAlign::center, bold};
+}
+
+// A card shown and hidden as a whole; its panel group stays open so it catches touches and the
+// front end's Escape finds its CloseButton.
+engine::GameObject& popup(GameParts& p, std::string name, std::string title, std::string body, std::string ok) {
+    engine::World& w = *p.world;
+    engine::PanelGroup& g = ui_panel(w, *p.canvas, std::move(name), centered(0, 40, 560, 300), style::kCard);
+    g.open();
+    engine::GameObject& o = g.game_object();
+    ui_card(w, o, "Ribbon", pinned(0.5f, 1, 0, 0, 560, 64), style::kPrimary, 22).raycast_target = false;
+    ui_label(w, o, "Title", pinned(0.5f, 1, 0, -10, 520, 44), std::move(title), text(style::kTitleFont, style::kTextLight, true));
+    ui_label(w, o, "Text", centered(0, 10, 500, 110), std::move(body), text(style::kBodyFont, style::kText));
+    engine::Button& close = ui_button(w, o, "CloseButton", pinned(0.5f, 0, 0, 22, 200, 58), std::move(ok),
+                                      style::kPrimary, text(style::kButtonFont, style::kTextLight, true));
+    engine::GameObject* self = &o;
+    close.add_on_click([self] { self->hide(); });
+    o.hide();
+    return o;
+}
+
+std::string item(int n) { return std::string(data::kItemNames[static_cast<std::size_t>(n - 1)]); }
+
+std::string upgrade_reward_text(std::string_view building, int a, int b = 0) {
+    std::string s = "Your " + std::string(building) + " keeps growing. You received " + item(a);
+    if (b != 0) s += " and " + item(b);
+    return s + ".";
+}
+
+std::string troop_reward_text(std::string_view troops, int a) {
+    return "Your " + std::string(troops) + " army passed a milestone. You received " + item(a) + ".";
+}
+
+}  // namespace
+
+void build_popups(GameParts& p) {
+    engine::World& w = *p.world;
+    engine::GameObject& c = *p.canvas;
+
+    // Reward popups: the building's items (see the reward table) and one per troop type.
+    constexpr int kUpgradeItems[4][2] = {{4, 11}, {5, 6}, {7, 0}, {8, 12}};
+    constexpr int kTroopItems[4] = {1, 2, 3, 13};
+    for (std::size_t i = 0; i < kBarracksCount; ++i) {
+        const data::BarracksLook& look = data::kBarracks[i];
+        p.barracks[i].upgrade_popup =
+            &popup(p, std::string(look.name) + "UpgradeReward", "Reward!",
+                   upgrade_reward_text(look.title, kUpgradeItems[i][0], kUpgradeItems[i][1]), "Great");
+        p.barracks[i].troop_popup = &popup(p, std::string(look.name) + "TroopReward", "Reward!",
+                                           troop_reward_text(look.name, kTroopItems[i]), "Great");
+    }
+    p.wood_building.upgrade_popup = &popup(p, "WoodUpgradeReward", "Reward!", upgrade_reward_text("Lumber Mill", 9), "Great");
+    p.wheat_building.upgrade_popup = &popup(p, "WheatUpgradeReward", "Reward!", upgrade_reward_text("Granary", 10), "Great");
+
+    // The map's answer to a tap on a rival: see-through at rest, popped by "errorMsg".
+    engine::Image& err = ui_card(w, c, "ErrorMessage", pinned(0.5f, 1, 0, -100, 620, 64), style::kErrorMessage, 18);
+    err.raycast_target = false;
+    engine::Label& err_text = ui_label(w, err.game_object(), "Text", centered(0, 0, 600, 50),
+                                       "You cannot attack yet: the war has not begun.",
+                                       text(style::kBodyFont, {1, 1, 1, 0}, true));
+    (void)err_text;
+    p.error_message = &err.game_object();
+
+    // The first-run message: its own blocker, the rules to read to the end, and OK.
+    engine::Image& mb = ui_card(w, c, "MessageBlocker", fill(), style::kDim, 0);
+    p.message_blocker = &mb.game_object();
+    p.message_blocker->hide();
+
+    engine::Image& msg = ui_card(w, c, "WelcomeMessage", centered(0, 10, 760, 540), style::kCard, 22);
+    p.welcome_message = &msg.game_object();
+    engine::GameObject& m = *p.welcome_message;
+    ui_card(w, m, "Ribbon", pinned(0.5f, 1, 0, 0, 760, 70), style::kPrimary, 22).raycast_target = false;
+    ui_label(w, m, "Title", pinned(0.5f, 1, 0, -12, 700, 46), "Welcome to Empire", text(32, style::kTextLight, true));
+    engine::Image& rules_box = ui_card(w, m, "Rules", pinned(0.5f, 1, 0, -92, 680, 330), style::kInset, 14);
+    p.welcome_rules = &rules_box.game_object().add<engine::ScrollView>();
+    static constexpr std::string_view kRules[] = {
+        "Your empire starts with two fields, four barracks,",
+        "a granary and a lumber mill.",
+        "",
+        "Tap a golden field to harvest wheat, the dark",
+        "forest field to harvest wood. Fields regrow in",
+        "15 and 20 seconds, even while the game is closed.",
+        "",
+        "Tap a barracks, then Upgrade to make it bigger",
+        "(paid in wood) or Troops to train soldiers",
+        "(60 wheat each). Tap the granary or the lumber",
+        "mill to upgrade them: every level brings in more.",
+        "",
+        "Finished upgrades and trained troops raise your",
+        "power. Climb the leaderboard past eleven rivals,",
+        "and collect rewards in your inventory.",
+        "",
+        "Drag to look around, pinch or scroll to zoom.",
+        "Read to the end, then press OK.",
+    };
+    constexpr float kLine = 30;
+    engine::GameObject& content = ui_group(w, rules_box.game_object(), "Content",
+                                           pinned(0.5f, 1, 0, -14, 640, kLine * std::size(kRules)));
+    p.welcome_rules->content_height = kLine * std::size(kRules) + 28;
+    for (std::size_t i = 0; i < std::size(kRules); ++i) {
+        ui_label(w, content, "Line" + std::to_string(i + 1), pinned(0.5f, 1, 0, -kLine * i, 640, kLine),
+                 std::string(kRules[i]), {style::kBodyFont, style::kText, engine::TextAlign::left});
+    }
+    p.welcome_ok = &ui_button(w, m, "OkButton", pinned(0.5f, 0, 0, 24, 240, 62), "OK", style::kPrimary,
+                              text(style::kButtonFont, style::kTextLight, true));
+    auto& scroll = p.welcome_ok->game_object().add<game::ScrollToBottom>();
+    scroll.scrollRect = p.welcome_rules;
+    scroll.targetButton = p.welcome_ok;
+    // Shown only when the game needs it: a returning player never sees it flash.
+    p.welcome_message->hide();
+
+    // The welcome gift: shown once, when the first-run message is confirmed; the bonus comes with
+    // it when it starts.
+    p.welcome_gift = &popup(p, "WelcomeGift", "A welcome gift!",
+                            "3500 wood, 2000 wheat and 500 power to found your empire.", "Thanks");
+}
+
+namespace {
+
+void upgrade_tracker(GameParts& p, engine::GameObject& progress, std::string_view name, bool game::BuildingUpgradeTracker::*flag,
+                     engine::GameObject*& out) {
+    engine::GameObject& o = p.world->create(std::string(name), &progress);
+    auto& t = o.add<game::BuildingUpgradeTracker>();
+    t.rewardSystem = p.systems->get<game::RewardSystem>();
+    t.countToReward = data::kUpgradesPerReward;
+    t.*flag = true;
+    t.tenkaidoRMenu = p.barracks[0].upgrade_popup;
+    t.shirotsoRMenu = p.barracks[1].upgrade_popup;
+    t.misakiRMenu = p.barracks[2].upgrade_popup;
+    t.azurongRmenu = p.barracks[3].upgrade_popup;
+    t.woodRmenu = p.wood_building.upgrade_popup;
+    t.wheatRMenu = p.wheat_building.upgrade_popup;
+    out = &o;
+}
+
+template <class Tracker, class Manager>
+void troop_tracker(GameParts& p, engine::GameObject& progress, std::string_view name, std::size_t i) {
+    engine::GameObject& o = p.world->create(std::string(name), &progress);
+    auto& t = o.add<Tracker>();
+    t.rewardSystem = p.systems->get<game::RewardSystem>();
+    t.troopBuilding = p.barracks[i].training_menu.panel->get<Manager>();
+    t.RewardMenu = p.barracks[i].troop_popup;
+    p.barracks[i].troop_tracker = &o;
+}
+
+}  // namespace
+
+void wire_popups(GameParts& p) {
+    engine::GameObject& progress = p.world->create("Progress", p.systems);
+    using T = game::BuildingUpgradeTracker;
+    upgrade_tracker(p, progress, data::kTenkaidoUpgradeTracker, &T::tenkaidoReward, p.barracks[0].upgrade_tracker);
+    upgrade_tracker(p, progress, data::kShirotsoUpgradeTracker, &T::shirotsoReward, p.barracks[1].upgrade_tracker);
+    upgrade_tracker(p, progress, data::kMisakiUpgradeTracker, &T::misakirReward, p.barracks[2].upgrade_tracker);
+    upgrade_tracker(p, progress, data::kAzurongUpgradeTracker, &T::azurongReward, p.barracks[3].upgrade_tracker);
+    upgrade_tracker(p, progress, data::kWoodUpgradeTracker, &T::woodReward, p.wood_building.upgrade_tracker);
+    upgrade_tracker(p, progress, data::kWheatUpgradeTracker, &T::wheatReward, p.wheat_building.upgrade_tracker);
+    troop_tracker<game::TroopTrainingTracker, game::Tenkaido_Manager>(p, progress, data::kTenkaidoTroopTracker, 0);
+    troop_tracker<game::TroopTrainingTracker1, game::Shirotso_Manager>(p, progress, data::kShirotsoTroopTracker, 1);
+    troop_tracker<game::TroopTrainingTracker2, game::Misaki_Manager>(p, progress, data::kMisakiTroopTracker, 2);
+    troop_tracker<game::TroopTrainingTracker3, game::Azurong_Manager>(p, progress, data::kAzurongTroopTracker, 3);
+
+    // The first-run message's blocker holds the empire camera, the one the message unlocks.
+    auto& blocker = p.message_blocker->add<game::InputBlocker>();
+    blocker.cameraController = p.empire_controller;
+    blocker.cameraController2 = p.empire_controller;
+
+    // Confirming the first-run message shows the gift once; it is never shown again, because the
+    // message is not.
+    engine::GameObject* gift = p.welcome_gift;
+    p.welcome_ok->add_on_click([gift] { gift->show(); });
+}
+
+}  // namespace scenes

@@ -1,0 +1,115 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "engine/math.h"
+#include "scenes/style.h"
+
+// The figures and names the scene chooses where the game leaves them to it. Some of them form
+// saved keys (the tracker names): they are chosen once and never changed.
+namespace scenes::data {
+
+// --- What a building shows and gives before its first upgrade (stored level 0, shown as 1).
+// The level tables start at stored level 1; these values lead into them (capacity 30 + 20 = the
+// 50 of level 2, yields 400 + 200 and 300 + 300 = the 600 of level 2), and the first prices are
+// within reach of the welcome gift plus a few harvests.
+struct FirstLevel {
+    std::string_view capacity_now;   // previousTrainingCapacity
+    std::string_view capacity_step;  // TrainingCapacity
+    std::string_view bonus;          // AttackBounc
+    std::int32_t figure;             // order limit (barracks) or yield of one harvest
+    float woodCosting;               // the first upgrade costs 30 x this much wood
+};
+
+inline constexpr FirstLevel kFirstBarracks{"30 +", "20", "0%", 30, 60};
+inline constexpr FirstLevel kFirstMisaki{"30 +", "20", "0%", 30, 50};
+inline constexpr FirstLevel kFirstWeat{"400 +", "200", "0%", 400, 40};
+inline constexpr FirstLevel kFirstWood{"300 +", "300", "0%", 300, 40};
+
+// --- The four barracks, in the game's order.
+struct BarracksLook {
+    std::string_view name;   // object name and the first word of every text
+    std::string_view title;  // the menus' title
+    engine::Color color;
+    engine::Vec3 at;  // world position
+    FirstLevel first;
+};
+
+inline constexpr std::array<BarracksLook, 4> kBarracks{{
+    {"Tenkaido", "Tenkaido Barracks", style::kTenkaido, {-3.2f, 2.6f, 0}, kFirstBarracks},
+    {"Shirotso", "Shirotso Barracks", style::kShirotso, {3.2f, 2.6f, 0}, kFirstBarracks},
+    {"Misaki", "Misaki Barracks", style::kMisaki, {-3.2f, -3.6f, 0}, kFirstMisaki},
+    {"Azurong", "Azurong Barracks", style::kAzurong, {3.2f, -3.6f, 0}, kFirstBarracks},
+}};
+static_assert(kBarracks.size() == 4);
+
+inline constexpr engine::Vec3 kWheatBuildingAt{10.2f, 2.6f, 0};
+inline constexpr engine::Vec3 kWoodBuildingAt{10.2f, -3.6f, 0};
+inline constexpr engine::Vec3 kWheatFieldAt{-10.4f, 2.4f, 0};
+inline constexpr engine::Vec3 kWoodFieldAt{-10.4f, -3.8f, 0};
+
+// --- Milestone trackers. Their object names are part of their saved keys
+// ("Building_UpgradeCount_" + name and so on): renaming one starts its count again.
+inline constexpr std::string_view kTenkaidoUpgradeTracker = "TenkaidoUpgradeTracker";
+inline constexpr std::string_view kShirotsoUpgradeTracker = "ShirotsoUpgradeTracker";
+inline constexpr std::string_view kMisakiUpgradeTracker = "MisakiUpgradeTracker";
+inline constexpr std::string_view kAzurongUpgradeTracker = "AzurongUpgradeTracker";
+inline constexpr std::string_view kWoodUpgradeTracker = "WoodUpgradeTracker";
+inline constexpr std::string_view kWheatUpgradeTracker = "WheatUpgradeTracker";
+inline constexpr std::string_view kTenkaidoTroopTracker = "TenkaidoTroopTracker";
+inline constexpr std::string_view kShirotsoTroopTracker = "ShirotsoTroopTracker";
+inline constexpr std::string_view kMisakiTroopTracker = "MisakiTroopTracker";
+inline constexpr std::string_view kAzurongTroopTracker = "AzurongTroopTracker";
+// Every third completed upgrade of a building grants its rewards.
+inline constexpr std::int32_t kUpgradesPerReward = 3;
+
+// --- The harvest countdowns' fresh-countdown length (StartNewCountdown, which nothing in the
+// scene calls): their regrow times, so that a call would behave like a harvest.
+inline constexpr std::int32_t kWheatCountdownDuration = 15;
+inline constexpr std::int32_t kWoodCountdownDuration = 20;
+// The training countdowns' fresh-countdown length: the proposed order of 5 troops.
+inline constexpr std::int32_t kProposedOrder = 5;
+
+inline constexpr std::int32_t kTargetFrameRate = 55;
+inline constexpr float kNormalFollowFactor = 55;
+
+// --- The map: where the eleven rivals' castles stand, in the rivals' list order.
+inline constexpr std::array<engine::Vec3, 11> kRivalPositions{{
+    {-11.5f, 4.8f, 0},
+    {-4.5f, 5.6f, 0},
+    {3.0f, 5.2f, 0},
+    {10.5f, 4.6f, 0},
+    {-13.0f, -0.6f, 0},
+    {-6.8f, 0.4f, 0},
+    {7.0f, 0.2f, 0},
+    {13.2f, -0.8f, 0},
+    {-9.5f, -5.4f, 0},
+    {-1.8f, -5.6f, 0},
+    {6.2f, -5.2f, 0},
+}};
+inline constexpr engine::Vec3 kHomeOnMap{0.2f, 0.0f, 0};
+
+// --- The fourteen items: what the player sees of item N (slot N - 1 of the inventory). The saved
+// data knows only the number; the names and colours are the scene's.
+inline constexpr std::size_t kInventorySlots = 14;
+inline constexpr std::array<std::string_view, kInventorySlots> kItemNames{
+    "Rice Sack",   "Iron Ore",    "Bamboo Bow", "Katana",     "Tea Set",   "War Drum",  "Silk Banner",
+    "Samurai Armour", "Timber Crate", "Golden Sheaf", "Dragon Scroll", "Jade Seal", "War Horse", "Lucky Charm"};
+static_assert(kItemNames.size() == kInventorySlots);
+// By item type (Type1..Type4: items 1, 5, 9, 13 are Type1 and so on).
+inline constexpr std::array<engine::Color, 4> kItemTypeColors{{
+    {0.36f, 0.62f, 0.30f, 1},
+    {0.28f, 0.50f, 0.80f, 1},
+    {0.60f, 0.38f, 0.74f, 1},
+    {0.90f, 0.52f, 0.20f, 1},
+}};
+
+// The leaderboard: the player's own row, in a warm gold that stands out from the others.
+inline constexpr std::string_view kPlayerRowColor = "#FFD98A";
+inline constexpr std::string_view kRank1Picture = "rank1";
+inline constexpr std::string_view kRank2Picture = "rank2";
+inline constexpr std::string_view kRank3Picture = "rank3";
+
+}  // namespace scenes::data

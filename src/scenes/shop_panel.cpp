@@ -1,0 +1,70 @@
+#include <string>
+
+#include "engine/ui.h"
+#include "game/shell/views.h"
+#include "scenes/game_parts.h"
+#include "scenes/layout.h"
+#include "scenes/style.h"
+
+// The shop: the market has not opened yet. Its buttons freeze both cameras while it is open.
+namespace scenes {
+
+namespace {
+
+TextStyle text(float size, engine::Color color, bool bold = false) {
+    return {size, color, engine::TextAlign::center, bold};
+}
+
+void offer(engine::World& w, engine::GameObject& panel, std::string name, float x, std::string title,
+           engine::Color color) {
+    engine::Image& card = ui_card(w, panel, std::move(name), pinned(0.5f, 0.5f, x, -20, 200, 230), style::kInset, 16);
+    card.raycast_target = false;
+    engine::GameObject& o = card.game_object();
+    ui_card(w, o, "Picture", pinned(0.5f, 1, 0, -18, 90, 90), color, 45).raycast_target = false;
+    ui_label(w, o, "Name", pinned(0.5f, 1, 0, -120, 190, 30), std::move(title), text(style::kBodyFont, style::kText, true));
+    engine::Button& buy = ui_button(w, o, "BuyButton", pinned(0.5f, 0, 0, 14, 150, 48), "Soon", style::kSecondary,
+                                    text(style::kButtonFont, style::kTextLight, true));
+    buy.interactable = false;
+}
+
+}  // namespace
+
+void build_shop_panel(GameParts& p) {
+    engine::World& w = *p.world;
+    p.shop_panel = &ui_panel(w, *p.canvas, "ShopPanel", centered(0, 10, 720, 460), style::kCard);
+    engine::GameObject& panel = p.shop_panel->game_object();
+    ui_label(w, panel, "Title", pinned(0.5f, 1, 0, -22, 500, 44), "Shop", text(style::kTitleFont, style::kText, true));
+    p.shop_close = &ui_button(w, panel, "CloseButton", pinned(1, 1, -14, -14, 52, 52), "X", style::kClose,
+                              text(26, style::kTextLight, true));
+    ui_label(w, panel, "Note", pinned(0.5f, 1, 0, -72, 640, 30), "The market opens soon: traders are on their way.",
+             text(style::kBodyFont, style::kTextMuted));
+    offer(w, panel, "WheatOffer", -220, "Wheat crate", style::kWheatIcon);
+    offer(w, panel, "WoodOffer", 0, "Wood bundle", style::kWoodIcon);
+    offer(w, panel, "PowerOffer", 220, "War banner", style::kPowerIcon);
+}
+
+void wire_shop(GameParts& p) {
+    auto shop_buttons = [&p](engine::Button& button, bool open) {
+        auto& c = button.game_object().add<game::OpeandCloseShop>();
+        c.EpireCamera = p.empire_camera;
+        c.MapCamera = p.map_camera;
+        c.EmpireScene = true;
+        c.openShop = open;
+        c.closeShop = !open;
+        return &c;
+    };
+    game::OpeandCloseShop* open = shop_buttons(*p.shop_button, true);
+    auto show = opener(p, *p.shop_panel);
+    p.shop_button->add_on_click([open, show] {
+        open->CheckShop();
+        show();
+    });
+    game::OpeandCloseShop* close = shop_buttons(*p.shop_close, false);
+    auto hide = closer(p, *p.shop_panel);
+    p.shop_close->add_on_click([close, hide] {
+        close->CheckShop();
+        hide();
+    });
+}
+
+}  // namespace scenes

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "engine/math.h"
+
+// The look of both scenes in one place: a warm palette on green ground, cream cards, and the
+// sizes that keep the screen readable at 1280x720.
+namespace scenes::style {
+
+using engine::Color;
+
+// --- world
+inline constexpr Color kGround{0.47f, 0.70f, 0.36f, 1};
+inline constexpr Color kGroundPatch{0.42f, 0.64f, 0.31f, 1};
+inline constexpr Color kPath{0.86f, 0.76f, 0.55f, 1};
+inline constexpr Color kSoil{0.55f, 0.38f, 0.22f, 1};
+inline constexpr Color kWheat{0.95f, 0.78f, 0.25f, 1};
+inline constexpr Color kWoodField{0.15f, 0.40f, 0.19f, 1};
+inline constexpr Color kTree{0.12f, 0.33f, 0.15f, 1};
+inline constexpr Color kTenkaido{0.80f, 0.24f, 0.20f, 1};
+inline constexpr Color kShirotso{0.24f, 0.46f, 0.82f, 1};
+inline constexpr Color kMisaki{0.60f, 0.36f, 0.76f, 1};
+inline constexpr Color kAzurong{0.10f, 0.62f, 0.64f, 1};
+inline constexpr Color kWheatBuilding{0.93f, 0.62f, 0.20f, 1};
+inline constexpr Color kWoodBuilding{0.55f, 0.35f, 0.18f, 1};
+inline constexpr Color kLevelBadge{0.20f, 0.13f, 0.08f, 0.9f};
+inline constexpr Color kActionButton{1.0f, 0.96f, 0.86f, 1};
+inline constexpr Color kWorldText{1.0f, 0.98f, 0.92f, 1};
+inline constexpr Color kWorldTextDark{0.22f, 0.14f, 0.08f, 1};
+inline constexpr Color kTimerBack{0.20f, 0.13f, 0.08f, 0.85f};
+
+// --- map
+inline constexpr Color kSea{0.30f, 0.55f, 0.72f, 1};
+inline constexpr Color kLand{0.80f, 0.72f, 0.50f, 1};
+inline constexpr Color kLandEdge{0.62f, 0.70f, 0.40f, 1};
+inline constexpr Color kRival{0.45f, 0.40f, 0.38f, 1};
+inline constexpr Color kHome{0.80f, 0.24f, 0.20f, 1};
+
+// --- screen
+inline constexpr Color kBar{0.25f, 0.16f, 0.10f, 0.94f};
+inline constexpr Color kPill{0.38f, 0.26f, 0.16f, 1};
+inline constexpr Color kCard{1.0f, 0.96f, 0.88f, 1};
+inline constexpr Color kCardEdge{0.55f, 0.36f, 0.20f, 1};
+inline constexpr Color kInset{0.95f, 0.88f, 0.75f, 1};
+inline constexpr Color kPrimary{0.93f, 0.55f, 0.18f, 1};
+inline constexpr Color kSecondary{0.82f, 0.72f, 0.56f, 1};
+inline constexpr Color kBarButton{0.45f, 0.31f, 0.19f, 1};
+inline constexpr Color kClose{0.80f, 0.30f, 0.25f, 1};
+inline constexpr Color kBadge{0.88f, 0.18f, 0.18f, 1};
+inline constexpr Color kText{0.22f, 0.14f, 0.08f, 1};
+inline constexpr Color kTextMuted{0.45f, 0.35f, 0.25f, 1};
+inline constexpr Color kTextLight{1.0f, 0.97f, 0.90f, 1};
+inline constexpr Color kWheatIcon{0.97f, 0.80f, 0.25f, 1};
+inline constexpr Color kWoodIcon{0.62f, 0.40f, 0.20f, 1};
+inline constexpr Color kPowerIcon{0.86f, 0.28f, 0.22f, 1};
+inline constexpr Color kDim{0.05f, 0.03f, 0.02f, 0.45f};
+inline constexpr Color kOverlay{0.25f, 0.16f, 0.10f, 0.92f};
+inline constexpr Color kCover{0.12f, 0.08f, 0.05f, 0};  // at rest: see-through
+inline constexpr Color kErrorMessage{0.80f, 0.22f, 0.18f, 0};  // at rest: see-through
+inline constexpr Color kProgressFill{0.98f, 0.78f, 0.22f, 1};
+inline constexpr Color kProgressBack{0, 0, 0, 0.35f};
+
+// --- sizes (UI units)
+inline constexpr float kTopBarHeight = 64;
+inline constexpr float kBottomBarHeight = 84;
+inline constexpr float kTitleFont = 30;
+inline constexpr float kBodyFont = 22;
+inline constexpr float kSmallFont = 18;
+inline constexpr float kCounterFont = 24;
+inline constexpr float kButtonFont = 22;
+
+// World labels: font size in UI units at the starting zoom.
+inline constexpr float kWorldNameFont = 18;
+inline constexpr float kWorldTimerFont = 20;
+inline constexpr float kWorldLevelFont = 20;
+
+}  // namespace scenes::style

@@ -1,0 +1,132 @@
+#include <string>
+
+#include "engine/ui.h"
+#include "game/resources/cost_labels.h"
+#include "game/troops/barracks_managers.h"
+#include "game/troops/training_menu.h"
+#include "scenes/countdown_progress.h"
+#include "scenes/game_parts.h"
+#include "scenes/layout.h"
+#include "scenes/scene_data.h"
+#include "scenes/style.h"
+
+// The four training menus: the barracks' troops, the order slider with the order's size and wheat
+// price, and the train button. While an order trains, an overlay with its timer covers the slider
+// and the button.
+namespace scenes {
+
+namespace {
+
+TextStyle text(float size, engine::Color color, engine::TextAlign align = engine::TextAlign::center,
+               bool bold = false) {
+    return {size, color, align, bold};
+}
+
+TrainingMenu build_menu(GameParts& p, const data::BarracksLook& look) {
+    engine::World& w = *p.world;
+    TrainingMenu m;
+    m.group = &ui_panel(w, *p.canvas, std::string(look.name) + "TrainingMenu", centered(0, 10, 720, 540), style::kCard);
+    m.panel = &m.group->game_object();
+    engine::GameObject& panel = *m.panel;
+
+    ui_card(w, panel, "Header", pinned(0.5f, 1, 0, 0, 720, 8), look.color, 4).raycast_target = false;
+    ui_label(w, panel, "Title", pinned(0.5f, 1, 0, -22, 600, 44), std::string(look.title) + ": troops",
+             text(style::kTitleFont, style::kText, engine::TextAlign::center, true));
+    m.close_button = &ui_button(w, panel, "CloseButton", pinned(1, 1, -14, -14, 52, 52), "X", style::kClose,
+                                text(26, style::kTextLight, engine::TextAlign::center, true));
+
+    engine::Image& troops = ui_card(w, panel, "Troops", pinned(0.5f, 1, 0, -84, 640, 64), style::kInset, 14);
+    troops.raycast_target = false;
+    ui_label(w, troops.game_object(), "Caption", pinned(0, 0.5f, 24, 0, 360, 40), "Trained troops",
+             text(style::kBodyFont, style::kTextMuted, engine::TextAlign::left));
+    m.total = &ui_label(w, troops.game_object(), "Value", pinned(1, 0.5f, -24, 0, 240, 40), "0",
+                        text(28, style::kText, engine::TextAlign::right, true));
+
+    ui_label(w, panel, "OrderCaption", pinned(0.5f, 1, 0, -170, 640, 30), "Troops to train",
+             text(style::kBodyFont, style::kTextMuted));
+    m.order_size = &ui_label(w, panel, "OrderSize", pinned(0.5f, 1, 0, -200, 300, 56), "0",
+                             text(44, style::kText, engine::TextAlign::center, true));
+
+    engine::Image& track = ui_card(w, panel, "Slider", pinned(0.5f, 1, 0, -272, 580, 36), style::kSecondary, 18);
+    m.slider = &track.game_object().add<engine::Slider>();
+    m.slider->min_value = 0;
+    m.slider->max_value = static_cast<float>(look.first.figure);
+    m.slider->whole_numbers = true;
+
+    engine::GameObject& price = ui_group(w, panel, "Price", pinned(0.5f, 0, -150, 40, 260, 64));
+    m.price_object = &price;
+    ui_card(w, price, "Icon", pinned(0, 0.5f, 10, 0, 40, 40), style::kWheatIcon, 20);
+    m.price = &ui_label(w, price, "Value", pinned(0, 0.5f, 60, 0, 190, 44), "0.00K",
+                        text(28, style::kText, engine::TextAlign::left, true));
+    m.train_button = &ui_button(w, panel, "TrainButton", pinned(0.5f, 0, 140, 40, 260, 64), "Train", style::kPrimary,
+                                text(style::kButtonFont, style::kTextLight, engine::TextAlign::center, true));
+    ui_label(w, panel, "PriceNote", pinned(0.5f, 0, 0, 116, 640, 26), "60 wheat a troop",
+             text(style::kSmallFont, style::kTextMuted));
+
+    // Covers the slider, the price and the button while an order trains.
+    m.overlay = &ui_panel(w, panel, "Overlay", pinned(0.5f, 0, 0, 24, 680, 290), style::kOverlay);
+    engine::GameObject& overlay = m.overlay->game_object();
+    ui_label(w, overlay, "Caption", pinned(0.5f, 1, 0, -40, 600, 36), "Training in progress",
+             text(style::kTitleFont, style::kTextLight, engine::TextAlign::center, true));
+    m.overlay_timer = &ui_label(w, overlay, "Timer", pinned(0.5f, 0.5f, 0, -6, 400, 60), "00:00:00",
+                                text(46, style::kTextLight, engine::TextAlign::center, true));
+    m.overlay_bar = &ui_progress(w, overlay, "Bar", pinned(0.5f, 0, 0, 50, 560, 18));
+    return m;
+}
+
+template <class Manager>
+void wire_menu(GameParts& p, std::size_t i, game::TroopType type) {
+    TrainingMenu& m = p.barracks[i].training_menu;
+    auto& manager = m.panel->add<Manager>();
+    manager.sliderValue = m.slider;
+    m.slider->on_value_changed.push_back([mgr = &manager](float) { mgr->sliderIsMoving(); });
+
+    auto& size = m.order_size->game_object().add<game::TroopsToBeTraining>();
+    size.sliderValue = m.order_size;
+    size.slider = m.slider;
+
+    auto& total = m.total->game_object().add<game::GetGeneralValue>();
+    total.getValue = m.total;
+    total.theValue = m.panel;
+
+    auto& price = m.price_object->add<game::weatCost>();
+    price.ToBeTraining = m.panel;
+    price.weatCostValue = m.price;
+
+    auto& train = m.train_button->game_object().add<game::TrainButton>();
+    train.ToBeTraining = m.panel;
+    train.weatValue = p.wheat_counter;
+    train.toBeTrainingWeatCost = m.price;
+
+    switch (type) {
+        case game::TroopType::Tenkaido:
+            total.TenkaidoTroops = price.TenkaidoWeatCost = train.TenkaidoTrain = true;
+            break;
+        case game::TroopType::Shirotso:
+            total.ShirotsoTroops = price.ShirotsoWeatCost = train.ShirotsoTrain = true;
+            break;
+        case game::TroopType::Misaki:
+            total.MisakiTroops = price.MisakiWeatCost = train.MisakiTrain = true;
+            break;
+        case game::TroopType::Azurong:
+            total.AzurongTroops = price.AzurongWeatCost = train.AzurongTrain = true;
+            break;
+    }
+
+    m.close_button->add_on_click(closer(p, *m.group));
+}
+
+}  // namespace
+
+void build_training_menus(GameParts& p) {
+    for (std::size_t i = 0; i < kBarracksCount; ++i) p.barracks[i].training_menu = build_menu(p, data::kBarracks[i]);
+}
+
+void wire_training_menus(GameParts& p) {
+    wire_menu<game::Tenkaido_Manager>(p, 0, game::TroopType::Tenkaido);
+    wire_menu<game::Shirotso_Manager>(p, 1, game::TroopType::Shirotso);
+    wire_menu<game::Misaki_Manager>(p, 2, game::TroopType::Misaki);
+    wire_menu<game::Azurong_Manager>(p, 3, game::TroopType::Azurong);
+}
+
+}  // namespace scenes

@@ -1,0 +1,162 @@
+#include <string>
+
+#include "engine/ui.h"
+#include "game/buildings/building_levels.h"
+#include "game/resources/cost_labels.h"
+#include "scenes/countdown_progress.h"
+#include "scenes/game_parts.h"
+#include "scenes/layout.h"
+#include "scenes/scene_data.h"
+#include "scenes/style.h"
+
+// The six upgrade menus: the building's level now and next, what the next level brings, how long
+// the upgrade takes, its wood price and the upgrade button. While an upgrade runs, an overlay
+// covers the price and the button, so the same upgrade cannot be started twice.
+namespace scenes {
+
+namespace {
+
+struct UpgradeMenuRow {
+    std::string object_name;
+    std::string_view title;
+    std::string_view capacity_caption;
+    data::FirstLevel first;
+};
+
+TextStyle text(float size, engine::Color color, engine::TextAlign align = engine::TextAlign::center,
+               bool bold = false) {
+    return {size, color, align, bold};
+}
+
+// A level in a round-cornered tile: a caption over a big number.
+engine::Label& level_tile(engine::World& w, engine::GameObject& menu, std::string name, float x, std::string caption,
+                          std::string value, engine::Color tile) {
+    engine::Image& card = ui_card(w, menu, std::move(name), pinned(0.5f, 1, x, -78, 150, 104), tile, 18);
+    ui_label(w, card.game_object(), "Caption", pinned(0.5f, 1, 0, -8, 140, 22), std::move(caption),
+             text(style::kSmallFont, style::kTextLight, engine::TextAlign::center, true));
+    return ui_label(w, card.game_object(), "Value", pinned(0.5f, 0, 0, 8, 140, 58), std::move(value),
+                    text(40, style::kTextLight, engine::TextAlign::center, true));
+}
+
+// One line of the figures card: a caption on the left, the value on the right.
+engine::Label& stat_line(engine::World& w, engine::GameObject& stats, std::string name, float y, std::string caption,
+                         std::string value) {
+    ui_label(w, stats, name + "Caption", pinned(0, 1, 24, y, 300, 34), std::move(caption),
+             text(style::kBodyFont, style::kTextMuted, engine::TextAlign::left));
+    return ui_label(w, stats, name + "Value", pinned(1, 1, -170, y, 220, 34), std::move(value),
+                    text(style::kBodyFont, style::kText, engine::TextAlign::right, true));
+}
+
+UpgradeMenu build_menu(GameParts& p, const UpgradeMenuRow& row, engine::Color accent) {
+    engine::World& w = *p.world;
+    UpgradeMenu m;
+    m.group = &ui_panel(w, *p.canvas, row.object_name, centered(0, 10, 720, 540), style::kCard);
+    m.panel = &m.group->game_object();
+    engine::GameObject& panel = *m.panel;
+
+    ui_card(w, panel, "Header", pinned(0.5f, 1, 0, 0, 720, 8), accent, 4).raycast_target = false;
+    m.title = &ui_label(w, panel, "Title", pinned(0.5f, 1, 0, -22, 600, 44), std::string(row.title),
+                        text(style::kTitleFont, style::kText, engine::TextAlign::center, true));
+    m.close_button = &ui_button(w, panel, "CloseButton", pinned(1, 1, -14, -14, 52, 52), "X", style::kClose,
+                                text(26, style::kTextLight, engine::TextAlign::center, true));
+
+    m.current_level = &level_tile(w, panel, "CurrentLevel", -150, "Level", "1", accent);
+    m.arrow = &ui_label(w, panel, "Arrow", pinned(0.5f, 1, 0, -104, 100, 52), "->",
+                        text(40, style::kTextMuted, engine::TextAlign::center, true))
+                   .game_object();
+    m.next_level = &level_tile(w, panel, "NextLevel", 150, "Next", "2", style::kPrimary);
+
+    engine::Image& stats = ui_card(w, panel, "Stats", pinned(0.5f, 1, 0, -200, 640, 176), style::kInset, 14);
+    stats.raycast_target = false;
+    engine::GameObject& s = stats.game_object();
+    m.capacity_now = &stat_line(w, s, "Capacity", -10, std::string(row.capacity_caption), std::string(row.first.capacity_now));
+    m.capacity_step = &ui_label(w, s, "CapacityStep", pinned(1, 1, -24, -10, 140, 34), std::string(row.first.capacity_step),
+                                text(style::kBodyFont, {0.20f, 0.55f, 0.20f, 1}, engine::TextAlign::left, true));
+    m.bonus = &stat_line(w, s, "Bonus", -50, "Attack bonus", std::string(row.first.bonus));
+    m.next_level2 = &stat_line(w, s, "UpgradeTo", -90, "Upgrade to level", "2");
+    m.timer = &stat_line(w, s, "Time", -130, "Upgrade time", "00:00:00");
+
+    // The price and the button, and the overlay that covers both while the upgrade runs.
+    engine::GameObject& cost = ui_group(w, panel, "Cost", pinned(0.5f, 0, -150, 40, 240, 64));
+    m.cost = &cost;
+    m.cost_icon = &ui_card(w, cost, "Icon", pinned(0, 0.5f, 10, 0, 40, 40), style::kWoodIcon, 20).game_object();
+    m.cost_value = &ui_label(w, cost, "Value", pinned(0, 0.5f, 60, 0, 170, 44), "0.00K",
+                             text(28, style::kText, engine::TextAlign::left, true));
+    m.upgrade_button = &ui_button(w, panel, "UpgradeButton", pinned(0.5f, 0, 140, 40, 260, 64), "Upgrade",
+                                  style::kPrimary, text(style::kButtonFont, style::kTextLight, engine::TextAlign::center, true));
+
+    m.overlay = &ui_panel(w, panel, "Overlay", pinned(0.5f, 0, 0, 26, 660, 92), style::kOverlay);
+    engine::GameObject& overlay = m.overlay->game_object();
+    ui_label(w, overlay, "Caption", pinned(0.5f, 1, 0, -10, 600, 34), "Upgrade in progress",
+             text(style::kBodyFont, style::kTextLight, engine::TextAlign::center, true));
+    m.overlay_bar = &ui_progress(w, overlay, "Bar", pinned(0.5f, 0, 0, 18, 560, 16));
+    return m;
+}
+
+template <class Level>
+Level& add_level(GameParts& p, UpgradeMenu& m, engine::Label* building_level) {
+    auto& level = m.panel->add<Level>();
+    level.NextLeve2 = m.next_level2;
+    level.NextLevel = m.next_level;
+    level.CurrentLevel2 = m.current_level;
+    level.TrainingCapacity = m.capacity_step;
+    level.previousTrainingCapacity = m.capacity_now;
+    level.AttackBounc = m.bonus;
+    level.BuildingTitle = m.title;
+    level.buildingLevel = building_level;
+    level.TenkaidoUpgradeTimer = m.panel;
+    level.arrow = m.arrow;
+    level.upgradeBuildingButton = &m.upgrade_button->game_object();
+    level.upgradeWeatCost = m.cost;
+    (void)p;
+    return level;
+}
+
+void add_price(UpgradeMenu& m, const data::FirstLevel& first) {
+    auto& price = m.cost->add<game::woodCost>();
+    price.woodCostValue = m.cost_value;
+    price.woodCosting = first.woodCosting;
+}
+
+}  // namespace
+
+void build_upgrade_menus(GameParts& p) {
+    for (std::size_t i = 0; i < kBarracksCount; ++i) {
+        const data::BarracksLook& look = data::kBarracks[i];
+        const UpgradeMenuRow row{std::string(look.name) + "UpgradeMenu", look.title, "Troop capacity", look.first};
+        p.barracks[i].upgrade_menu = build_menu(p, row, look.color);
+    }
+    p.wheat_building.upgrade_menu =
+        build_menu(p, {"WheatUpgradeMenu", "Granary", "Wheat per harvest", data::kFirstWeat}, style::kWheatBuilding);
+    p.wood_building.upgrade_menu =
+        build_menu(p, {"WoodUpgradeMenu", "Lumber Mill", "Wood per harvest", data::kFirstWood}, style::kWoodBuilding);
+}
+
+void wire_upgrade_menus(GameParts& p) {
+    auto barracks_level = [&](auto* tag, std::size_t i) {
+        using Level = std::remove_pointer_t<decltype(tag)>;
+        Barracks& b = p.barracks[i];
+        auto& level = add_level<Level>(p, b.upgrade_menu, b.level);
+        level.TroopsTrainingCapacitySlider = b.training_menu.slider;
+        add_price(b.upgrade_menu, data::kBarracks[i].first);
+    };
+    barracks_level(static_cast<game::Upgrade_Tenkaido_Building*>(nullptr), 0);
+    barracks_level(static_cast<game::Upgrade_Shirotso_Building*>(nullptr), 1);
+    barracks_level(static_cast<game::Upgrade_Misaki_Building*>(nullptr), 2);
+    barracks_level(static_cast<game::Upgrade_Azurong_Building*>(nullptr), 3);
+
+    auto& weat = add_level<game::Upgrade_Weat_Building>(p, p.wheat_building.upgrade_menu, p.wheat_building.level);
+    weat.weat = p.wheat_counter;
+    add_price(p.wheat_building.upgrade_menu, data::kFirstWeat);
+    auto& wood = add_level<game::Upgrade_Wood_Building>(p, p.wood_building.upgrade_menu, p.wood_building.level);
+    wood.weat = p.wood_counter;
+    wood.CostIcon = p.wood_building.upgrade_menu.cost_icon;
+    add_price(p.wood_building.upgrade_menu, data::kFirstWood);
+
+    auto close = [&](UpgradeMenu& m) { m.close_button->add_on_click(closer(p, *m.group)); };
+    for (Barracks& b : p.barracks) close(b.upgrade_menu);
+    close(p.wheat_building.upgrade_menu);
+    close(p.wood_building.upgrade_menu);
+}
+
+}  // namespace scenes
