@@ -131,10 +131,10 @@ void build_game_scene(engine::World& w) {
     wire_empire_view(p);
     wire_map_view(p);
     wire_hud(p);
-    wire_upgrade_menus(p);
     wire_training_menus(p);
+    wire_popups(p);  // the trackers, which the upgrade countdowns tell
+    wire_upgrade_menus(p);
     wire_panels(p);
-    wire_popups(p);
 }
 
 // The first-run message, the reward system's badge and the camera glide's markers.

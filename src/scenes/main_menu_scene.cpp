@@ -47,26 +47,30 @@ void build_main_menu_scene(engine::World& w) {
     ui_label(w, canvas, "Tagline", pinned(0.5f, 1, 0, -180, 900, 40),
              "Harvest, build, train, and rise above eleven rivals.", text(style::kBodyFont, style::kSecondary));
 
-    engine::Image& card = ui_card(w, canvas, "NamePanel", centered(0, -90, 580, 340), style::kCard, 24);
-    engine::GameObject& panel = card.game_object();
-    ui_label(w, panel, "Prompt", pinned(0.5f, 1, 0, -26, 520, 44), "What shall we call you?",
+    // The name panel: a card with the field, and the two buttons under it. The field lifts the card
+    // while it is selected (MoveUIOnKeyboard); the buttons stay where they are, so a press on one,
+    // which takes the focus from the field and lets the card down again, still lands on it.
+    engine::GameObject& panel = ui_group(w, canvas, "NamePanel", centered(0, -70, 580, 380));
+    engine::Image& card = ui_card(w, panel, "Card", pinned(0.5f, 1, 0, 0, 580, 250), style::kCard, 24);
+    engine::GameObject& entry = card.game_object();
+    ui_label(w, entry, "Prompt", pinned(0.5f, 1, 0, -26, 520, 44), "What shall we call you?",
              text(style::kTitleFont, style::kText, true));
-    ui_label(w, panel, "Note", pinned(0.5f, 1, 0, -70, 520, 30), "Your name is shown on your empire.",
+    ui_label(w, entry, "Note", pinned(0.5f, 1, 0, -70, 520, 30), "Your name is shown on your empire.",
              text(style::kSmallFont, style::kTextMuted));
 
-    engine::Image& field_box = ui_card(w, panel, "UsernameInputField", pinned(0.5f, 1, 0, -118, 460, 64), kField, 14);
+    engine::Image& field_box = ui_card(w, entry, "UsernameInputField", pinned(0.5f, 1, 0, -118, 460, 64), kField, 14);
     engine::GameObject& field_object = field_box.game_object();
     auto& field = field_object.add<engine::TextField>();
     field.placeholder = "Your name";
     field.character_limit = kNameLimit;
     auto& lift = field_object.add<game::MoveUIOnKeyboard>();
-    lift.uiBox = panel.get<engine::RectBox>();
+    lift.uiBox = entry.get<engine::RectBox>();
 
     const TextStyle caption = text(style::kButtonFont, style::kTextLight, true);
     engine::Button& confirm =
-        ui_button(w, panel, "ConfirmButton", pinned(0.5f, 0, 110, 36, 200, 64), "Start", style::kPrimary, caption);
+        ui_button(w, panel, "ConfirmButton", pinned(0.5f, 0, 120, 20, 220, 70), "Start", style::kPrimary, caption);
     engine::Button& skip =
-        ui_button(w, panel, "SkipButton", pinned(0.5f, 0, -110, 36, 200, 64), "Skip", style::kSecondary, caption);
+        ui_button(w, panel, "SkipButton", pinned(0.5f, 0, -120, 20, 220, 70), "Skip", style::kSecondary, caption);
 
     auto& confirm_step = confirm.game_object().add<game::CreateUsernameManager>();
     confirm_step.skipButton = false;

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "engine/ui.h"
+#include "game/resources/free_resources.h"
 #include "game/rewards/milestone_trackers.h"
 #include "game/rewards/reward_system.h"
 #include "game/shell/camera_focus.h"
@@ -36,6 +37,8 @@ engine::GameObject& popup(GameParts& p, std::string name, std::string title, std
                                       style::kPrimary, text(style::kButtonFont, style::kTextLight, true));
     engine::GameObject* self = &o;
     close.add_on_click([self] { self->hide(); });
+    // A moment to see what came before it can be dismissed (the first time it shows).
+    close.game_object().add<game::ButtonTimer>().myButton = &close;
     o.hide();
     return o;
 }
@@ -187,6 +190,10 @@ void wire_popups(GameParts& p) {
     // Confirming the first-run message shows the gift once; it is never shown again, because the
     // message is not.
     engine::GameObject* gift = p.welcome_gift;
+    auto& bonus = gift->add<game::FreeResources>();
+    bonus.wood = p.wood_counter;
+    bonus.wheat = p.wheat_counter;
+    bonus.PlayerPower = p.power_counter;
     p.welcome_ok->add_on_click([gift] { gift->show(); });
 }
 

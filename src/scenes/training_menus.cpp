@@ -3,6 +3,7 @@
 #include "engine/ui.h"
 #include "game/resources/cost_labels.h"
 #include "game/troops/barracks_managers.h"
+#include "game/timers/training_countdowns.h"
 #include "game/troops/training_menu.h"
 #include "scenes/countdown_progress.h"
 #include "scenes/game_parts.h"
@@ -74,7 +75,7 @@ TrainingMenu build_menu(GameParts& p, const data::BarracksLook& look) {
     return m;
 }
 
-template <class Manager>
+template <class Manager, class Countdown>
 void wire_menu(GameParts& p, std::size_t i, game::TroopType type) {
     TrainingMenu& m = p.barracks[i].training_menu;
     auto& manager = m.panel->add<Manager>();
@@ -113,6 +114,30 @@ void wire_menu(GameParts& p, std::size_t i, game::TroopType type) {
             break;
     }
 
+    // The countdown on the panel, beside the manager; the train button starts it and shows the
+    // timer over the barracks, which the countdown itself only ever hides.
+    Barracks& b = p.barracks[i];
+    auto& order = m.panel->add<Countdown>();
+    order.TenkaidoManager = m.panel;
+    order.tenkaidoManager = m.panel;
+    order.weat = p.wheat_counter;
+    order.playerPower = p.power_counter;
+    order.trainingTroopsHolder = m.overlay;
+    order.TenkaidoTimerHolder = b.training_timer.holder;
+    order.countdownTimer = m.overlay_timer;
+    order.TenkaidoTroopsTimer = b.training_timer.text;
+    const float per_troop = game::kTrainingCountdownRows[i].seconds_per_troop;
+    order.countdownDuration = static_cast<std::int32_t>(data::kProposedOrder * per_troop);
+    m.train_button->add_on_click([c = &order, holder = b.training_timer.holder] {
+        c->startTraingOrder();
+        holder->show();
+    });
+
+    auto& progress = m.panel->add<CountdownProgress>();
+    progress.remaining = &order.timeRemaining;
+    progress.full = [mgr = &manager, per_troop] { return mgr->Training * per_troop; };
+    progress.bars = {b.training_timer.bar, m.overlay_bar};
+
     m.close_button->add_on_click(closer(p, *m.group));
 }
 
@@ -123,10 +148,12 @@ void build_training_menus(GameParts& p) {
 }
 
 void wire_training_menus(GameParts& p) {
-    wire_menu<game::Tenkaido_Manager>(p, 0, game::TroopType::Tenkaido);
-    wire_menu<game::Shirotso_Manager>(p, 1, game::TroopType::Shirotso);
-    wire_menu<game::Misaki_Manager>(p, 2, game::TroopType::Misaki);
-    wire_menu<game::Azurong_Manager>(p, 3, game::TroopType::Azurong);
+    static_assert(game::kTrainingCountdownRows[0].type == game::TroopType::Tenkaido);
+    static_assert(game::kTrainingCountdownRows[3].type == game::TroopType::Azurong);
+    wire_menu<game::Tenkaido_Manager, game::TrainTenkaidoTroopsCountdown>(p, 0, game::TroopType::Tenkaido);
+    wire_menu<game::Shirotso_Manager, game::TrainShirotsoTroopsCountdown>(p, 1, game::TroopType::Shirotso);
+    wire_menu<game::Misaki_Manager, game::TrainMisakiTroopsCountdown>(p, 2, game::TroopType::Misaki);
+    wire_menu<game::Azurong_Manager, game::TrainAzurongTroopsCountdown>(p, 3, game::TroopType::Azurong);
 }
 
 }  // namespace scenes

@@ -1,7 +1,10 @@
 #include <string>
+#include <type_traits>
 
 #include "engine/ui.h"
 #include "game/buildings/building_levels.h"
+#include "game/buildings/upgrade_button.h"
+#include "game/timers/upgrade_countdowns.h"
 #include "game/resources/cost_labels.h"
 #include "scenes/countdown_progress.h"
 #include "scenes/game_parts.h"
@@ -93,8 +96,11 @@ UpgradeMenu build_menu(GameParts& p, const UpgradeMenuRow& row, engine::Color ac
     return m;
 }
 
-template <class Level>
-Level& add_level(GameParts& p, UpgradeMenu& m, engine::Label* building_level) {
+// The building's level and its upgrade countdown on the menu's panel, the price on the price
+// display, the button's affordability test on the button.
+template <class Level, class Upgrade>
+Level& wire_building(GameParts& p, UpgradeMenu& m, engine::Label* building_level, const WorldTimer& timer,
+                     engine::GameObject* tracker, const data::FirstLevel& first) {
     auto& level = m.panel->add<Level>();
     level.NextLeve2 = m.next_level2;
     level.NextLevel = m.next_level;
@@ -108,14 +114,45 @@ Level& add_level(GameParts& p, UpgradeMenu& m, engine::Label* building_level) {
     level.arrow = m.arrow;
     level.upgradeBuildingButton = &m.upgrade_button->game_object();
     level.upgradeWeatCost = m.cost;
-    (void)p;
-    return level;
-}
 
-void add_price(UpgradeMenu& m, const data::FirstLevel& first) {
     auto& price = m.cost->add<game::woodCost>();
     price.woodCostValue = m.cost_value;
     price.woodCosting = first.woodCosting;
+
+    auto& upgrade = m.panel->add<Upgrade>();
+    upgrade.TenkaidoUpgradeBuilding = m.panel;
+    upgrade.weat = p.wood_counter;
+    upgrade.woodCost = m.cost;
+    upgrade.PlayerPower = p.power_counter;
+    upgrade.upgradeBuildingReward = tracker;
+    upgrade.UpgradeSFX = p.sounds.upgrade->get<engine::AudioSource>();
+    upgrade.trainingTroopsHolder = m.overlay;
+    upgrade.TenkaidoTimerHolder = timer.holder;
+    upgrade.countdownTimer = m.timer;
+    upgrade.TenkaidoTroopsTimer = timer.text;
+    // Before the first upgrade no level row has written a duration: show the first one, which
+    // the upgrade then runs for.
+    const float first_seconds = upgrade.upgrade_row().first_upgrade_seconds;
+    upgrade.timeRemaining = first_seconds;
+
+    auto& button = m.upgrade_button->game_object().add<game::TenkaidoUpgradeButton>();
+    button.ToBeTraining = m.cost;
+    button.weatValue = p.wood_counter;
+    m.upgrade_button->add_on_click([u = &upgrade] { u->startTraingOrder(); });
+
+    auto& progress = m.panel->add<CountdownProgress>();
+    progress.remaining = &upgrade.timeRemaining;
+    const game::levels::LevelTable* table = level.level_row().table;
+    progress.full = [lvl = &level, table, first_seconds]() -> float {
+        const std::int32_t l = lvl->TenkaidoBuildingLevel;
+        if (l <= 0) return first_seconds;
+        if (l > static_cast<std::int32_t>(game::levels::kUpgradeCount)) return 0;
+        return static_cast<float>(table->upgrades[static_cast<std::size_t>(l - 1)].seconds);
+    };
+    progress.bars = {timer.bar, m.overlay_bar};
+
+    m.close_button->add_on_click(closer(p, *m.group));
+    return level;
 }
 
 }  // namespace
@@ -133,30 +170,32 @@ void build_upgrade_menus(GameParts& p) {
 }
 
 void wire_upgrade_menus(GameParts& p) {
-    auto barracks_level = [&](auto* tag, std::size_t i) {
-        using Level = std::remove_pointer_t<decltype(tag)>;
+    auto barracks = [&p](auto* level_tag, auto* upgrade_tag, std::size_t i) {
+        using Level = std::remove_pointer_t<decltype(level_tag)>;
+        using Upgrade = std::remove_pointer_t<decltype(upgrade_tag)>;
         Barracks& b = p.barracks[i];
-        auto& level = add_level<Level>(p, b.upgrade_menu, b.level);
+        auto& level = wire_building<Level, Upgrade>(p, b.upgrade_menu, b.level, b.upgrade_timer, b.upgrade_tracker,
+                                                    data::kBarracks[i].first);
         level.TroopsTrainingCapacitySlider = b.training_menu.slider;
-        add_price(b.upgrade_menu, data::kBarracks[i].first);
     };
-    barracks_level(static_cast<game::Upgrade_Tenkaido_Building*>(nullptr), 0);
-    barracks_level(static_cast<game::Upgrade_Shirotso_Building*>(nullptr), 1);
-    barracks_level(static_cast<game::Upgrade_Misaki_Building*>(nullptr), 2);
-    barracks_level(static_cast<game::Upgrade_Azurong_Building*>(nullptr), 3);
+    barracks(static_cast<game::Upgrade_Tenkaido_Building*>(nullptr),
+             static_cast<game::upgradeTenkaidoBuildingCountdown*>(nullptr), 0);
+    barracks(static_cast<game::Upgrade_Shirotso_Building*>(nullptr),
+             static_cast<game::upgradeShirotsoBuildingCountdown*>(nullptr), 1);
+    barracks(static_cast<game::Upgrade_Misaki_Building*>(nullptr),
+             static_cast<game::upgradeMisakiBuildingCountdown*>(nullptr), 2);
+    barracks(static_cast<game::Upgrade_Azurong_Building*>(nullptr),
+             static_cast<game::upgradeAzurongBuildingCountdown*>(nullptr), 3);
 
-    auto& weat = add_level<game::Upgrade_Weat_Building>(p, p.wheat_building.upgrade_menu, p.wheat_building.level);
+    ResourceBuilding& wb = p.wheat_building;
+    auto& weat = wire_building<game::Upgrade_Weat_Building, game::upgradeWeatBuildingCountdown>(
+        p, wb.upgrade_menu, wb.level, wb.upgrade_timer, wb.upgrade_tracker, data::kFirstWeat);
     weat.weat = p.wheat_counter;
-    add_price(p.wheat_building.upgrade_menu, data::kFirstWeat);
-    auto& wood = add_level<game::Upgrade_Wood_Building>(p, p.wood_building.upgrade_menu, p.wood_building.level);
+    ResourceBuilding& ob = p.wood_building;
+    auto& wood = wire_building<game::Upgrade_Wood_Building, game::upgradeWoodBuildingCountdown>(
+        p, ob.upgrade_menu, ob.level, ob.upgrade_timer, ob.upgrade_tracker, data::kFirstWood);
     wood.weat = p.wood_counter;
-    wood.CostIcon = p.wood_building.upgrade_menu.cost_icon;
-    add_price(p.wood_building.upgrade_menu, data::kFirstWood);
-
-    auto close = [&](UpgradeMenu& m) { m.close_button->add_on_click(closer(p, *m.group)); };
-    for (Barracks& b : p.barracks) close(b.upgrade_menu);
-    close(p.wheat_building.upgrade_menu);
-    close(p.wood_building.upgrade_menu);
+    wood.CostIcon = ob.upgrade_menu.cost_icon;
 }
 
 }  // namespace scenes
