@@ -10,9 +10,11 @@ using engine::Vec2;
 
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
-
 Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+
+// Rows whose centres fall inside [top, bottom).
+int first_row(float top) { return static_cast<int>(std::ceil(top - 0.5f)); }
+int end_row(float bottom) { return static_cast<int>(std::ceil(bottom - 0.5f)); }
 
 }  // namespace
 
@@ -30,162 +32,225 @@ Color mix(Color a, Color b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
 
-Painter::Painter(SDL_Renderer* renderer, const Viewport& viewport) : renderer_(renderer), viewport_(viewport) {
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    vertices_.reserve(4096);
-    indices_.reserve(8192);
+Painter::Painter(SDL_Renderer* renderer, const Viewport& viewport, SDL_Surface* direct)
+    : renderer_(renderer), viewport_(viewport), direct_(direct) {
+    if (direct_ != nullptr && direct_->format->format != SDL_PIXELFORMAT_ARGB8888) direct_ = nullptr;
+    if (direct_ != nullptr) clip_ = {0, 0, direct_->w, direct_->h};
+    rects_.reserve(1024);
 }
 
 Painter::~Painter() { flush(); }
 
-void Painter::flush() {
-    if (indices_.empty()) return;
-    SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
-                       static_cast<int>(indices_.size()));
-    vertices_.clear();
-    indices_.clear();
+void Painter::flush() {}
+
+Painter::PixelBox Painter::box_px(const Rect& r) const {
+    const SDL_FPoint tl = to_px({r.x, r.y + r.h});
+    const SDL_FPoint br = to_px({r.x + r.w, r.y});
+    return {tl.x, tl.y, br.x, br.y};
 }
 
-void Painter::fan(std::span<const Vec2> points, Vec2 centre, SDL_Color c) {
-    if (points.size() < 3 || c.a == 0) return;
-    const int base = static_cast<int>(vertices_.size());
-    vertices_.push_back({to_px(centre), c, {0, 0}});
-    for (Vec2 p : points) vertices_.push_back({to_px(p), c, {0, 0}});
-    const int n = static_cast<int>(points.size());
-    for (int i = 0; i < n; ++i) {
-        indices_.push_back(base);
-        indices_.push_back(base + 1 + i);
-        indices_.push_back(base + 1 + (i + 1) % n);
+void Painter::span(int row, float xl, float xr) {
+    const int a = static_cast<int>(std::lround(xl));
+    const int b = static_cast<int>(std::lround(xr));
+    if (b <= a) return;
+    // Rows of the same extent one under the other merge into one rect.
+    if (!rects_.empty()) {
+        SDL_Rect& last = rects_.back();
+        if (last.x == a && last.w == b - a && last.y + last.h == row) {
+            ++last.h;
+            return;
+        }
     }
+    rects_.push_back({a, row, b - a, 1});
 }
 
-void Painter::fill_rect(const Rect& r, Color c) {
-    const SDL_Color col = to_sdl(c);
-    if (col.a == 0 || r.w <= 0 || r.h <= 0) return;
-    const int base = static_cast<int>(vertices_.size());
-    vertices_.push_back({to_px({r.x, r.y}), col, {0, 0}});
-    vertices_.push_back({to_px({r.x + r.w, r.y}), col, {0, 0}});
-    vertices_.push_back({to_px({r.x + r.w, r.y + r.h}), col, {0, 0}});
-    vertices_.push_back({to_px({r.x, r.y + r.h}), col, {0, 0}});
-    for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
-}
-
-void Painter::perimeter_rounded(const Rect& r, float radius, std::vector<Vec2>& out) const {
-    out.clear();
-    radius = std::clamp(radius, 0.0f, std::min(r.w, r.h) / 2);
-    const float rpx = radius * pixel_scale();
-    const int seg = std::clamp(static_cast<int>(rpx / 2.5f), 2, 10);
-    const Vec2 centres[4] = {{r.x + r.w - radius, r.y + radius},
-                             {r.x + r.w - radius, r.y + r.h - radius},
-                             {r.x + radius, r.y + r.h - radius},
-                             {r.x + radius, r.y + radius}};
-    for (int k = 0; k < 4; ++k) {
-        const float a0 = -kPi / 2 + k * kPi / 2;
-        for (int i = 0; i <= seg; ++i) {
-            const float a = a0 + (kPi / 2) * static_cast<float>(i) / static_cast<float>(seg);
-            out.push_back({centres[k].x + radius * std::cos(a), centres[k].y + radius * std::sin(a)});
+void Painter::write_direct(SDL_Color c) {
+    auto* base = static_cast<Uint8*>(direct_->pixels);
+    const Uint32 opaque = (255u << 24) | (Uint32{c.r} << 16) | (Uint32{c.g} << 8) | c.b;
+    const Uint32 a = c.a, k = 255 - c.a;
+    const Uint32 sr = c.r * a, sg = c.g * a, sb = c.b * a;
+    for (const SDL_Rect& r0 : rects_) {
+        SDL_Rect r;
+        if (SDL_IntersectRect(&r0, &clip_, &r) == SDL_FALSE) continue;
+        for (int y = r.y; y < r.y + r.h; ++y) {
+            auto* px = reinterpret_cast<Uint32*>(base + static_cast<std::ptrdiff_t>(y) * direct_->pitch) + r.x;
+            if (a == 255) {
+                std::fill_n(px, r.w, opaque);
+                continue;
+            }
+            for (int x = 0; x < r.w; ++x) {
+                const Uint32 d = px[x];
+                // (s*a + d*(255-a)) / 255, rounded, per channel.
+                auto blend = [&](Uint32 src, Uint32 dst) {
+                    const Uint32 v = src + dst * k + 128;
+                    return (v + (v >> 8)) >> 8;
+                };
+                px[x] = (255u << 24) | (blend(sr, (d >> 16) & 255) << 16) | (blend(sg, (d >> 8) & 255) << 8) |
+                        blend(sb, d & 255);
+            }
         }
     }
 }
 
+void Painter::send(Color c) {
+    if (rects_.empty()) return;
+    const SDL_Color s = to_sdl(c);
+    if (s.a != 0 && direct_ != nullptr) {
+        write_direct(s);
+    } else if (s.a != 0) {
+        SDL_SetRenderDrawBlendMode(renderer_, s.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer_, s.r, s.g, s.b, s.a);
+        SDL_RenderFillRects(renderer_, rects_.data(), static_cast<int>(rects_.size()));
+    }
+    rects_.clear();
+}
+
+void Painter::fill_rect(const Rect& r, Color c) {
+    if (r.w <= 0 || r.h <= 0 || to_sdl(c).a == 0) return;
+    const PixelBox b = box_px(r);
+    const int top = first_row(b.y0), bottom = end_row(b.y1);
+    const int x0 = static_cast<int>(std::lround(b.x0)), x1 = static_cast<int>(std::lround(b.x1));
+    if (bottom <= top || x1 <= x0) return;
+    rects_.push_back({x0, top, x1 - x0, bottom - top});
+    send(c);
+}
+
 void Painter::fill_rounded(const Rect& r, float radius, Color c) {
-    if (r.w <= 0 || r.h <= 0) return;
-    if (radius * pixel_scale() < 1) return fill_rect(r, c);
-    perimeter_rounded(r, radius, scratch_);
-    fan(scratch_, r.center(), to_sdl(c));
+    if (r.w <= 0 || r.h <= 0 || to_sdl(c).a == 0) return;
+    const PixelBox b = box_px(r);
+    const float rad = std::clamp(radius * pixel_scale(), 0.0f, std::min(b.x1 - b.x0, b.y1 - b.y0) / 2);
+    if (rad < 1) return fill_rect(r, c);
+    const int top = first_row(b.y0), bottom = end_row(b.y1);
+    for (int row = top; row < bottom; ++row) {
+        const float y = static_cast<float>(row) + 0.5f;
+        float d = 0;
+        if (y < b.y0 + rad) d = b.y0 + rad - y;
+        if (y > b.y1 - rad) d = y - (b.y1 - rad);
+        const float inset = d > 0 ? rad - std::sqrt(std::max(0.0f, rad * rad - d * d)) : 0;
+        span(row, b.x0 + inset, b.x1 - inset);
+    }
+    send(c);
 }
 
 void Painter::outline_rounded(const Rect& r, float radius, float width, Color c) {
-    const SDL_Color col = to_sdl(c);
-    if (col.a == 0 || r.w <= 0 || r.h <= 0 || width <= 0) return;
-    perimeter_rounded(r, radius, scratch_);
-    const Rect inner{r.x + width, r.y + width, r.w - 2 * width, r.h - 2 * width};
-    if (inner.w <= 0 || inner.h <= 0) return fill_rounded(r, radius, c);
-    perimeter_rounded(inner, std::max(0.0f, radius - width), scratch2_);
-    if (scratch2_.size() != scratch_.size()) {
-        // The inner corners got fewer segments; sample them the same way as the outer ones.
-        scratch2_.clear();
-        const float cx = r.center().x, cy = r.center().y;
-        const float kx = inner.w / r.w, ky = inner.h / r.h;
-        for (Vec2 p : scratch_) scratch2_.push_back({cx + (p.x - cx) * kx, cy + (p.y - cy) * ky});
+    if (r.w <= 0 || r.h <= 0 || width <= 0 || to_sdl(c).a == 0) return;
+    const PixelBox b = box_px(r);
+    const float wpx = std::max(1.0f, width * pixel_scale());
+    const float rad = std::clamp(radius * pixel_scale(), 0.0f, std::min(b.x1 - b.x0, b.y1 - b.y0) / 2);
+    const PixelBox in{b.x0 + wpx, b.y0 + wpx, b.x1 - wpx, b.y1 - wpx};
+    const float irad = std::max(0.0f, rad - wpx);
+    auto inset = [](float y, float y0, float y1, float rr) {
+        float d = 0;
+        if (y < y0 + rr) d = y0 + rr - y;
+        if (y > y1 - rr) d = y - (y1 - rr);
+        return d > 0 ? rr - std::sqrt(std::max(0.0f, rr * rr - d * d)) : 0.0f;
+    };
+    const int top = first_row(b.y0), bottom = end_row(b.y1);
+    for (int row = top; row < bottom; ++row) {
+        const float y = static_cast<float>(row) + 0.5f;
+        const float o = inset(y, b.y0, b.y1, rad);
+        if (in.x1 <= in.x0 || y < in.y0 || y >= in.y1) {
+            span(row, b.x0 + o, b.x1 - o);
+            continue;
+        }
+        const float i = inset(y, in.y0, in.y1, irad);
+        span(row, b.x0 + o, in.x0 + i);
+        span(row, in.x1 - i, b.x1 - o);
     }
-    const int base = static_cast<int>(vertices_.size());
-    const int n = static_cast<int>(scratch_.size());
-    for (int i = 0; i < n; ++i) {
-        vertices_.push_back({to_px(scratch_[i]), col, {0, 0}});
-        vertices_.push_back({to_px(scratch2_[i]), col, {0, 0}});
-    }
-    for (int i = 0; i < n; ++i) {
-        const int a = base + 2 * i, b = base + 2 * ((i + 1) % n);
-        for (int k : {a, a + 1, b, b, a + 1, b + 1}) indices_.push_back(k);
-    }
+    send(c);
 }
 
 void Painter::fill_ellipse(const Rect& r, Color c) {
-    if (r.w <= 0 || r.h <= 0) return;
-    const float rpx = std::max(r.w, r.h) * pixel_scale() / 2;
-    const int seg = std::clamp(static_cast<int>(rpx / 1.5f), 10, 64);
-    scratch_.clear();
-    const Vec2 m = r.center();
-    for (int i = 0; i < seg; ++i) {
-        const float a = 2 * kPi * static_cast<float>(i) / static_cast<float>(seg);
-        scratch_.push_back({m.x + r.w / 2 * std::cos(a), m.y + r.h / 2 * std::sin(a)});
+    if (r.w <= 0 || r.h <= 0 || to_sdl(c).a == 0) return;
+    const PixelBox b = box_px(r);
+    const float cx = (b.x0 + b.x1) / 2, cy = (b.y0 + b.y1) / 2;
+    const float ax = (b.x1 - b.x0) / 2, ay = (b.y1 - b.y0) / 2;
+    if (ay <= 0 || ax <= 0) return;
+    const int top = first_row(b.y0), bottom = end_row(b.y1);
+    for (int row = top; row < bottom; ++row) {
+        const float dy = (static_cast<float>(row) + 0.5f - cy) / ay;
+        if (dy <= -1 || dy >= 1) continue;
+        const float half = ax * std::sqrt(1 - dy * dy);
+        span(row, cx - half, cx + half);
     }
-    fan(scratch_, m, to_sdl(c));
+    send(c);
 }
 
 void Painter::fill_triangle(Vec2 a, Vec2 b, Vec2 c, Color col) {
-    const SDL_Color s = to_sdl(col);
-    if (s.a == 0) return;
-    const int base = static_cast<int>(vertices_.size());
-    vertices_.push_back({to_px(a), s, {0, 0}});
-    vertices_.push_back({to_px(b), s, {0, 0}});
-    vertices_.push_back({to_px(c), s, {0, 0}});
-    for (int i = 0; i < 3; ++i) indices_.push_back(base + i);
+    const Vec2 pts[3] = {a, b, c};
+    fill_convex(pts, col);
 }
 
 void Painter::fill_convex(std::span<const Vec2> points, Color c) {
-    if (points.size() < 3) return;
-    Vec2 m{};
-    for (Vec2 p : points) m = m + p;
-    m = m * (1.0f / static_cast<float>(points.size()));
-    fan(points, m, to_sdl(c));
+    if (points.size() < 3 || to_sdl(c).a == 0) return;
+    points_.clear();
+    float y0 = 1e30f, y1 = -1e30f;
+    for (Vec2 p : points) {
+        points_.push_back(to_px(p));
+        y0 = std::min(y0, points_.back().y);
+        y1 = std::max(y1, points_.back().y);
+    }
+    const std::size_t n = points_.size();
+    const int top = first_row(y0), bottom = end_row(y1);
+    for (int row = top; row < bottom; ++row) {
+        const float y = static_cast<float>(row) + 0.5f;
+        float xl = 1e30f, xr = -1e30f;
+        for (std::size_t i = 0; i < n; ++i) {
+            const SDL_FPoint p = points_[i], q = points_[(i + 1) % n];
+            if ((y < p.y) == (y < q.y)) continue;  // the edge does not cross this row
+            const float x = p.x + (q.x - p.x) * (y - p.y) / (q.y - p.y);
+            xl = std::min(xl, x);
+            xr = std::max(xr, x);
+        }
+        if (xr > xl) span(row, xl, xr);
+    }
+    send(c);
 }
 
 void Painter::line(Vec2 a, Vec2 b, float width, Color c) {
     const float dx = b.x - a.x, dy = b.y - a.y;
     const float len = std::hypot(dx, dy);
     if (len <= 0) return;
-    const Vec2 n{-dy / len * width / 2, dx / len * width / 2};
+    // At least a pixel wide, so thin lines do not break up.
+    const float w = std::max(width, 1.0f / pixel_scale());
+    const Vec2 n{-dy / len * w / 2, dx / len * w / 2};
     const Vec2 quad[4] = {a + n, b + n, b - n, a - n};
     fill_convex(quad, c);
 }
 
 void Painter::draw_texture(SDL_Texture* tex, const Rect& dst, float alpha) {
     if (tex == nullptr || alpha <= 0) return;
-    flush();
-    const SDL_FPoint tl = to_px({dst.x, dst.y + dst.h});
-    const SDL_FPoint br = to_px({dst.x + dst.w, dst.y});
-    const SDL_FRect d{tl.x, tl.y, br.x - tl.x, br.y - tl.y};
+    const PixelBox b = box_px(dst);
+    int tw = 0, th = 0;
+    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    SDL_Rect d{static_cast<int>(std::lround(b.x0)), static_cast<int>(std::lround(b.y0)),
+               static_cast<int>(std::lround(b.x1 - b.x0)), static_cast<int>(std::lround(b.y1 - b.y0))};
+    // Text drawn at its own size is copied pixel for pixel, not resampled.
+    if (std::abs(d.w - tw) <= 1 && std::abs(d.h - th) <= 1) {
+        d.w = tw;
+        d.h = th;
+    }
     SDL_SetTextureAlphaMod(tex, static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0f, 1.0f) * 255)));
-    SDL_RenderCopyF(renderer_, tex, nullptr, &d);
+    SDL_RenderCopy(renderer_, tex, nullptr, &d);
+    // Our own writes to the pixels come after this copy.
+    if (direct_ != nullptr) SDL_RenderFlush(renderer_);
 }
 
 void Painter::clip(const Rect* r) {
-    flush();
     if (r == nullptr) {
-        const SDL_Rect all{static_cast<int>(viewport_.offset_x), static_cast<int>(viewport_.offset_y),
+        const SDL_Rect all{static_cast<int>(std::lround(viewport_.offset_x)), static_cast<int>(std::lround(viewport_.offset_y)),
                            static_cast<int>(std::lround(viewport_.width_px())),
                            static_cast<int>(std::lround(viewport_.height_px()))};
         SDL_RenderSetClipRect(renderer_, &all);
+        clip_ = all;
         return;
     }
-    const SDL_FPoint tl = to_px({r->x, r->y + r->h});
-    const SDL_FPoint br = to_px({r->x + r->w, r->y});
-    const SDL_Rect c{static_cast<int>(std::floor(tl.x)), static_cast<int>(std::floor(tl.y)),
-                     std::max(0, static_cast<int>(std::ceil(br.x - tl.x))),
-                     std::max(0, static_cast<int>(std::ceil(br.y - tl.y)))};
+    const PixelBox b = box_px(*r);
+    const SDL_Rect c{static_cast<int>(std::floor(b.x0)), static_cast<int>(std::floor(b.y0)),
+                     std::max(0, static_cast<int>(std::ceil(b.x1 - b.x0))),
+                     std::max(0, static_cast<int>(std::ceil(b.y1 - b.y0)))};
     SDL_RenderSetClipRect(renderer_, &c);
+    clip_ = c;
 }
 
 }  // namespace platform

@@ -24,12 +24,14 @@ struct Affine {
     static Affine scale_about(engine::Vec2 c, float k) { return {k, {c.x * (1 - k), c.y * (1 - k)}}; }
 };
 
-// Flat shapes in logical units on an SDL renderer. Shapes are gathered into one triangle batch
-// and sent with a single SDL_RenderGeometry call whenever a texture or a clip comes in between:
-// the software renderer pays per call, not per triangle.
+// Flat shapes in logical units on an SDL renderer. Every shape is turned into horizontal pixel
+// spans and sent as one SDL_RenderFillRects call: the software renderer fills and blends rects
+// with its fast loops, where its triangle path allocates a surface for every blended triangle.
+// Opaque shapes are written without blending. Off screen (a frame surface of ours, ARGB8888)
+// the spans are written straight into the pixels, which saves SDL's per-rect overhead.
 class Painter {
 public:
-    Painter(SDL_Renderer* renderer, const Viewport& viewport);
+    Painter(SDL_Renderer* renderer, const Viewport& viewport, SDL_Surface* direct = nullptr);
     ~Painter();
     Painter(const Painter&) = delete;
     Painter& operator=(const Painter&) = delete;
@@ -64,16 +66,21 @@ public:
     }
 
 private:
-    void perimeter_rounded(const Rect& r, float radius, std::vector<engine::Vec2>& out) const;
-    void fan(std::span<const engine::Vec2> points, engine::Vec2 centre, SDL_Color c);
+    struct PixelBox {
+        float x0, y0, x1, y1;  // pixels, y down
+    };
+    PixelBox box_px(const Rect& r) const;
+    void span(int row, float xl, float xr);
+    void send(engine::Color c);
+    void write_direct(SDL_Color c);
 
     SDL_Renderer* renderer_;
     Viewport viewport_;
     Affine transform_{};
-    std::vector<SDL_Vertex> vertices_;
-    std::vector<int> indices_;
-    std::vector<engine::Vec2> scratch_;
-    std::vector<engine::Vec2> scratch2_;
+    SDL_Surface* direct_;
+    SDL_Rect clip_{};
+    std::vector<SDL_Rect> rects_;
+    std::vector<SDL_FPoint> points_;
 };
 
 SDL_Color to_sdl(engine::Color c);

@@ -17,9 +17,15 @@
 
 namespace platform {
 
+SurfacePtr make_frame_surface(int w, int h) {
+    return SurfacePtr(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+}
+
+
 bool write_png(SDL_Surface* surface, const std::string& path, std::string* error, bool keep_alpha) {
-    if (surface == nullptr || surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-        if (error != nullptr) *error = "internal: the frame is not an RGBA surface";
+    const bool argb = surface != nullptr && surface->format->format == SDL_PIXELFORMAT_ARGB8888;
+    if (surface == nullptr || (!argb && surface->format->format != SDL_PIXELFORMAT_RGBA32)) {
+        if (error != nullptr) *error = "internal: the frame is not a 32-bit surface";
         return false;
     }
     const int w = surface->w, h = surface->h;
@@ -30,7 +36,16 @@ bool write_png(SDL_Surface* surface, const std::string& path, std::string* error
         const auto* row = static_cast<const unsigned char*>(surface->pixels) + static_cast<std::size_t>(y) * surface->pitch;
         unsigned char* out = rgb.data() + static_cast<std::size_t>(y) * w * comp;
         for (int x = 0; x < w; ++x) {
-            for (int k = 0; k < comp; ++k) out[x * comp + k] = row[x * 4 + k];
+            if (argb) {
+                // Bytes of a native-endian 0xAARRGGBB word.
+                Uint32 v;
+                SDL_memcpy(&v, row + x * 4, 4);
+                const unsigned char px[4] = {static_cast<unsigned char>(v >> 16), static_cast<unsigned char>(v >> 8),
+                                             static_cast<unsigned char>(v), static_cast<unsigned char>(v >> 24)};
+                for (int k = 0; k < comp; ++k) out[x * comp + k] = px[k];
+            } else {
+                for (int k = 0; k < comp; ++k) out[x * comp + k] = row[x * 4 + k];
+            }
         }
     }
     SDL_UnlockSurface(surface);

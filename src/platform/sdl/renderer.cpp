@@ -33,7 +33,7 @@ bool overlaps(const Rect& a, const Rect& b) {
 
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* renderer) : sdl_(renderer), text_(renderer) {}
+Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface* frame) : sdl_(renderer), frame_(frame), text_(renderer) {}
 
 void Renderer::scan(engine::World& world) {
     sprites_.clear();
@@ -60,14 +60,24 @@ void Renderer::draw(engine::World& world, int out_w, int out_h) {
     viewport_ = Viewport::fit(world.screen_size(), out_w, out_h);
     const Vec2 screen = world.screen_size();
     SDL_RenderSetClipRect(sdl_, nullptr);
+    // Only the bars are cleared: the ground covers the rest, and every pixel written twice costs
+    // the software renderer memory bandwidth.
     const SDL_Color bars = to_sdl(kBars);
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(sdl_, bars.r, bars.g, bars.b, 255);
-    SDL_RenderClear(sdl_);
+    const int vx = static_cast<int>(std::lround(viewport_.offset_x)), vy = static_cast<int>(std::lround(viewport_.offset_y));
+    const int vw = static_cast<int>(std::lround(viewport_.width_px())), vh = static_cast<int>(std::lround(viewport_.height_px()));
+    const SDL_Rect edges[4] = {{0, 0, out_w, vy}, {0, vy + vh, out_w, out_h - vy - vh}, {0, vy, vx, vh},
+                               {vx + vw, vy, out_w - vx - vw, vh}};
+    for (const SDL_Rect& e : edges) {
+        if (e.w > 0 && e.h > 0) SDL_RenderFillRect(sdl_, &e);
+    }
+    if (frame_ != nullptr) SDL_RenderFlush(sdl_);
 
     tweens_.collect(world);
     scan(world);
     {
-        Painter p(sdl_, viewport_);
+        Painter p(sdl_, viewport_, frame_);
         p.clip(nullptr);
         const engine::Camera* cam = world.input().active_camera();
         Color ground = cam != nullptr ? cam->background : kNoCamera;

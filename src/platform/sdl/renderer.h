@@ -22,7 +22,9 @@ class Painter;
 // screen is scaled to the output and letterboxed. Reads the world, never changes it.
 class Renderer {
 public:
-    explicit Renderer(SDL_Renderer* renderer);
+    // `frame`: the surface a software renderer draws on, when it is one of ours (make_frame_surface);
+    // shapes are then written into it directly.
+    explicit Renderer(SDL_Renderer* renderer, SDL_Surface* frame = nullptr);
 
     void draw(engine::World& world, int out_w, int out_h);
 
@@ -35,6 +37,7 @@ private:
     void draw_flights(Painter& p, engine::World& world, const engine::Camera* cam);
 
     SDL_Renderer* sdl_;
+    SDL_Surface* frame_;
     TextCache text_;
     Tweens tweens_;
     Viewport viewport_;

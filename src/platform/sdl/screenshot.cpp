@@ -14,7 +14,7 @@ bool write_screenshot(engine::World& world, const std::string& png_path, int wid
         if (error != nullptr) *error = "screenshot size must be between 1x1 and 16384x16384";
         return false;
     }
-    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
+    SurfacePtr surface = make_frame_surface(width, height);
     if (!surface) {
         if (error != nullptr) *error = std::string("cannot make a frame: ") + SDL_GetError();
         return false;
@@ -25,7 +25,7 @@ bool write_screenshot(engine::World& world, const std::string& png_path, int wid
         return false;
     }
     {
-        Renderer renderer(sdl.get());
+        Renderer renderer(sdl.get(), surface.get());
         renderer.draw(world, width, height);
         if (!renderer.text().fonts_ok()) {
             world.log().warning("DejaVu Sans not found; the screenshot has no text");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "demo_scene.h"
+#include "platform/sdl/png_file.h"
 #include "platform/sdl/renderer.h"
 #include "platform/sdl/sdl_handles.h"
 #include "platform/sdl/text_cache.h"
@@ -13,9 +14,9 @@ namespace {
 struct TextCacheTest : ::testing::Test {
     testing_support::TestWorld t;
     DemoScene scene{t.w()};
-    platform::SurfacePtr surface{SDL_CreateRGBSurfaceWithFormat(0, 640, 360, 32, SDL_PIXELFORMAT_RGBA32)};
+    platform::SurfacePtr surface = platform::make_frame_surface(640, 360);
     platform::RendererPtr sdl{SDL_CreateSoftwareRenderer(surface.get())};
-    std::unique_ptr<platform::Renderer> renderer = std::make_unique<platform::Renderer>(sdl.get());
+    std::unique_ptr<platform::Renderer> renderer = std::make_unique<platform::Renderer>(sdl.get(), surface.get());
 
     void SetUp() override {
         ASSERT_TRUE(sdl);
