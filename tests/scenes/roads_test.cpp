@@ -8,7 +8,7 @@
 #include "game/saved/keys.h"
 #include "game/troops/barracks_managers.h"
 #include "scene_fixture.h"
-#include "scenes/scenes.h"
+#include "scenes/register_scenes.h"
 
 // Whole roads of the game, played through taps on the real game scene.
 namespace scenes_test {

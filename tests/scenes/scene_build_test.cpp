@@ -3,7 +3,7 @@
 #include "game/saved/keys.h"
 #include "game/shell/player_profile.h"
 #include "scene_fixture.h"
-#include "scenes/scenes.h"
+#include "scenes/register_scenes.h"
 
 namespace scenes_test {
 namespace {

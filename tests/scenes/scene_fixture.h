@@ -8,7 +8,7 @@
 #include "engine/input.h"
 #include "engine/ui.h"
 #include "engine/world_objects.h"
-#include "scenes/scenes.h"
+#include "scenes/register_scenes.h"
 #include "support/test_world.h"
 
 namespace scenes_test {

@@ -1,4 +1,4 @@
-#include "scenes/scenes.h"
+#include "scenes/register_scenes.h"
 
 #include <string>
 
