@@ -1,0 +1,37 @@
+#include <cstdio>
+
+#include "app/commands/commands.h"
+#include "app/frontend_bridge.h"
+#include "app/game_scenes.h"
+#include "app/session.h"
+#include "platform/save_paths.h"
+#include "platform/store_error.h"
+
+namespace app {
+
+int play_command(const std::filesystem::path& data_dir) {
+    std::string why;
+    if (!display_available(&why)) {
+        std::fprintf(stderr,
+                     "empire: cannot open the game window: %s\n"
+                     "To see the game without a display, run: empire screenshot OUT.png\n",
+                     why.c_str());
+        return kExitFailed;
+    }
+    try {
+        SessionOptions options;
+        options.data_dir = platform::resolve_data_dir(data_dir);
+        options.register_scenes = register_game_scenes;
+        Session session(std::move(options));
+        session.start();
+        const int code = run_window(session.world());
+        // The window has run the quit hooks; the flush and the backup follow.
+        session.quit(true);
+        return code == 0 ? kExitOk : kExitFailed;
+    } catch (const platform::StoreError& e) {
+        std::fprintf(stderr, "empire: %s\n", e.what());
+        return kExitFailed;
+    }
+}
+
+}  // namespace app

@@ -1,0 +1,36 @@
+#include <iostream>
+
+#include "app/clock_option.h"
+#include "app/commands/commands.h"
+#include "app/game_scenes.h"
+#include "app/script/script_file.h"
+
+namespace app {
+
+int script_command(const ScriptOptions& o) {
+    SessionOptions options;
+    options.data_dir = o.data_dir;
+    options.register_scenes = register_game_scenes;
+    if (!o.clock.empty()) {
+        options.manual_clock_start = parse_clock_start(o.clock);
+        if (!options.manual_clock_start) {
+            std::cerr << "empire: --clock wants a UTC date-time such as 2026-03-01T08:30:00Z, or ticks; not "
+                      << o.clock << '\n';
+            return kExitUsage;
+        }
+    }
+    if (!o.utc_offset.empty()) {
+        std::optional<engine::Ticks> offset = parse_utc_offset_hours(o.utc_offset);
+        if (!offset) {
+            std::cerr << "empire: --utc-offset wants hours between -14 and 14, such as 2 or -5.5; not "
+                      << o.utc_offset << '\n';
+            return kExitUsage;
+        }
+        options.utc_offset = *offset;
+    }
+    std::string text;
+    if (!script::read_script_file(o.file, text, std::cerr)) return kExitFailed;
+    return script::run_script_text(text, o.file.string(), std::move(options), std::cout, std::cerr);
+}
+
+}  // namespace app

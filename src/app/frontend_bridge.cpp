@@ -1,0 +1,39 @@
+#include "app/frontend_bridge.h"
+
+#ifdef EMPIRE_HAS_FRONTEND
+#include "platform/sdl/frontend.h"
+#endif
+
+namespace app {
+
+namespace {
+[[maybe_unused]] constexpr const char* kNotBuilt =
+    "this Empire was built without its window and renderer (CMake option EMPIRE_FRONTEND, which "
+    "needs libsdl2-dev and libsdl2-ttf-dev)";
+}
+
+#ifdef EMPIRE_HAS_FRONTEND
+
+bool frontend_built() { return true; }
+bool display_available(std::string* why) { return platform::display_available(why); }
+int run_window(engine::World& world) { return platform::run_window(world, platform::PlayOptions{}); }
+bool write_screenshot(engine::World& world, const std::string& png_path, int width, int height, std::string* error) {
+    return platform::write_screenshot(world, png_path, width, height, error);
+}
+
+#else
+
+bool frontend_built() { return false; }
+bool display_available(std::string* why) {
+    if (why != nullptr) *why = kNotBuilt;
+    return false;
+}
+int run_window(engine::World&) { return 1; }
+bool write_screenshot(engine::World&, const std::string&, int, int, std::string* error) {
+    if (error != nullptr) *error = kNotBuilt;
+    return false;
+}
+
+#endif
+
+}  // namespace app

@@ -1,0 +1,195 @@
+#include "app/save/save_transfer.h"
+
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <memory>
+
+#include "app/save/save_json.h"
+#include "engine/log.h"
+#include "platform/durable_files.h"
+#include "platform/save_lock.h"
+#include "platform/save_paths.h"
+#include "platform/sqlite_handles.h"
+#include "platform/sqlite_store.h"
+#include "platform/store_error.h"
+
+namespace app {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A save holds a few hundred short keys; anything near this is not one.
+constexpr std::uintmax_t kMaxFileBytes = 64u << 20;
+
+bool same(const engine::StoredValue& a, const engine::StoredValue& b) {
+    if (a.index() != b.index()) return false;
+    if (const auto* f = std::get_if<float>(&a)) {
+        return std::memcmp(f, &std::get<float>(b), sizeof(float)) == 0;
+    }
+    return a == b;
+}
+
+void write_file_durably(const fs::path& file, const std::string& content) {
+    fs::path tmp = file;
+    tmp += ".tmp-" + std::to_string(::getpid());
+    {
+        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+        if (!out) throw SaveFileError("Cannot write " + file.string() + ": " + std::strerror(errno));
+        out.write(content.data(), static_cast<std::streamsize>(content.size()));
+        out.close();
+        if (!out) {
+            std::error_code ignored;
+            fs::remove(tmp, ignored);
+            throw SaveFileError("Cannot write " + file.string() + ": " + std::strerror(errno));
+        }
+    }
+    try {
+        platform::fsync_file(tmp);
+        platform::rename_durably(tmp, file);
+    } catch (const platform::StoreError& e) {
+        std::error_code ignored;
+        fs::remove(tmp, ignored);
+        throw SaveFileError(e.what());
+    }
+}
+
+// Writes the entries as a complete save in `dir` (a new folder) and checks that it reads back
+// the same. Returns the save file.
+fs::path write_new_save(const fs::path& dir, const std::vector<engine::StoreEntry>& entries, engine::Log& log) {
+    {
+        std::unique_ptr<platform::SqliteStore> store = platform::SqliteStore::open(dir, log);
+        for (const engine::StoreEntry& e : entries) {
+            if (const auto* i = std::get_if<std::int32_t>(&e.value)) {
+                store->set_int(e.key, *i);
+            } else if (const auto* f = std::get_if<float>(&e.value)) {
+                store->set_float(e.key, *f);
+            } else {
+                store->set_string(e.key, std::get<std::string>(e.value));
+            }
+        }
+        store->save();
+        if (store->pending() != 0) {
+            throw platform::StoreError(platform::StoreError::Reason::cannot_write,
+                                       "Cannot write the imported save in " + dir.string());
+        }
+    }  // closing folds the write-ahead log into the file: one self-contained file
+    {
+        std::unique_ptr<platform::SqliteStore> check = platform::SqliteStore::open(dir, log);
+        const std::vector<engine::StoreEntry> back = check->entries();
+        bool equal = back.size() == entries.size();
+        for (std::size_t i = 0; equal && i < back.size(); ++i) {
+            const engine::StoreEntry* want = nullptr;
+            for (const engine::StoreEntry& e : entries) {
+                if (e.key == back[i].key) want = &e;
+            }
+            equal = want != nullptr && same(want->value, back[i].value);
+        }
+        if (!equal) {
+            throw platform::StoreError(platform::StoreError::Reason::cannot_write,
+                                       "The imported save did not read back as written; nothing was changed");
+        }
+    }
+    const fs::path file = platform::SavePaths(dir).save_file();
+    platform::fsync_file(file);
+    return file;
+}
+
+// Keeps a copy of the current save (with its write-ahead log, if any) under a new name.
+fs::path keep_previous(const platform::SavePaths& paths) {
+    const fs::path save = paths.save_file();
+    // Fold the log into the file first where SQLite can, so the copy is one file and the old
+    // log cannot be replayed onto the new save. A damaged save is copied as it is.
+    try {
+        platform::Database db = platform::Database::open(save, SQLITE_OPEN_READWRITE);
+        db.exec("PRAGMA wal_checkpoint(TRUNCATE)");
+    } catch (const platform::StoreError&) {
+    }
+    const std::string suffix = platform::aside_suffix("before-import");
+    fs::path previous = platform::with_suffix(save, suffix);
+    for (int n = 2; platform::path_exists(previous); ++n) {
+        previous = platform::with_suffix(save, suffix + "-" + std::to_string(n));
+    }
+    platform::copy_file_durably(save, previous);
+    for (const char* part : {"-wal", "-journal"}) {
+        const fs::path from = platform::with_suffix(save, part);
+        if (platform::path_exists(from)) platform::copy_file_durably(from, platform::with_suffix(previous, part));
+    }
+    platform::fsync_dir(paths.dir());
+    return previous;
+}
+
+}  // namespace
+
+bool save_exists(const fs::path& data_dir) {
+    const platform::SavePaths paths(data_dir);
+    return platform::path_exists(paths.save_file()) || platform::path_exists(paths.backup_file());
+}
+
+std::string read_save_file(const fs::path& file) {
+    std::error_code ec;
+    const std::uintmax_t size = fs::file_size(file, ec);
+    if (ec) throw SaveFileError("Cannot read " + file.string() + ": " + ec.message());
+    if (size > kMaxFileBytes) {
+        throw SaveFileError(file.string() + " is " + std::to_string(size) + " bytes, far larger than a save can be");
+    }
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw SaveFileError("Cannot read " + file.string() + ": " + std::strerror(errno));
+    std::string text(static_cast<std::size_t>(size), '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (in.gcount() != static_cast<std::streamsize>(text.size())) {
+        throw SaveFileError("Cannot read " + file.string() + ": it changed while being read");
+    }
+    return text;
+}
+
+std::size_t export_save(const fs::path& data_dir, const fs::path& file, engine::Log& log) {
+    if (!save_exists(data_dir)) throw SaveFileError("There is no save in " + data_dir.string() + " to export");
+    std::vector<engine::StoreEntry> entries;
+    {
+        std::unique_ptr<platform::SqliteStore> store = platform::SqliteStore::open(data_dir, log);
+        entries = store->entries();
+    }
+    write_file_durably(file, save_to_json(entries));
+    return entries.size();
+}
+
+ImportResult import_save(const fs::path& data_dir, const fs::path& file, engine::Log& log) {
+    // The whole file is read and checked before the save is touched.
+    const std::vector<engine::StoreEntry> entries = save_from_json(read_save_file(file));
+
+    const platform::SavePaths paths(data_dir);
+    platform::ensure_data_dir(paths.dir());
+    // Held to the end: no game may open the save while it is being replaced.
+    platform::SaveLock lock = platform::SaveLock::acquire(paths.lock_file(), paths.save_file());
+
+    // Beside the save, so that the final rename stays on one file system.
+    const fs::path staging = paths.dir() / "import.tmp";
+    std::error_code ec;
+    fs::remove_all(staging, ec);
+    struct Cleanup {
+        fs::path dir;
+        ~Cleanup() {
+            std::error_code ignored;
+            fs::remove_all(dir, ignored);
+        }
+    } cleanup{staging};
+    const fs::path fresh = write_new_save(staging, entries, log);
+
+    ImportResult result;
+    result.keys = entries.size();
+    if (platform::path_exists(paths.save_file())) result.previous = keep_previous(paths);
+    // An old log or index must never be applied to the new file.
+    for (const char* part : {"-wal", "-shm", "-journal"}) {
+        fs::remove(platform::with_suffix(paths.save_file(), part), ec);
+    }
+    platform::rename_durably(fresh, paths.save_file());
+    return result;
+}
+
+}  // namespace app

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace app::script {
+
+enum class Op {
+    start,
+    frames,
+    frame_length,
+    wait,
+    tap,
+    drag,
+    slide,
+    type,
+    pause,
+    resume,
+    focus_lost,
+    focus_gained,
+    quit,
+    kill,
+    advance_clock,
+    expect_text,
+    expect_shown,
+    expect_enabled,
+    expect_key,
+    expect_log,
+    screenshot,
+    dump,
+    tree,
+};
+
+// One parsed line of a scenario script. Which fields are filled depends on the command.
+struct Command {
+    Op op = Op::start;
+    int line = 0;          // 1-based line in the file
+    std::string source;    // the line as written, without its comment, for messages
+    std::string target;    // PATH, KEY or FILE
+    std::string text;      // TEXT, or VALUE of expect-key
+    bool value_quoted = false;  // expect-key: VALUE was written in quotes (always a text)
+    bool absent = false;   // expect-key KEY absent
+    bool yes = false;      // expect-shown / expect-enabled
+    long count = 0;        // frames N
+    double number = 0;     // seconds, slider value
+    double dx = 0, dy = 0; // drag
+};
+
+struct Script {
+    std::vector<Command> commands;
+};
+
+// A line that cannot run, found before anything runs.
+struct SyntaxError {
+    int line = 0;
+    std::string message;
+};
+
+}  // namespace app::script

@@ -1,0 +1,264 @@
+#include "app/script/parser.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <optional>
+#include <string>
+
+namespace app::script {
+
+namespace {
+
+// What an argument may be.
+enum class Arg {
+    name,      // a path, key or file: a bare word or a quoted text
+    text,      // a quoted text
+    count,     // a whole number, 0 or more
+    seconds,   // a number of seconds, 0 or more
+    length,    // a number of seconds above 0
+    signed_seconds,
+    number,    // any finite number
+    yes_no,
+    key_value, // a bare word, a quoted text, or the word absent
+};
+
+// Where a command may stand in the run of the game.
+enum class When { any, stopped, running };
+
+struct Spec {
+    std::string_view name;
+    Op op;
+    When when;
+    std::array<Arg, 3> args;
+    int arity;
+    std::string_view usage;
+};
+
+constexpr Arg N = Arg::name;
+constexpr std::array<Spec, 23> kCommands{{
+    {"start", Op::start, When::stopped, {}, 0, "start"},
+    {"frames", Op::frames, When::running, {Arg::count}, 1, "frames N"},
+    {"frame-length", Op::frame_length, When::any, {Arg::length}, 1, "frame-length SECONDS"},
+    {"wait", Op::wait, When::running, {Arg::seconds}, 1, "wait SECONDS"},
+    {"tap", Op::tap, When::running, {N}, 1, "tap PATH"},
+    {"drag", Op::drag, When::running, {N, Arg::number, Arg::number}, 3, "drag PATH DX DY"},
+    {"slide", Op::slide, When::running, {N, Arg::number}, 2, "slide PATH VALUE"},
+    {"type", Op::type, When::running, {N, Arg::text}, 2, "type PATH \"TEXT\""},
+    {"pause", Op::pause, When::running, {}, 0, "pause"},
+    {"resume", Op::resume, When::running, {}, 0, "resume"},
+    {"focus-lost", Op::focus_lost, When::running, {}, 0, "focus-lost"},
+    {"focus-gained", Op::focus_gained, When::running, {}, 0, "focus-gained"},
+    {"quit", Op::quit, When::running, {}, 0, "quit"},
+    {"kill", Op::kill, When::running, {}, 0, "kill"},
+    {"advance-clock", Op::advance_clock, When::any, {Arg::signed_seconds}, 1, "advance-clock SECONDS"},
+    {"expect-text", Op::expect_text, When::running, {N, Arg::text}, 2, "expect-text PATH \"TEXT\""},
+    {"expect-shown", Op::expect_shown, When::running, {N, Arg::yes_no}, 2, "expect-shown PATH yes|no"},
+    {"expect-enabled", Op::expect_enabled, When::running, {N, Arg::yes_no}, 2, "expect-enabled PATH yes|no"},
+    {"expect-key", Op::expect_key, When::any, {N, Arg::key_value}, 2, "expect-key KEY VALUE|absent"},
+    {"expect-log", Op::expect_log, When::any, {Arg::text}, 1, "expect-log \"TEXT\""},
+    {"screenshot", Op::screenshot, When::running, {N}, 1, "screenshot FILE"},
+    {"dump", Op::dump, When::any, {}, 0, "dump"},
+    {"tree", Op::tree, When::running, {}, 0, "tree"},
+}};
+static_assert(kCommands.size() == static_cast<std::size_t>(Op::tree) + 1, "one row per command");
+
+// Frames in one command and seconds of clock movement a script may ask for: far beyond any
+// road of the game, and small enough that no count or clock can overflow.
+constexpr long kMaxFrames = 100'000'000;
+constexpr double kMaxSeconds = 1e11;  // about 3000 years
+
+struct Token {
+    std::string value;
+    bool quoted = false;
+};
+
+// Splits a line into words and quoted texts; drops a comment ('#' outside quotes, at the start
+// of a word). Returns an error message, or nothing.
+std::optional<std::string> tokenize(std::string_view line, std::vector<Token>& out, std::string& source) {
+    std::size_t i = 0;
+    std::size_t end_of_code = line.size();
+    auto space = [](char c) { return c == ' ' || c == '\t'; };
+    while (true) {
+        while (i < line.size() && space(line[i])) ++i;
+        if (i >= line.size()) break;
+        if (line[i] == '#') {
+            end_of_code = i;
+            break;
+        }
+        Token t;
+        if (line[i] == '"') {
+            t.quoted = true;
+            ++i;
+            bool closed = false;
+            while (i < line.size()) {
+                const char c = line[i++];
+                if (c == '"') {
+                    closed = true;
+                    break;
+                }
+                if (c == '\\') {
+                    if (i >= line.size()) break;
+                    const char e = line[i++];
+                    if (e != '"' && e != '\\') {
+                        return std::string("unknown escape \\") + e + " (only \\\" and \\\\ are allowed)";
+                    }
+                    t.value += e;
+                    continue;
+                }
+                t.value += c;
+            }
+            if (!closed) return std::string("the quoted text is not closed");
+            if (i < line.size() && !space(line[i])) return std::string("a quoted text must be followed by a space");
+        } else {
+            while (i < line.size() && !space(line[i])) {
+                if (line[i] == '"') return std::string("a quote inside a word (put the whole text in quotes)");
+                t.value += line[i++];
+            }
+        }
+        out.push_back(std::move(t));
+    }
+    std::string_view code = line.substr(0, end_of_code);
+    while (!code.empty() && space(code.back())) code.remove_suffix(1);
+    while (!code.empty() && space(code.front())) code.remove_prefix(1);
+    source = std::string(code);
+    return std::nullopt;
+}
+
+std::optional<double> to_number(const std::string& s) {
+    double v = 0;
+    const char* first = s.data();
+    const char* last = s.data() + s.size();
+    if (first != last && *first == '+') ++first;
+    auto [p, ec] = std::from_chars(first, last, v);
+    if (ec != std::errc() || p != last || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
+std::optional<std::string> read_arg(Arg kind, const Token& t, Command& c, int index) {
+    auto bare_number = [&](const char* what) -> std::optional<std::string> {
+        if (t.quoted) return std::string(what) + " is written without quotes";
+        return std::nullopt;
+    };
+    switch (kind) {
+        case Arg::name:
+            if (t.value.empty()) return std::string("the name is empty");
+            c.target = t.value;
+            return std::nullopt;
+        case Arg::text:
+            if (!t.quoted) return "the text must be in double quotes: \"" + t.value + "\"";
+            c.text = t.value;
+            return std::nullopt;
+        case Arg::count: {
+            if (auto e = bare_number("a count")) return e;
+            long v = 0;
+            auto [p, ec] = std::from_chars(t.value.data(), t.value.data() + t.value.size(), v);
+            if (ec != std::errc() || p != t.value.data() + t.value.size() || v < 0 || v > kMaxFrames) {
+                return "not a count of frames (0 to " + std::to_string(kMaxFrames) + "): " + t.value;
+            }
+            c.count = v;
+            return std::nullopt;
+        }
+        case Arg::seconds:
+        case Arg::length:
+        case Arg::signed_seconds:
+        case Arg::number: {
+            if (auto e = bare_number("a number")) return e;
+            std::optional<double> v = to_number(t.value);
+            if (!v) return "not a number: " + t.value;
+            if (kind != Arg::number && std::abs(*v) > kMaxSeconds) return "too many seconds: " + t.value;
+            if (kind == Arg::seconds && *v < 0) return "the seconds cannot be negative: " + t.value;
+            if (kind == Arg::length && *v <= 0) return "a frame length must be above 0: " + t.value;
+            if (kind == Arg::number && std::abs(*v) > 1e9) return "the number is out of range: " + t.value;
+            if (c.op == Op::drag) {
+                (index == 1 ? c.dx : c.dy) = *v;
+            } else {
+                c.number = *v;
+            }
+            return std::nullopt;
+        }
+        case Arg::yes_no:
+            if (t.quoted || (t.value != "yes" && t.value != "no")) return "expected yes or no, not " + t.value;
+            c.yes = t.value == "yes";
+            return std::nullopt;
+        case Arg::key_value:
+            if (!t.quoted && t.value == "absent") {
+                c.absent = true;
+            } else {
+                c.text = t.value;
+                c.value_quoted = t.quoted;
+            }
+            return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+ParseResult parse(std::string_view text) {
+    ParseResult result;
+    bool running = false;
+    int line_no = 0;
+    std::size_t pos = 0;
+    while (pos <= text.size()) {
+        std::size_t nl = text.find('\n', pos);
+        if (nl == std::string_view::npos) nl = text.size();
+        std::string_view line = text.substr(pos, nl - pos);
+        pos = nl + 1;
+        ++line_no;
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        auto fail = [&](std::string message) { result.errors.push_back({line_no, std::move(message)}); };
+
+        std::vector<Token> tokens;
+        Command c;
+        c.line = line_no;
+        if (auto e = tokenize(line, tokens, c.source)) {
+            fail(*e);
+            continue;
+        }
+        if (tokens.empty()) continue;
+        if (tokens[0].quoted) {
+            fail("a line starts with a command, not a quoted text");
+            continue;
+        }
+        const Spec* spec = nullptr;
+        for (const Spec& s : kCommands) {
+            if (s.name == tokens[0].value) spec = &s;
+        }
+        if (spec == nullptr) {
+            fail("unknown command: " + tokens[0].value);
+            continue;
+        }
+        c.op = spec->op;
+        const int given = static_cast<int>(tokens.size()) - 1;
+        if (given != spec->arity) {
+            fail(std::string(spec->name) + " takes " + std::to_string(spec->arity) + " argument" +
+                 (spec->arity == 1 ? "" : "s") + ", not " + std::to_string(given) + " (" + std::string(spec->usage) + ")");
+            continue;
+        }
+        bool ok = true;
+        for (int i = 0; i < spec->arity && ok; ++i) {
+            if (auto e = read_arg(spec->args[i], tokens[i + 1], c, i)) {
+                fail(std::string(spec->name) + ": " + *e + " (" + std::string(spec->usage) + ")");
+                ok = false;
+            }
+        }
+        if (!ok) continue;
+
+        // The script runs straight through, so where the game runs is known before it starts.
+        if (spec->when == When::running && !running) {
+            fail(std::string(spec->name) + " needs the game running: put a start before it");
+            continue;
+        }
+        if (spec->when == When::stopped && running) {
+            fail("start while the game already runs: quit or kill it first");
+            continue;
+        }
+        if (c.op == Op::start) running = true;
+        if (c.op == Op::quit || c.op == Op::kill) running = false;
+        result.script.commands.push_back(std::move(c));
+    }
+    return result;
+}
+
+}  // namespace app::script

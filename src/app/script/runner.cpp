@@ -1,0 +1,175 @@
+#include "app/script/runner.h"
+
+#include <cmath>
+#include <ostream>
+
+#include "app/frontend_bridge.h"
+#include "app/save/save_json.h"
+#include "app/script/checks.h"
+#include "app/script/screen_point.h"
+#include "app/session.h"
+#include "app/tree_text.h"
+#include "engine/input.h"
+#include "engine/ui.h"
+#include "engine/world.h"
+
+namespace app::script {
+
+namespace {
+
+// One finger; the router treats it as a touch on the screen.
+constexpr int kFinger = 0;
+// A drag moves in this many steps, so the threshold is crossed on the way as a finger would.
+constexpr int kDragSteps = 8;
+
+}  // namespace
+
+Runner::Runner(Session& session, std::string script_name, std::ostream& out, std::ostream& err)
+    : session_(session), name_(std::move(script_name)), out_(out), err_(err) {}
+
+int Runner::run(const Script& script) {
+    for (const Command& c : script.commands) {
+        try {
+            if (!step(c)) return 1;
+        } catch (const std::exception& e) {
+            error(c, e.what());
+            return 1;
+        }
+    }
+    return 0;
+}
+
+bool Runner::fail(const Command& c, const std::string& expected, const std::string& found) {
+    err_ << name_ << ':' << c.line << ": " << c.source << "\n  expected: " << expected << "\n  found:    " << found
+         << '\n';
+    return false;
+}
+
+bool Runner::error(const Command& c, const std::string& what) {
+    err_ << name_ << ':' << c.line << ": " << c.source << "\n  error: " << what << '\n';
+    return false;
+}
+
+void Runner::frames(long n) {
+    for (long i = 0; i < n; ++i) session_.frame(frame_length_);
+}
+
+bool Runner::pointer(const Command& c) {
+    engine::World& world = session_.world();
+    std::string why;
+    engine::GameObject* o = object_at(world, c.target, &why);
+    if (o == nullptr) return error(c, why);
+    engine::InputRouter& input = world.input();
+    if (c.op == Op::slide) {
+        const auto* s = o->get<engine::Slider>();
+        if (s == nullptr) return error(c, c.target + " has no slider");
+        const engine::ScreenRect r = engine::screen_rect(*o);
+        if (r.w <= 0) return error(c, c.target + " has no rect on the screen");
+        const double span = static_cast<double>(s->max_value) - s->min_value;
+        double t = span == 0 ? 0 : (c.number - s->min_value) / span;
+        t = std::clamp(t, 0.0, 1.0);
+        // Pressed where that value sits along the slider, as a finger would.
+        const engine::Vec2 at{static_cast<float>(r.x + t * r.w), r.y + r.h / 2};
+        input.pointer_down(kFinger, at, true);
+        input.pointer_up(kFinger, at);
+        frames(1);
+        return true;
+    }
+    std::optional<engine::Vec2> at = screen_point(world, *o, &why);
+    if (!at) return error(c, why);
+    input.pointer_down(kFinger, *at, true);
+    engine::Vec2 end = *at;
+    if (c.op == Op::drag) {
+        for (int i = 1; i <= kDragSteps; ++i) {
+            const double k = static_cast<double>(i) / kDragSteps;
+            end = {static_cast<float>(at->x + c.dx * k), static_cast<float>(at->y + c.dy * k)};
+            input.pointer_move(kFinger, end);
+        }
+    }
+    input.pointer_up(kFinger, end);
+    frames(1);
+    return true;
+}
+
+bool Runner::type(const Command& c) {
+    engine::World& world = session_.world();
+    std::string why;
+    engine::GameObject* o = object_at(world, c.target, &why);
+    if (o == nullptr) return error(c, why);
+    auto* field = o->get<engine::TextField>();
+    if (field == nullptr) return error(c, c.target + " has no text field");
+    std::optional<engine::Vec2> at = screen_point(world, *o, &why);
+    if (!at) return error(c, why);
+    world.input().pointer_down(kFinger, *at, true);
+    world.input().pointer_up(kFinger, *at);
+    frames(1);
+    if (world.input().focused_field() != field) {
+        // As with a finger, the keys then go nowhere; the expectations after it will tell.
+        err_ << name_ << ':' << c.line << ": note: the tap did not focus " << c.target
+             << " (something covers it, or it does not take input)\n";
+    }
+    world.input().text_input(c.text);
+    frames(1);
+    return true;
+}
+
+bool Runner::step(const Command& c) {
+    switch (c.op) {
+        case Op::start:
+            run_log_start_ = next_run_log_start_;
+            session_.start();
+            session_.world().set_screen_size({kScreenWidth, kScreenHeight});
+            // The first scene loads in the first frame; a scene it asks for at once, in the next.
+            session_.settle(frame_length_);
+            return true;
+        case Op::frames: frames(c.count); return true;
+        case Op::frame_length: frame_length_ = c.number; return true;
+        case Op::wait: {
+            const long n = static_cast<long>(std::ceil(c.number / frame_length_ - 1e-9));
+            frames(n);
+            return true;
+        }
+        case Op::tap:
+        case Op::drag:
+        case Op::slide: return pointer(c);
+        case Op::type: return type(c);
+        case Op::pause: session_.pause(true); return true;
+        case Op::resume: session_.pause(false); return true;
+        case Op::focus_lost: session_.focus(false); return true;
+        case Op::focus_gained: session_.focus(true); return true;
+        case Op::quit:
+            session_.quit();
+            next_run_log_start_ = session_.log().entries().size();
+            return true;
+        case Op::kill:
+            session_.kill();
+            next_run_log_start_ = session_.log().entries().size();
+            return true;
+        case Op::advance_clock: session_.advance_clock(c.number); return true;
+        case Op::expect_text:
+        case Op::expect_shown:
+        case Op::expect_enabled:
+        case Op::expect_key:
+        case Op::expect_log: {
+            Check r;
+            if (c.op == Op::expect_text) r = check_text(session_.world(), c.target, c.text);
+            if (c.op == Op::expect_shown) r = check_shown(session_.world(), c.target, c.yes);
+            if (c.op == Op::expect_enabled) r = check_enabled(session_.world(), c.target, c.yes);
+            if (c.op == Op::expect_key) r = check_key(session_.store(), c);
+            if (c.op == Op::expect_log) r = check_log(session_.log(), run_log_start_, c.text);
+            return r.passed || fail(c, r.expected, r.found);
+        }
+        case Op::screenshot: {
+            std::string why;
+            if (!write_screenshot(session_.world(), c.target, kScreenWidth, kScreenHeight, &why)) {
+                return error(c, "cannot write the screenshot: " + why);
+            }
+            return true;
+        }
+        case Op::dump: out_ << save_to_json(session_.store().entries()) << std::flush; return true;
+        case Op::tree: out_ << tree_text(session_.world()) << std::flush; return true;
+    }
+    return error(c, "unknown command");
+}
+
+}  // namespace app::script

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstddef>
+#include <iosfwd>
+#include <string>
+
+#include "app/script/command.h"
+
+namespace app {
+class Session;
+}
+
+namespace app::script {
+
+// The logical screen scripts play on, in UI units.
+inline constexpr int kScreenWidth = 1280;
+inline constexpr int kScreenHeight = 720;
+// One frame of a script, unless frame-length says otherwise: the game's usual 60 a second.
+inline constexpr double kDefaultFrameLength = 1.0 / 60;
+
+// Plays a parsed script on a session (whose clock must be a manual one). Output of dump and
+// tree goes to `out`; failures and errors to `err` as
+//   FILE:LINE: COMMAND
+//     expected: ...
+//     found:    ...
+class Runner {
+public:
+    Runner(Session& session, std::string script_name, std::ostream& out, std::ostream& err);
+
+    // Runs the commands in order and stops at the first failed expectation or error.
+    // Returns 0 when every command passed, 1 otherwise. The game is left as the script left it.
+    int run(const Script& script);
+
+private:
+    bool step(const Command& c);
+    bool fail(const Command& c, const std::string& expected, const std::string& found);
+    bool error(const Command& c, const std::string& what);
+    void frames(long n);
+    bool pointer(const Command& c);
+    bool type(const Command& c);
+
+    Session& session_;
+    std::string name_;
+    std::ostream& out_;
+    std::ostream& err_;
+    double frame_length_ = kDefaultFrameLength;
+    // expect-log looks at the current run of the game: entries since the previous quit or kill.
+    std::size_t run_log_start_ = 0;
+    std::size_t next_run_log_start_ = 0;
+};
+
+}  // namespace app::script

@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstring>
+
+#include "app/save/save_json.h"
+
+using app::save_from_json;
+using app::save_to_json;
+using app::SaveFileError;
+using engine::StoreEntry;
+using engine::StoredValue;
+using namespace std::string_literals;
+
+namespace {
+
+std::uint32_t bits(float f) { return std::bit_cast<std::uint32_t>(f); }
+
+const char* kHead = R"({"format": "empire-save", "version": 1, "entries": [)";
+
+std::string doc(const std::string& entries) { return std::string(kHead) + entries + "]}"; }
+
+}  // namespace
+
+TEST(SaveJson, EveryKindAndAwkwardValueComesBackExactly) {
+    const std::vector<StoreEntry> entries = {
+        {"Float/NaN payload", std::bit_cast<float>(0x7fa00001u)},
+        {"Float/negative zero", -0.0f},
+        {"Float/smallest subnormal", std::bit_cast<float>(1u)},
+        {"Float/tenth", 0.1f},
+        {"Float/biggest", 3.4028235e38f},
+        {"Float/-inf", -INFINITY},
+        {"Int/min", std::int32_t{-2147483647 - 1}},
+        {"Int/max", std::int32_t{2147483647}},
+        {"Text/bytes", "\xff\xfe\0a\xc0\x80"s},
+        {"Text/empty", std::string()},
+        {"Text/json", "{\"a\":[1,2]}\n\t\\ \xc3\xa9 \xf0\x9f\x8f\xb0 \0"s},
+        {"Key/\xff\x00"s, "x"s},
+    };
+    const std::string text = save_to_json(entries);
+    const std::vector<StoreEntry> back = save_from_json(text);
+    ASSERT_EQ(back.size(), entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        EXPECT_EQ(back[i].key, entries[i].key);
+        ASSERT_EQ(back[i].value.index(), entries[i].value.index()) << entries[i].key;
+        if (const auto* f = std::get_if<float>(&entries[i].value)) {
+            EXPECT_EQ(bits(std::get<float>(back[i].value)), bits(*f)) << entries[i].key;
+        } else {
+            EXPECT_EQ(back[i].value, entries[i].value) << entries[i].key;
+        }
+    }
+    // Readable where it can be: plain numbers and strings, base64 only for bytes that are not UTF-8.
+    EXPECT_NE(text.find(R"("key": "Float/tenth",
+      "kind": "float",
+      "value": 0.10000000149011612,
+      "bits": "0x3dcccccd")"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find(R"("value": "NaN",
+      "bits": "0x7fa00001")"),
+              std::string::npos);
+    EXPECT_NE(text.find(R"("base64": "//4AYcCA")"), std::string::npos);
+    EXPECT_NE(text.find(R"("key_base64": "S2V5L/8A")"), std::string::npos);
+}
+
+TEST(SaveJson, HandWrittenFloatsNeedOnlyAValue) {
+    const auto back = save_from_json(doc(R"({"key": "A", "kind": "float", "value": 60},
+                                           {"key": "B", "kind": "float", "value": 0.1},
+                                           {"key": "C", "kind": "float", "bits": "0x3F800000"})"));
+    EXPECT_EQ(std::get<float>(back[0].value), 60.0f);
+    EXPECT_EQ(std::get<float>(back[1].value), 0.1f);
+    EXPECT_EQ(std::get<float>(back[2].value), 1.0f);
+}
+
+TEST(SaveJson, AnythingWrongIsRefusedWithWhereItIs) {
+    struct Case {
+        std::string text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"", "not valid JSON"},
+        {"[1]", "not a JSON object"},
+        {R"({"format": "empire-save", "version": 1, "entries": [)", "not valid JSON"},
+        {R"({"format": "other", "version": 1, "entries": []})", "not an Empire save"},
+        {R"({"format": "empire-save", "version": 2, "entries": []})", "version 2"},
+        {R"({"format": "empire-save", "version": 1})", "\"entries\" is missing"},
+        {R"({"format": "empire-save", "version": 1, "entries": [], "extra": 1})", "unknown member \"extra\""},
+        {R"({"format": "empire-save", "format": "empire-save", "version": 1, "entries": []})", "given twice"},
+        {doc("1"), "entry 1: must be an object"},
+        {doc(R"({"kind": "integer", "value": 1})"), "entry 1: needs exactly one of \"key\" and \"key_base64\""},
+        {doc(R"({"key": "A", "kind": "integer", "value": 1}, {"key": "A", "kind": "integer", "value": 2})"),
+         "entry 2 (key \"A\"): the key is given twice"},
+        {doc(R"({"key": "A", "kind": "bool", "value": 1})"), "unknown kind \"bool\""},
+        {doc(R"({"key": "A", "kind": "integer", "value": 2147483648})"), "outside the 32-bit range"},
+        {doc(R"({"key": "A", "kind": "integer", "value": -2147483649})"), "outside the 32-bit range"},
+        {doc(R"({"key": "A", "kind": "integer", "value": 1.0})"), "must be a whole JSON number"},
+        {doc(R"({"key": "A", "kind": "integer", "value": "1"})"), "must be a whole JSON number"},
+        {doc(R"({"key": "A", "kind": "integer", "value": 1, "bits": "0x00000001"})"), "unknown member \"bits\""},
+        {doc(R"({"key": "A", "kind": "float"})"), "needs \"bits\" or \"value\""},
+        {doc(R"({"key": "A", "kind": "float", "value": 1e39})"), "outside the float range"},
+        {doc(R"({"key": "A", "kind": "float", "value": 1, "bits": "0x3f800001"})"), "are different floats"},
+        {doc(R"({"key": "A", "kind": "float", "value": 0, "bits": "0x80000000"})"), "are different floats"},
+        {doc(R"({"key": "A", "kind": "float", "bits": "0x3f80000"})"), "eight hex digits"},
+        {doc(R"({"key": "A", "kind": "float", "value": "nan"})"), "must be a number, \"NaN\""},
+        {doc(R"({"key": "A", "kind": "text", "value": "a", "base64": "YQ=="})"), "exactly one of"},
+        {doc(R"({"key": "A", "kind": "text", "base64": "YQ="})"), "not valid base64"},
+        {doc(R"({"key": "A", "kind": "text", "base64": "YR=="})"), "not valid base64"},
+        {doc(R"({"key": "A", "kind": "text", "value": 5})"), "must be a string"},
+        {doc(R"({"key": "A", "kind": "text", "value": "\ud800"})"), "not valid JSON"},
+        {doc("{\"key\": \"A\", \"kind\": \"text\", \"value\": \"\xff\"}"), "not valid JSON"},
+        {doc(R"({"key": "A", "kind": "text", "value": [["deep"]]})"), "nests deeper"},
+    };
+    for (const Case& c : cases) {
+        try {
+            save_from_json(c.text);
+            ADD_FAILURE() << "accepted: " << c.text;
+        } catch (const SaveFileError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << c.text << "\n -> " << e.what();
+        }
+    }
+}

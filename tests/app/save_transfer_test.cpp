@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <fstream>
+#include <iterator>
+
+#include "app/save/save_json.h"
+#include "app/save/save_transfer.h"
+#include "app/temp_dir.h"
+#include "engine/log.h"
+#include "platform/save_paths.h"
+#include "platform/sqlite_store.h"
+#include "platform/store_error.h"
+
+using app::TempDir;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string read(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void write(const fs::path& p, const std::string& s) { std::ofstream(p, std::ios::binary) << s; }
+
+struct Saves : ::testing::Test {
+    TempDir home{"empire-transfer"};
+    fs::path a = home.path() / "a";
+    fs::path b = home.path() / "b";
+    fs::path file = home.path() / "save.json";
+    engine::Log log;
+
+    std::unique_ptr<platform::SqliteStore> open(const fs::path& dir) { return platform::SqliteStore::open(dir, log); }
+};
+
+}  // namespace
+
+TEST_F(Saves, ExportThenImportMovesEveryValueBitForBit) {
+    {
+        auto s = open(a);
+        s->set_float("TotalWeat", std::bit_cast<float>(0x7fc00abcu));
+        s->set_float("TotalWood", -0.0f);
+        s->set_int("Tenkaido_building", 29);
+        s->set_string("Username", std::string("\xff Kaido\0", 8));
+        s->end_frame();  // committed, not flushed: the export must still see it
+    }
+    ASSERT_EQ(app::export_save(a, file, log), 4u);
+    const app::ImportResult r = app::import_save(b, file, log);
+    EXPECT_EQ(r.keys, 4u);
+    EXPECT_TRUE(r.previous.empty());  // b had no save
+    auto s = open(b);
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(s->get_float("TotalWeat")), 0x7fc00abcu);
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(s->get_float("TotalWood")), 0x80000000u);
+    EXPECT_EQ(s->get_int("Tenkaido_building"), 29);
+    EXPECT_EQ(s->get_string("Username"), std::string("\xff Kaido\0", 8));
+}
+
+TEST_F(Saves, ImportReplacesTheSaveInOneStepAndKeepsThePreviousOne) {
+    // The old save has a commit still in its write-ahead log, as after a crash.
+    {
+        auto s = open(b);
+        s->set_int("Old", 1);
+        s->set_int("Shared", 1);
+        s->save();
+        s->set_int("InLog", 7);
+        s->end_frame();
+        s->abandon();
+    }
+    write(file, R"({"format": "empire-save", "version": 1, "entries": [
+        {"key": "Shared", "kind": "integer", "value": 2}]})");
+    const app::ImportResult r = app::import_save(b, file, log);
+    ASSERT_FALSE(r.previous.empty());
+    EXPECT_EQ(r.previous.parent_path(), b);
+    EXPECT_NE(r.previous.filename().string().find("save.db.before-import-"), std::string::npos);
+    {
+        auto s = open(b);
+        EXPECT_EQ(s->entries().size(), 1u);  // the old log was not replayed onto the new file
+        EXPECT_EQ(s->get_int("Shared"), 2);
+    }
+    // The kept save is a working database with every value, the logged one too.
+    const fs::path look = home.path() / "look";
+    fs::create_directories(look);
+    fs::copy_file(r.previous, platform::SavePaths(look).save_file());
+    auto old = open(look);
+    EXPECT_EQ(old->get_int("Old"), 1);
+    EXPECT_EQ(old->get_int("InLog"), 7);
+    EXPECT_FALSE(fs::exists(b / "import.tmp"));
+}
+
+TEST_F(Saves, ABadFileChangesNothing) {
+    {
+        auto s = open(b);
+        s->set_int("Kept", 1);
+    }
+    const std::string before = read(platform::SavePaths(b).save_file());
+    const auto listing = [&] {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(b)) names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    const auto files = listing();
+    // Valid up to its last entry: nothing of it may land.
+    write(file, R"({"format": "empire-save", "version": 1, "entries": [
+        {"key": "Kept", "kind": "integer", "value": 5},
+        {"key": "Bad", "kind": "float", "value": 1, "bits": "0x00000000"}]})");
+    EXPECT_THROW(app::import_save(b, file, log), app::SaveFileError);
+    EXPECT_THROW(app::import_save(b, home.path() / "missing.json", log), app::SaveFileError);
+    EXPECT_EQ(read(platform::SavePaths(b).save_file()), before);
+    EXPECT_EQ(listing(), files);
+}
+
+TEST_F(Saves, ImportIsRefusedWhileAGameRunsOnTheSave) {
+    auto running = open(b);
+    running->set_int("Playing", 1);
+    write(file, R"({"format": "empire-save", "version": 1, "entries": []})");
+    try {
+        app::import_save(b, file, log);
+        ADD_FAILURE() << "imported under a running game";
+    } catch (const platform::StoreError& e) {
+        EXPECT_EQ(e.reason(), platform::StoreError::Reason::already_running);
+    }
+    EXPECT_EQ(running->get_int("Playing"), 1);
+}
+
+TEST_F(Saves, ExportOfAFolderWithoutASaveSaysSo) {
+    EXPECT_FALSE(app::save_exists(a));
+    EXPECT_THROW(app::export_save(a, file, log), app::SaveFileError);
+    EXPECT_FALSE(fs::exists(a));
+    EXPECT_FALSE(fs::exists(file));
+}
