@@ -103,10 +103,10 @@ Barracks build_barracks(engine::World& w, engine::GameObject& empire, const data
     b.focus_marker = &world_point(w, b.building, "FocusMarker", {0, -2.0f, 0});
     b.upgrade_timer = timer_pill(w, *b.building, "UpgradeTimer", {0, 2.5f, 0}, "Upgrading");
     b.training_timer = timer_pill(w, *b.building, "TrainingTimer", {0, -0.8f, 0}, "Training");
-    // The action buttons show under the building while it is selected.
+    // The action buttons show on either side of the building while it is selected.
     b.buttons = &world_point(w, b.building, "Buttons", {0, 0, 0});
-    b.upgrade_action = &action_button(w, *b.buttons, "UpgradeButton", {-1.35f, -2.45f, 0}, "Upgrade");
-    b.troops_action = &action_button(w, *b.buttons, "TroopsButton", {1.35f, -2.45f, 0}, "Troops");
+    b.upgrade_action = &action_button(w, *b.buttons, "UpgradeButton", {-2.75f, -0.2f, 0}, "Upgrade");
+    b.troops_action = &action_button(w, *b.buttons, "TroopsButton", {2.75f, -0.2f, 0}, "Troops");
     b.buttons->hide();
     return b;
 }

@@ -23,10 +23,10 @@ namespace {
 // A counter: a caption over the value, in a pill with a coloured dot. The object carries the
 // store (or power), so the store's "WeatAddedAnimation" pulses the counter itself.
 engine::GameObject& counter(engine::World& w, engine::GameObject& bar, std::string name, float x,
-                            std::string caption, engine::Color dot, engine::Label*& value) {
+                            std::string caption, engine::Color dot, std::string picture, engine::Label*& value) {
     engine::Image& pill = ui_card(w, bar, std::move(name), pinned(0, 0.5f, x, 0, 172, 52), style::kPill, 26);
     engine::GameObject& o = pill.game_object();
-    ui_card(w, o, "Icon", pinned(0, 0.5f, 10, 0, 32, 32), dot, 16);
+    ui_card(w, o, "Icon", pinned(0, 0.5f, 10, 0, 34, 34), dot, 17).picture = std::move(picture);
     ui_label(w, o, "Caption", pinned(0, 1, 52, -4, 112, 18), std::move(caption),
              {13, style::kSecondary, engine::TextAlign::left, true});
     value = &ui_label(w, o, "Value", pinned(0, 0, 52, 4, 112, 30), "0",
@@ -34,9 +34,17 @@ engine::GameObject& counter(engine::World& w, engine::GameObject& bar, std::stri
     return o;
 }
 
-engine::Button& bar_button(engine::World& w, engine::GameObject& bar, std::string name, float x, std::string caption) {
-    return ui_button(w, bar, std::move(name), centered(x, 0, 176, 60), std::move(caption), style::kBarButton,
-                     {style::kButtonFont, style::kTextLight, engine::TextAlign::center, true});
+// A button of the bottom bar: its picture on the left, its name beside it.
+engine::Button& bar_button(engine::World& w, engine::GameObject& bar, std::string name, float x, std::string caption,
+                           std::string picture) {
+    engine::Button& b = ui_button(w, bar, std::move(name), centered(x, 0, 180, 60), std::move(caption), style::kBarButton,
+                                  {19, style::kTextLight, engine::TextAlign::center, true});
+    engine::GameObject& o = b.game_object();
+    ui_card(w, o, "Icon", pinned(0, 0.5f, 8, 0, 32, 32), style::kTextLight, 6).picture = std::move(picture);
+    auto* text_box = o.child("Text")->get<engine::RectBox>();
+    text_box->anchored_position.x = 19;
+    text_box->size.x = 138;
+    return b;
 }
 
 }  // namespace
@@ -49,20 +57,25 @@ void build_hud(GameParts& p) {
     engine::Image& top = ui_card(w, canvas, "TopBar", pinned(0.5f, 1, 0, 0, 1280, style::kTopBarHeight), style::kBar, 0);
     p.top_bar = &top.game_object();
 
-    engine::Image& name = ui_card(w, *p.top_bar, "PlayerName", pinned(0, 0.5f, 10, 0, 236, 52), style::kPill, 26);
+    engine::Image& name = ui_card(w, *p.top_bar, "PlayerName", pinned(0, 0.5f, 10, 0, 250, 52), style::kPill, 26);
     p.player_name = &name.game_object();
-    ui_card(w, *p.player_name, "Avatar", pinned(0, 0.5f, 8, 0, 38, 38), style::kPrimary, 19);
-    p.player_name_text = &ui_label(w, *p.player_name, "Text", pinned(0, 0.5f, 54, 0, 174, 40), "",
-                                   {style::kBodyFont, style::kTextLight, engine::TextAlign::left, true});
+    ui_card(w, *p.player_name, "Avatar", pinned(0, 0.5f, 8, 0, 38, 38), style::kPrimary, 19).picture = "player";
+    p.player_name_text = &ui_label(w, *p.player_name, "Text", pinned(0, 0.5f, 54, 0, 190, 40), "",
+                                   {18, style::kTextLight, engine::TextAlign::left, true});
 
-    p.wheat_counter = &counter(w, *p.top_bar, "WheatCounter", 258, "WHEAT", style::kWheatIcon, p.wheat_value);
-    p.wood_counter = &counter(w, *p.top_bar, "WoodCounter", 440, "WOOD", style::kWoodIcon, p.wood_value);
-    p.power_counter = &counter(w, *p.top_bar, "PowerCounter", 622, "POWER", style::kPowerIcon, p.power_value);
+    p.wheat_counter = &counter(w, *p.top_bar, "WheatCounter", 270, "WHEAT", style::kWheatIcon, "wheat", p.wheat_value);
+    p.wood_counter = &counter(w, *p.top_bar, "WoodCounter", 452, "WOOD", style::kWoodIcon, "wood", p.wood_value);
+    p.power_counter = &counter(w, *p.top_bar, "PowerCounter", 634, "POWER", style::kPowerIcon, "power", p.power_value);
 
     // The right-most 72 units are left to the front end's mute toggle.
     engine::Button& inv = ui_button(w, *p.top_bar, "InventoryButton", pinned(1, 0.5f, -80, 0, 176, 50), "Inventory",
                                     style::kPrimary, {style::kButtonFont, style::kTextLight, engine::TextAlign::center, true});
     p.top_inventory_button = &inv.game_object();
+    ui_card(w, *p.top_inventory_button, "Icon", pinned(0, 0.5f, 12, 0, 32, 32), style::kTextLight, 6).picture =
+        "inventory";
+    auto* inv_text = p.top_inventory_button->child("Text")->get<engine::RectBox>();
+    inv_text->anchored_position.x = 18;
+    inv_text->size.x = 130;
     engine::Image& badge = ui_card(w, *p.top_inventory_button, "Badge", pinned(1, 1, 10, 10, 30, 30), style::kBadge, 15);
     badge.raycast_target = false;
     p.badge = &badge.game_object();
@@ -74,11 +87,11 @@ void build_hud(GameParts& p) {
     engine::Image& bottom =
         ui_card(w, canvas, "BottomBar", pinned(0.5f, 0, 0, 0, 1280, style::kBottomBarHeight), style::kBar, 0);
     p.bottom_bar = &bottom.game_object();
-    p.empire_button = &bar_button(w, *p.bottom_bar, "EmpireButton", -380, "Empire");
-    p.map_button = &bar_button(w, *p.bottom_bar, "MapButton", -190, "Map");
-    p.leaderboard_button = &bar_button(w, *p.bottom_bar, "LeaderboardButton", 0, "Leaderboard");
-    p.inventory_button = &bar_button(w, *p.bottom_bar, "InventoryButton", 190, "Inventory");
-    p.shop_button = &bar_button(w, *p.bottom_bar, "ShopButton", 380, "Shop");
+    p.empire_button = &bar_button(w, *p.bottom_bar, "EmpireButton", -392, "Empire", "empire");
+    p.map_button = &bar_button(w, *p.bottom_bar, "MapButton", -196, "Map", "map");
+    p.leaderboard_button = &bar_button(w, *p.bottom_bar, "LeaderboardButton", 0, "Leaderboard", "leaderboard");
+    p.inventory_button = &bar_button(w, *p.bottom_bar, "InventoryButton", 196, "Inventory", "inventory");
+    p.shop_button = &bar_button(w, *p.bottom_bar, "ShopButton", 392, "Shop", "shop");
 
     // --- the input blocker of the menus: dims the world, catches stray taps and keeps both
     // cameras still while a menu is open. The menus are built after it, so they lie on top.

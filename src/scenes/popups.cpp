@@ -76,12 +76,14 @@ void build_popups(GameParts& p) {
     p.wheat_building.upgrade_popup = &popup(p, "WheatUpgradeReward", "Reward!", upgrade_reward_text("Granary", 10), "Great");
 
     // The map's answer to a tap on a rival: see-through at rest, popped by "errorMsg".
-    engine::Image& err = ui_card(w, c, "ErrorMessage", pinned(0.5f, 1, 0, -100, 620, 64), style::kErrorMessage, 18);
+    // Its text is on the object itself, see-through too, so that the pop shows both together.
+    engine::Image& err = ui_card(w, c, "ErrorMessage", pinned(0.5f, 0, 0, 110, 640, 64), style::kErrorMessage, 18);
     err.raycast_target = false;
-    engine::Label& err_text = ui_label(w, err.game_object(), "Text", centered(0, 0, 600, 50),
-                                       "You cannot attack yet: the war has not begun.",
-                                       text(style::kBodyFont, {1, 1, 1, 0}, true));
-    (void)err_text;
+    auto& err_text = err.game_object().add<engine::Label>();
+    err_text.set_text("You cannot attack yet: the war has not begun.");
+    err_text.font_size = style::kBodyFont;
+    err_text.color = {1, 1, 1, 0};
+    err_text.bold = true;
     p.error_message = &err.game_object();
 
     // The first-run message: its own blocker, the rules to read to the end, and OK.
@@ -94,7 +96,7 @@ void build_popups(GameParts& p) {
     engine::GameObject& m = *p.welcome_message;
     ui_card(w, m, "Ribbon", pinned(0.5f, 1, 0, 0, 760, 70), style::kPrimary, 22).raycast_target = false;
     ui_label(w, m, "Title", pinned(0.5f, 1, 0, -12, 700, 46), "Welcome to Empire", text(32, style::kTextLight, true));
-    engine::Image& rules_box = ui_card(w, m, "Rules", pinned(0.5f, 1, 0, -92, 680, 330), style::kInset, 14);
+    engine::Image& rules_box = ui_card(w, m, "Rules", pinned(0.5f, 1, 0, -88, 680, 322), style::kInset, 14);
     p.welcome_rules = &rules_box.game_object().add<engine::ScrollView>();
     static constexpr std::string_view kRules[] = {
         "Your empire starts with two fields, four barracks,",
@@ -124,6 +126,8 @@ void build_popups(GameParts& p) {
         ui_label(w, content, "Line" + std::to_string(i + 1), pinned(0.5f, 1, 0, -kLine * i, 640, kLine),
                  std::string(kRules[i]), {style::kBodyFont, style::kText, engine::TextAlign::left});
     }
+    ui_label(w, m, "ScrollHint", pinned(0.5f, 0, 0, 94, 680, 26), "Scroll the text to read it all.",
+             text(style::kSmallFont, style::kTextMuted));
     p.welcome_ok = &ui_button(w, m, "OkButton", pinned(0.5f, 0, 0, 24, 240, 62), "OK", style::kPrimary,
                               text(style::kButtonFont, style::kTextLight, true));
     auto& scroll = p.welcome_ok->game_object().add<game::ScrollToBottom>();

@@ -77,17 +77,17 @@ inline constexpr float kNormalFollowFactor = 55;
 
 // --- The map: where the eleven rivals' castles stand, in the rivals' list order.
 inline constexpr std::array<engine::Vec3, 11> kRivalPositions{{
-    {-11.5f, 4.8f, 0},
-    {-4.5f, 5.6f, 0},
-    {3.0f, 5.2f, 0},
-    {10.5f, 4.6f, 0},
-    {-13.0f, -0.6f, 0},
+    {-11.5f, 4.4f, 0},
+    {-4.6f, 4.9f, 0},
+    {3.0f, 4.7f, 0},
+    {10.4f, 4.2f, 0},
+    {-13.0f, -0.3f, 0},
     {-6.8f, 0.4f, 0},
-    {7.0f, 0.2f, 0},
-    {13.2f, -0.8f, 0},
-    {-9.5f, -5.4f, 0},
-    {-1.8f, -5.6f, 0},
-    {6.2f, -5.2f, 0},
+    {7.0f, 0.3f, 0},
+    {13.0f, -0.6f, 0},
+    {-9.2f, -4.3f, 0},
+    {-1.6f, -4.6f, 0},
+    {6.2f, -4.3f, 0},
 }};
 inline constexpr engine::Vec3 kHomeOnMap{0.2f, 0.0f, 0};
 

@@ -16,11 +16,13 @@ TextStyle text(float size, engine::Color color, bool bold = false) {
 }
 
 void offer(engine::World& w, engine::GameObject& panel, std::string name, float x, std::string title,
-           engine::Color color) {
-    engine::Image& card = ui_card(w, panel, std::move(name), pinned(0.5f, 0.5f, x, -20, 200, 230), style::kInset, 16);
+           engine::Color color, std::string picture) {
+    engine::Image& card = ui_card(w, panel, std::move(name), pinned(0.5f, 0.5f, x, -30, 200, 230), style::kInset, 16);
     card.raycast_target = false;
     engine::GameObject& o = card.game_object();
-    ui_card(w, o, "Picture", pinned(0.5f, 1, 0, -18, 90, 90), color, 45).raycast_target = false;
+    engine::Image& pic = ui_card(w, o, "Picture", pinned(0.5f, 1, 0, -18, 90, 90), color, 45);
+    pic.raycast_target = false;
+    pic.picture = std::move(picture);
     ui_label(w, o, "Name", pinned(0.5f, 1, 0, -120, 190, 30), std::move(title), text(style::kBodyFont, style::kText, true));
     engine::Button& buy = ui_button(w, o, "BuyButton", pinned(0.5f, 0, 0, 14, 150, 48), "Soon", style::kSecondary,
                                     text(style::kButtonFont, style::kTextLight, true));
@@ -31,16 +33,16 @@ void offer(engine::World& w, engine::GameObject& panel, std::string name, float 
 
 void build_shop_panel(GameParts& p) {
     engine::World& w = *p.world;
-    p.shop_panel = &ui_panel(w, *p.canvas, "ShopPanel", centered(0, 10, 720, 460), style::kCard);
+    p.shop_panel = &ui_panel(w, *p.canvas, "ShopPanel", centered(0, 10, 720, 420), style::kCard);
     engine::GameObject& panel = p.shop_panel->game_object();
     ui_label(w, panel, "Title", pinned(0.5f, 1, 0, -22, 500, 44), "Shop", text(style::kTitleFont, style::kText, true));
     p.shop_close = &ui_button(w, panel, "CloseButton", pinned(1, 1, -14, -14, 52, 52), "X", style::kClose,
                               text(26, style::kTextLight, true));
     ui_label(w, panel, "Note", pinned(0.5f, 1, 0, -72, 640, 30), "The market opens soon: traders are on their way.",
              text(style::kBodyFont, style::kTextMuted));
-    offer(w, panel, "WheatOffer", -220, "Wheat crate", style::kWheatIcon);
-    offer(w, panel, "WoodOffer", 0, "Wood bundle", style::kWoodIcon);
-    offer(w, panel, "PowerOffer", 220, "War banner", style::kPowerIcon);
+    offer(w, panel, "WheatOffer", -220, "Wheat crate", style::kWheatIcon, "wheat");
+    offer(w, panel, "WoodOffer", 0, "Wood bundle", style::kWoodIcon, "wood");
+    offer(w, panel, "PowerOffer", 220, "War banner", style::kPowerIcon, "power");
 }
 
 void wire_shop(GameParts& p) {

@@ -53,7 +53,7 @@ inline constexpr Color kWheatIcon{0.97f, 0.80f, 0.25f, 1};
 inline constexpr Color kWoodIcon{0.62f, 0.40f, 0.20f, 1};
 inline constexpr Color kPowerIcon{0.86f, 0.28f, 0.22f, 1};
 inline constexpr Color kDim{0.05f, 0.03f, 0.02f, 0.45f};
-inline constexpr Color kOverlay{0.25f, 0.16f, 0.10f, 0.92f};
+inline constexpr Color kOverlay{0.27f, 0.18f, 0.11f, 1};
 inline constexpr Color kCover{0.12f, 0.08f, 0.05f, 0};  // at rest: see-through
 inline constexpr Color kErrorMessage{0.80f, 0.22f, 0.18f, 0};  // at rest: see-through
 inline constexpr Color kProgressFill{0.98f, 0.78f, 0.22f, 1};

@@ -8,6 +8,7 @@
 #include "scenes/countdown_progress.h"
 #include "scenes/game_parts.h"
 #include "scenes/layout.h"
+#include "scenes/order_slider.h"
 #include "scenes/scene_data.h"
 #include "scenes/style.h"
 
@@ -30,13 +31,13 @@ TrainingMenu build_menu(GameParts& p, const data::BarracksLook& look) {
     m.panel = &m.group->game_object();
     engine::GameObject& panel = *m.panel;
 
-    ui_card(w, panel, "Header", pinned(0.5f, 1, 0, 0, 720, 8), look.color, 4).raycast_target = false;
-    ui_label(w, panel, "Title", pinned(0.5f, 1, 0, -22, 600, 44), std::string(look.title) + ": troops",
-             text(style::kTitleFont, style::kText, engine::TextAlign::center, true));
-    m.close_button = &ui_button(w, panel, "CloseButton", pinned(1, 1, -14, -14, 52, 52), "X", style::kClose,
+    ui_card(w, panel, "Ribbon", pinned(0.5f, 1, 0, 0, 720, 70), look.color, 22).raycast_target = false;
+    ui_label(w, panel, "Title", pinned(0.5f, 1, 0, -13, 600, 44), std::string(look.title) + ": troops",
+             text(style::kTitleFont, style::kTextLight, engine::TextAlign::center, true));
+    m.close_button = &ui_button(w, panel, "CloseButton", pinned(1, 1, -12, -9, 52, 52), "X", style::kBar,
                                 text(26, style::kTextLight, engine::TextAlign::center, true));
 
-    engine::Image& troops = ui_card(w, panel, "Troops", pinned(0.5f, 1, 0, -84, 640, 64), style::kInset, 14);
+    engine::Image& troops = ui_card(w, panel, "Troops", pinned(0.5f, 1, 0, -90, 640, 64), style::kInset, 14);
     troops.raycast_target = false;
     ui_label(w, troops.game_object(), "Caption", pinned(0, 0.5f, 24, 0, 360, 40), "Trained troops",
              text(style::kBodyFont, style::kTextMuted, engine::TextAlign::left));
@@ -56,7 +57,7 @@ TrainingMenu build_menu(GameParts& p, const data::BarracksLook& look) {
 
     engine::GameObject& price = ui_group(w, panel, "Price", pinned(0.5f, 0, -150, 40, 260, 64));
     m.price_object = &price;
-    ui_card(w, price, "Icon", pinned(0, 0.5f, 10, 0, 40, 40), style::kWheatIcon, 20);
+    ui_card(w, price, "Icon", pinned(0, 0.5f, 10, 0, 44, 44), style::kWheatIcon, 22).picture = "wheat";
     m.price = &ui_label(w, price, "Value", pinned(0, 0.5f, 60, 0, 190, 44), "0.00K",
                         text(28, style::kText, engine::TextAlign::left, true));
     m.train_button = &ui_button(w, panel, "TrainButton", pinned(0.5f, 0, 140, 40, 260, 64), "Train", style::kPrimary,
@@ -64,8 +65,8 @@ TrainingMenu build_menu(GameParts& p, const data::BarracksLook& look) {
     ui_label(w, panel, "PriceNote", pinned(0.5f, 0, 0, 116, 640, 26), "60 wheat a troop",
              text(style::kSmallFont, style::kTextMuted));
 
-    // Covers the slider, the price and the button while an order trains.
-    m.overlay = &ui_panel(w, panel, "Overlay", pinned(0.5f, 0, 0, 24, 680, 290), style::kOverlay);
+    // Covers the order, the slider, the price and the button while an order trains.
+    m.overlay = &ui_panel(w, panel, "Overlay", pinned(0.5f, 0, 0, 24, 680, 350), style::kOverlay);
     engine::GameObject& overlay = m.overlay->game_object();
     ui_label(w, overlay, "Caption", pinned(0.5f, 1, 0, -40, 600, 36), "Training in progress",
              text(style::kTitleFont, style::kTextLight, engine::TextAlign::center, true));
@@ -81,6 +82,9 @@ void wire_menu(GameParts& p, std::size_t i, game::TroopType type) {
     auto& manager = m.panel->add<Manager>();
     manager.sliderValue = m.slider;
     m.slider->on_value_changed.push_back([mgr = &manager](float) { mgr->sliderIsMoving(); });
+    auto& follow = m.panel->add<OrderSliderFollowsOrder>();
+    follow.manager = &manager;
+    follow.slider = m.slider;
 
     auto& size = m.order_size->game_object().add<game::TroopsToBeTraining>();
     size.sliderValue = m.order_size;

@@ -34,7 +34,7 @@ TextStyle text(float size, engine::Color color, engine::TextAlign align = engine
 // A level in a round-cornered tile: a caption over a big number.
 engine::Label& level_tile(engine::World& w, engine::GameObject& menu, std::string name, float x, std::string caption,
                           std::string value, engine::Color tile) {
-    engine::Image& card = ui_card(w, menu, std::move(name), pinned(0.5f, 1, x, -78, 150, 104), tile, 18);
+    engine::Image& card = ui_card(w, menu, std::move(name), pinned(0.5f, 1, x, -86, 150, 100), tile, 18);
     ui_label(w, card.game_object(), "Caption", pinned(0.5f, 1, 0, -8, 140, 22), std::move(caption),
              text(style::kSmallFont, style::kTextLight, engine::TextAlign::center, true));
     return ui_label(w, card.game_object(), "Value", pinned(0.5f, 0, 0, 8, 140, 58), std::move(value),
@@ -57,19 +57,19 @@ UpgradeMenu build_menu(GameParts& p, const UpgradeMenuRow& row, engine::Color ac
     m.panel = &m.group->game_object();
     engine::GameObject& panel = *m.panel;
 
-    ui_card(w, panel, "Header", pinned(0.5f, 1, 0, 0, 720, 8), accent, 4).raycast_target = false;
-    m.title = &ui_label(w, panel, "Title", pinned(0.5f, 1, 0, -22, 600, 44), std::string(row.title),
-                        text(style::kTitleFont, style::kText, engine::TextAlign::center, true));
-    m.close_button = &ui_button(w, panel, "CloseButton", pinned(1, 1, -14, -14, 52, 52), "X", style::kClose,
+    ui_card(w, panel, "Ribbon", pinned(0.5f, 1, 0, 0, 720, 70), accent, 22).raycast_target = false;
+    m.title = &ui_label(w, panel, "Title", pinned(0.5f, 1, 0, -13, 600, 44), std::string(row.title),
+                        text(style::kTitleFont, style::kTextLight, engine::TextAlign::center, true));
+    m.close_button = &ui_button(w, panel, "CloseButton", pinned(1, 1, -12, -9, 52, 52), "X", style::kBar,
                                 text(26, style::kTextLight, engine::TextAlign::center, true));
 
     m.current_level = &level_tile(w, panel, "CurrentLevel", -150, "Level", "1", accent);
-    m.arrow = &ui_label(w, panel, "Arrow", pinned(0.5f, 1, 0, -104, 100, 52), "->",
+    m.arrow = &ui_label(w, panel, "Arrow", pinned(0.5f, 1, 0, -110, 100, 52), "\u2192",
                         text(40, style::kTextMuted, engine::TextAlign::center, true))
                    .game_object();
     m.next_level = &level_tile(w, panel, "NextLevel", 150, "Next", "2", style::kPrimary);
 
-    engine::Image& stats = ui_card(w, panel, "Stats", pinned(0.5f, 1, 0, -200, 640, 176), style::kInset, 14);
+    engine::Image& stats = ui_card(w, panel, "Stats", pinned(0.5f, 1, 0, -200, 640, 172), style::kInset, 14);
     stats.raycast_target = false;
     engine::GameObject& s = stats.game_object();
     m.capacity_now = &stat_line(w, s, "Capacity", -10, std::string(row.capacity_caption), std::string(row.first.capacity_now));
@@ -82,7 +82,9 @@ UpgradeMenu build_menu(GameParts& p, const UpgradeMenuRow& row, engine::Color ac
     // The price and the button, and the overlay that covers both while the upgrade runs.
     engine::GameObject& cost = ui_group(w, panel, "Cost", pinned(0.5f, 0, -150, 40, 240, 64));
     m.cost = &cost;
-    m.cost_icon = &ui_card(w, cost, "Icon", pinned(0, 0.5f, 10, 0, 40, 40), style::kWoodIcon, 20).game_object();
+    engine::Image& cost_icon = ui_card(w, cost, "Icon", pinned(0, 0.5f, 10, 0, 44, 44), style::kWoodIcon, 22);
+    cost_icon.picture = "wood";
+    m.cost_icon = &cost_icon.game_object();
     m.cost_value = &ui_label(w, cost, "Value", pinned(0, 0.5f, 60, 0, 170, 44), "0.00K",
                              text(28, style::kText, engine::TextAlign::left, true));
     m.upgrade_button = &ui_button(w, panel, "UpgradeButton", pinned(0.5f, 0, 140, 40, 260, 64), "Upgrade",
