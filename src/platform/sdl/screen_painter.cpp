@@ -122,10 +122,24 @@ void ScreenPainter::label(const engine::Label& l, const Rect& r, float alpha, bo
     if (l.text().empty()) return;
     float a = (forced && l.color.a <= 0 ? 1 : l.color.a) * alpha * (greyed ? 0.55f : 1);
     if (a <= 0.002f) return;
-    // Text wraps at its rect's width when the rect is wide enough to hold a few words.
-    const float wrap = r.w >= 2 * l.font_size ? r.w : 0;
-    const TextImage* img = text_.for_label(l, text_style(p_, l.font_size, l.color, l.bold, wrap));
-    draw_text(p_, img, r, l.align, a);
+    const TextImage* img = text_.for_label(l, text_style(p_, l.font_size, l.color, l.bold));
+    if (img == nullptr || !img->texture) return;
+    const float limit = r.w * p_.viewport().scale + 1;
+    if (r.w <= 0 || static_cast<float>(img->w) <= limit) return draw_text(p_, img, r, l.align, a);
+    // Too wide for its rect: words wrap onto more lines; a single word is drawn narrower.
+    if (l.text().find(' ') != std::string::npos) {
+        const TextImage* wrapped = text_.get(l.text(), text_style(p_, l.font_size, l.color, l.bold, r.w));
+        if (wrapped != nullptr && wrapped->texture && static_cast<float>(wrapped->w) <= limit) {
+            return draw_text(p_, wrapped, r, l.align, a);
+        }
+    }
+    const engine::Vec2 s = text_size(p_, *img);
+    const float k = std::max(0.5f, r.w / s.x);
+    const float w = s.x * k, h = s.y * k;
+    float x = r.x + (r.w - w) / 2;
+    if (l.align == engine::TextAlign::left) x = r.x;
+    if (l.align == engine::TextAlign::right) x = r.x + r.w - w;
+    p_.draw_texture(img->texture.get(), {x, r.y + (r.h - h) / 2, w, h}, a);
 }
 
 void ScreenPainter::slider(const engine::Slider& s, const Rect& r, float alpha, bool greyed) {
