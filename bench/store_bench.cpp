@@ -176,7 +176,7 @@ void BM_WholeFileRewrite(benchmark::State& state) {
         });
         ++round;
     }
-    state.counters["file_bytes"] = static_cast<double>(bytes.size());
+    state.SetLabel(std::to_string(bytes.size()) + " bytes a file");
     report(state, samples);
 }
 

@@ -134,10 +134,11 @@ Database open_save(const SavePaths& paths, engine::Log& log) {
     const fs::path save = paths.save_file();
     if (!path_exists(save)) {
         // A log without its database would be replayed onto the next file of that name.
-        if (path_exists(with_suffix(save, "-wal")) || path_exists(with_suffix(save, "-shm"))) {
+        if (path_exists(with_suffix(save, "-wal")) || path_exists(with_suffix(save, "-shm")) ||
+            path_exists(with_suffix(save, "-journal"))) {
             const fs::path moved = move_aside(save, aside_suffix("orphan"));
-            log.warning("Found the log of a save without the save itself; it was moved to " +
-                        moved.string() + "-wal");
+            log.warning("Found the log of a save without the save itself; it was moved beside " +
+                        moved.string());
         }
         if (path_exists(paths.backup_file())) {
             log.error("The save " + save.string() + " is missing");

@@ -202,6 +202,28 @@ TEST_F(SaveRecovery, AMissingSaveComesBackFromTheBackup) {
     EXPECT_TRUE(log_.contains("The save " + save().string() + " is missing"));
 }
 
+TEST_F(SaveRecovery, ALogLeftWithoutItsSaveIsSetAsideNotReplayed) {
+    {
+        auto store = open();
+        for (int i = 0; i < 50; ++i) store->set_int("key" + std::to_string(i), i);
+        store->end_frame();
+        store->abandon();
+    }
+    const std::string wal = read_file(dir_.path() / "save.db-wal");
+    fs::remove(save());
+
+    auto store = open();
+    EXPECT_TRUE(store->entries().empty());
+    const auto aside = files_starting(dir_.path(), "save.db.orphan-");
+    ASSERT_FALSE(aside.empty());
+    EXPECT_EQ(read_file(aside.back()), wal);  // sorted: "...-shm" before "...-wal"
+    store->set_int("fresh", 1);
+    store.reset();
+    engine::Log next;
+    EXPECT_EQ(SqliteStore::open(dir_.path(), next)->entries().size(), 1u);
+    EXPECT_TRUE(next.entries().empty());
+}
+
 TEST_F(SaveRecovery, DamageTwiceInOneSecondKeepsBothFiles) {
     open().reset();
     text_file(save());
