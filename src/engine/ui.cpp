@@ -84,7 +84,12 @@ float Slider::normalized() const {
 }
 
 void TextField::set_text(std::string t) {
-    if (character_limit > 0 && t.size() > character_limit) t.resize(character_limit);
+    if (character_limit > 0 && t.size() > character_limit) {
+        // Never cut a character in two: a name is stored as typed, and half a character is no text.
+        std::size_t n = character_limit;
+        while (n > 0 && (static_cast<unsigned char>(t[n]) & 0xC0) == 0x80) --n;
+        t.resize(n);
+    }
     if (t == text_) return;
     text_ = std::move(t);
     auto handlers = on_value_changed;

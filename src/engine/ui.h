@@ -106,7 +106,7 @@ public:
     const std::string& text() const { return text_; }
     void set_text(std::string t);
     std::string placeholder;
-    std::size_t character_limit = 0;  // 0: none
+    std::size_t character_limit = 0;  // bytes, cut on a character boundary; 0: none
     std::vector<std::function<void(const std::string&)>> on_value_changed;
     bool selected() const { return selected_; }
 

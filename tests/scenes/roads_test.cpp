@@ -166,6 +166,8 @@ TEST(TrainingRoad, OrderPaidTrainedAndCredited) {
     g.tap("Empire/Misaki/Buttons/TroopsButton");
     ASSERT_TRUE(g.panel_open("Canvas/MisakiTrainingMenu"));
     EXPECT_EQ(g.text("Canvas/MisakiTrainingMenu/Price/Value"), "0.30K");
+    // The proposed order shows on the slider and its label too.
+    EXPECT_EQ(g.text("Canvas/MisakiTrainingMenu/OrderSize"), "5");
     ASSERT_TRUE(g.get<engine::Button>("Canvas/MisakiTrainingMenu/TrainButton").clickable());
 
     g.tap("Canvas/MisakiTrainingMenu/TrainButton");

@@ -166,5 +166,18 @@ TEST(MainMenu, SkipStoresTheDefaultNameWhateverWasTyped) {
     EXPECT_EQ(g.text("Canvas/TopBar/PlayerName/Text"), "Unknown Kaido");
 }
 
+TEST(MainMenu, LongNameIsCutOnACharacterBoundary) {
+    SceneWorld g;
+    g.open(scenes::kMainMenuScene);
+    g.tap("Canvas/NamePanel/Card/UsernameInputField");
+    std::string ten_e;
+    for (int i = 0; i < 10; ++i) ten_e += "\xC3\xA9";  // e with acute: 2 bytes each
+    g.type(ten_e + "\xE6\x97\xA5\xE6\x9C\xAC");  // two 3-byte characters: 26 bytes in all
+    g.tap("Canvas/NamePanel/ConfirmButton");
+    g.frames(2);
+    // 24 bytes would end inside the second 3-byte character; the whole of it goes.
+    EXPECT_EQ(g.store.get_string(keys::kUsername), ten_e + "\xE6\x97\xA5");
+}
+
 }  // namespace
 }  // namespace scenes_test
