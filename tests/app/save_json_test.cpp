@@ -99,6 +99,7 @@ TEST(SaveJson, AnythingWrongIsRefusedWithWhereItIs) {
         {doc(R"({"key": "A", "kind": "integer", "value": 1, "bits": "0x00000001"})"), "unknown member \"bits\""},
         {doc(R"({"key": "A", "kind": "float"})"), "needs \"bits\" or \"value\""},
         {doc(R"({"key": "A", "kind": "float", "value": 1e39})"), "outside the float range"},
+        {doc(R"({"key": "A", "kind": "float", "value": 1e400})"), "number overflow"},
         {doc(R"({"key": "A", "kind": "float", "value": 1, "bits": "0x3f800001"})"), "are different floats"},
         {doc(R"({"key": "A", "kind": "float", "value": 0, "bits": "0x80000000"})"), "are different floats"},
         {doc(R"({"key": "A", "kind": "float", "bits": "0x3f80000"})"), "eight hex digits"},

@@ -191,8 +191,9 @@ std::vector<engine::StoreEntry> save_from_json(std::string_view text) {
     try {
         Guard guard;
         doc = json::parse(text.begin(), text.end(), std::ref(guard));
-    } catch (const json::parse_error& e) {
-        // nlohmann's message names the byte where the JSON went wrong.
+    } catch (const json::exception& e) {
+        // A syntax error, or a number beyond what a double holds (1e400); nlohmann's message
+        // says where.
         fail("", std::string("not valid JSON: ") + e.what());
     }
     if (!doc.is_object()) fail("", "the file is not an Empire save: it is not a JSON object");

@@ -1,0 +1,32 @@
+// Any bytes as an imported save: refused with a message, or read into entries that write back
+// and read again to the same values.
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+
+#include "app/save/save_json.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    std::vector<engine::StoreEntry> entries;
+    try {
+        entries = app::save_from_json(text);
+    } catch (const app::SaveFileError&) {
+        return 0;
+    }
+    const std::vector<engine::StoreEntry> again = app::save_from_json(app::save_to_json(entries));
+    if (again.size() != entries.size()) __builtin_trap();
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (again[i].key != entries[i].key || again[i].value.index() != entries[i].value.index()) __builtin_trap();
+        if (const auto* f = std::get_if<float>(&entries[i].value)) {
+            if (std::bit_cast<std::uint32_t>(*f) != std::bit_cast<std::uint32_t>(std::get<float>(again[i].value))) {
+                __builtin_trap();
+            }
+        } else if (again[i].value != entries[i].value) {
+            __builtin_trap();
+        }
+    }
+    return 0;
+}
