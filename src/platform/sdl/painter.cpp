@@ -34,7 +34,11 @@ Color mix(Color a, Color b, float t) {
 
 Painter::Painter(SDL_Renderer* renderer, const Viewport& viewport, SDL_Surface* direct)
     : renderer_(renderer), viewport_(viewport), direct_(direct) {
-    if (direct_ != nullptr && direct_->format->format != SDL_PIXELFORMAT_ARGB8888) direct_ = nullptr;
+    // 0xAARRGGBB words; a window's XRGB surface is the same without the alpha.
+    if (direct_ != nullptr && direct_->format->format != SDL_PIXELFORMAT_ARGB8888 &&
+        direct_->format->format != SDL_PIXELFORMAT_RGB888) {
+        direct_ = nullptr;
+    }
     if (direct_ != nullptr) clip_ = {0, 0, direct_->w, direct_->h};
     rects_.reserve(1024);
 }

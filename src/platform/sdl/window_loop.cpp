@@ -9,7 +9,7 @@
 #include "platform/sdl/frontend.h"
 #include "platform/sdl/input_mapper.h"
 #include "platform/sdl/mute_button.h"
-#include "platform/sdl/renderer.h"
+#include "platform/sdl/window_canvas.h"
 #include "platform/sdl/sdl_handles.h"
 #include "platform/sdl/sound_player.h"
 
@@ -74,6 +74,8 @@ int run_window(engine::World& world, const PlayOptions& options) {
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_APP_NAME, "Empire");
+    // A window drawn in software writes its own pixels; SDL must not put a GL texture behind them.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // SDL turns SIGINT and SIGTERM into a quit event, so they end the game like closing the window.
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         world.log().error(std::string("Cannot open the window: ") + SDL_GetError());
@@ -84,20 +86,18 @@ int run_window(engine::World& world, const PlayOptions& options) {
         WindowPtr window(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                           std::max(320, options.width), std::max(180, options.height),
                                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
-        RendererPtr sdl;
+        std::unique_ptr<WindowCanvas> canvas;
         if (window) {
             SDL_SetWindowMinimumSize(window.get(), 320, 180);
             if (SurfacePtr icon = make_app_icon(64)) SDL_SetWindowIcon(window.get(), icon.get());
-            sdl.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED));
-            if (!sdl) sdl.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
+            canvas = std::make_unique<WindowCanvas>(window.get(), world.log());
         }
-        if (!window || !sdl) {
+        if (!window || !canvas->ok()) {
             world.log().error(std::string("Cannot open the window: ") + SDL_GetError());
             code = 1;
         } else {
             SDL_StopTextInput();
             SoundPlayer sound;
-            Renderer renderer(sdl.get());
             InputMapper input(world);
             Lifecycle life(world);
             int ww = 0, wh = 0;
@@ -128,6 +128,7 @@ int run_window(engine::World& world, const PlayOptions& options) {
                             case SDL_WINDOWEVENT_SIZE_CHANGED:
                                 SDL_GetWindowSize(window.get(), &ww, &wh);
                                 input.set_window_size(ww, wh);
+                                canvas->resized();
                                 break;
                             default: break;
                         }
@@ -153,10 +154,7 @@ int run_window(engine::World& world, const PlayOptions& options) {
                 world.frame(dt);
                 sound.update(world, is_muted(world.store()));
                 input.sync_text_input();
-                int ow = 0, oh = 0;
-                SDL_GetRendererOutputSize(sdl.get(), &ow, &oh);
-                renderer.draw(world, ow, oh);
-                SDL_RenderPresent(sdl.get());
+                canvas->draw(world);
 
                 const double period = frame_period(world);
                 next += period;

@@ -1,0 +1,97 @@
+#include "platform/sdl/window_canvas.h"
+
+#include <SDL_syswm.h>
+
+#include <cstring>
+#include <string>
+
+#include "engine/log.h"
+#include "engine/world.h"
+
+namespace platform {
+
+namespace {
+
+using GetString = const unsigned char* (*)(unsigned int);
+constexpr unsigned int kGlRenderer = 0x1F01;
+
+// Mesa's CPU rasterisers, which are not worth their memory for flat shapes.
+bool software_gl() {
+    auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    if (get == nullptr) return false;
+    const auto* name = reinterpret_cast<const char*>(get(kGlRenderer));
+    if (name == nullptr) return false;
+    return std::strstr(name, "llvmpipe") != nullptr || std::strstr(name, "softpipe") != nullptr ||
+           std::strstr(name, "Software Rasterizer") != nullptr;
+}
+
+}  // namespace
+
+bool display_lacks_gpu(SDL_Window* window) {
+#if defined(SDL_VIDEO_DRIVER_X11) && defined(EMPIRE_HAS_X11)
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) return false;
+    int op = 0, ev = 0, err = 0;
+    Display* d = info.info.x11.display;
+    const bool dri3 = XQueryExtension(d, "DRI3", &op, &ev, &err) != 0;
+    const bool dri2 = XQueryExtension(d, "DRI2", &op, &ev, &err) != 0;
+    return !dri3 && !dri2;
+#else
+    (void)window;
+    return false;
+#endif
+}
+
+WindowCanvas::WindowCanvas(SDL_Window* window, engine::Log& log) : window_(window), log_(log) {
+    const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    const bool asked_software = driver != nullptr && std::strcmp(driver, "software") == 0;
+    if (!asked_software && !display_lacks_gpu(window_) && open_accelerated()) return;
+    if (!open_software()) log_.error(std::string("Cannot draw in the window: ") + SDL_GetError());
+}
+
+bool WindowCanvas::open_accelerated() {
+    sdl_.reset(SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED));
+    if (!sdl_) return false;
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(sdl_.get(), &info);
+    if (info.name != nullptr && std::strncmp(info.name, "opengl", 6) == 0 && software_gl()) {
+        sdl_.reset();
+        return false;
+    }
+    accelerated_ = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
+    renderer_ = std::make_unique<Renderer>(sdl_.get());
+    return true;
+}
+
+bool WindowCanvas::open_software() {
+    renderer_.reset();
+    sdl_.reset();
+    accelerated_ = false;
+    surface_ = SDL_GetWindowSurface(window_);
+    if (surface_ == nullptr) return false;
+    sdl_.reset(SDL_CreateSoftwareRenderer(surface_));
+    if (!sdl_) return false;
+    renderer_ = std::make_unique<Renderer>(sdl_.get(), surface_);
+    return true;
+}
+
+void WindowCanvas::resized() {
+    if (!accelerated_ && renderer_ != nullptr) open_software();
+}
+
+void WindowCanvas::draw(engine::World& world) {
+    if (renderer_ == nullptr) return;
+    if (accelerated_ || surface_ == nullptr) {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(sdl_.get(), &w, &h);
+        renderer_->draw(world, w, h);
+        SDL_RenderPresent(sdl_.get());
+        return;
+    }
+    renderer_->draw(world, surface_->w, surface_->h);
+    SDL_RenderFlush(sdl_.get());
+    SDL_UpdateWindowSurface(window_);
+}
+
+}  // namespace platform

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+
+#include "platform/sdl/renderer.h"
+#include "platform/sdl/sdl_handles.h"
+
+namespace engine {
+class Log;
+}
+
+namespace platform {
+
+// What the window is drawn with: the GPU through SDL's accelerated renderer where the machine
+// has one, and otherwise our software path straight into the window's pixels (SDL's own GL
+// fallback on such machines is a CPU rasteriser that costs 60 MB and more CPU than ours).
+class WindowCanvas {
+public:
+    WindowCanvas(SDL_Window* window, engine::Log& log);
+    bool ok() const { return renderer_ != nullptr; }
+    bool accelerated() const { return accelerated_; }
+
+    // The window changed size: the software path takes the new surface.
+    void resized();
+    void draw(engine::World& world);
+
+private:
+    bool open_software();
+    bool open_accelerated();
+
+    SDL_Window* window_;
+    engine::Log& log_;
+    bool accelerated_ = false;
+    std::unique_ptr<Renderer> renderer_;  // destroyed before the SDL renderer it draws with
+    RendererPtr sdl_;
+    SDL_Surface* surface_ = nullptr;  // the window's, owned by SDL
+};
+
+// True when the display is X11 without direct rendering (Xvfb, a remote X server): its GL would
+// be a software rasteriser.
+bool display_lacks_gpu(SDL_Window* window);
+
+}  // namespace platform

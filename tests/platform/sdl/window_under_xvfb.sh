@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# The real window under Xvfb, as a player would start the game: a fresh save, a click on the main
+# menu's Skip button, SIGTERM (a normal quit), then the default name and the first-run flag must
+# be in the save. Xvfb and xdotool come from scripts/bootstrap; without them the test is skipped.
+#   window_under_xvfb.sh EMPIRE SCENE_POINT
+set -uo pipefail
+empire="$1"
+scene_point="$2"
+
+for tool in Xvfb xdotool; do
+  if ! command -v "$tool" >/dev/null 2>&1; then
+    echo "skipped: $tool is missing (scripts/bootstrap installs it)"
+    exit 77
+  fi
+done
+
+work="$(mktemp -d)"
+xvfb_pid=""
+game_pid=""
+cleanup() {
+  [ -n "$game_pid" ] && kill -KILL "$game_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill -TERM "$xvfb_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+  echo "FAIL: $*"
+  [ -f "$work/game.log" ] && sed -e 's/^/  game: /' "$work/game.log" | grep -v ALSA | tail -20
+  exit 1
+}
+
+# A display number nobody uses.
+display=""
+for n in $(seq 91 160); do
+  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
+    display=":$n"
+    break
+  fi
+done
+[ -n "$display" ] || fail "no free X display number"
+Xvfb "$display" -screen 0 1600x900x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+export DISPLAY="$display"
+for _ in $(seq 1 100); do
+  xdotool getdisplaygeometry >/dev/null 2>&1 && break
+  sleep 0.1
+done
+xdotool getdisplaygeometry >/dev/null 2>&1 || fail "Xvfb did not start"
+
+read -r skip_x skip_y < <("$scene_point" Canvas/NamePanel/SkipButton) || fail "no Skip button in the main menu"
+
+# The GL and D-Bus libraries that SDL loads keep some memory to the end; our own code's leaks are
+# the unit tests' business.
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" "$empire" --data-dir "$work/data" >"$work/game.log" 2>&1 &
+game_pid=$!
+
+window="$(timeout 30 xdotool search --sync --onlyvisible --name '^Empire$' 2>/dev/null | head -n 1)"
+[ -n "$window" ] || fail "the game window did not appear"
+sleep 2  # the main menu's first frames
+kill -0 "$game_pid" 2>/dev/null || fail "the game ended early"
+xdotool mousemove --window "$window" "$skip_x" "$skip_y" click 1
+sleep 2
+
+kill -TERM "$game_pid"
+status=0
+for _ in $(seq 1 300); do
+  kill -0 "$game_pid" 2>/dev/null || break
+  sleep 0.1
+done
+kill -0 "$game_pid" 2>/dev/null && fail "the game did not quit on SIGTERM"
+wait "$game_pid" || status=$?
+game_pid=""
+[ "$status" -eq 0 ] || fail "the game exited with $status after SIGTERM"
+
+"$empire" dump --data-dir "$work/data" >"$work/dump.json" 2>"$work/dump.log" || fail "empire dump failed"
+flat="$(tr -d '\n' <"$work/dump.json" | tr -s ' ')"
+grep -qF '"key": "Username", "kind": "text", "value": "Unknown Kaido"' <<<"$flat" ||
+  fail "no \"Unknown Kaido\" under Username: $(grep -A3 '"Username"' "$work/dump.json" | tr -d '\n')"
+grep -qF '"key": "RemoveCreateUsername", "kind": "integer", "value": 1' <<<"$flat" ||
+  fail "RemoveCreateUsername is not 1: $(grep -A3 '"RemoveCreateUsername"' "$work/dump.json" | tr -d '\n')"
+echo "window test passed: Skip at $skip_x,$skip_y saved the default name"
