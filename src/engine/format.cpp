@@ -71,12 +71,12 @@ std::string format_general(float v) {
         exponent = -exponent;
     }
 
-    std::string all_digits;
-    all_digits.push_back(s[0]);
-    all_digits.append(s.substr(2, e_pos - 2));
-
-    std::string digits = all_digits.substr(0, kGeneralDigits);
-    if (all_digits[kGeneralDigits] >= '5' && increment_digits(digits)) {
+    // Seven significant digits are kept and the eighth rounds them; the rest of the exact
+    // expansion is not needed (and copying it would allocate on every label redraw).
+    const std::string_view fraction = s.substr(2, e_pos - 2);
+    std::string digits(1, s[0]);
+    digits.append(fraction.substr(0, kGeneralDigits - 1));
+    if (fraction[kGeneralDigits - 1] >= '5' && increment_digits(digits)) {
         digits = "1" + std::string(kGeneralDigits - 1, '0');
         ++exponent;
     }

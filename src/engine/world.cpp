@@ -113,6 +113,7 @@ void World::run_creation(GameObject& root) {
         Component& c = *root.components_[i];
         if (!c.created_) {
             c.created_ = true;
+            ++awaiting_start_;
             c.on_create();
         }
     }
@@ -132,6 +133,8 @@ void World::run_creation_all() {
 }
 
 void World::run_starts() {
+    // Most frames start nothing: skip the walk over every object then.
+    if (awaiting_start_ == 0) return;
     scratch_.assign(order_.begin(), order_.end());
     for (GameObject* o : scratch_) {
         if (o->destroyed_ || !o->active_in_hierarchy()) continue;
@@ -139,6 +142,7 @@ void World::run_starts() {
             Component& c = *o->components_[i];
             if (c.created_ && !c.started_ && c.enabled_ && o->active_in_hierarchy()) {
                 c.started_ = true;
+                --awaiting_start_;
                 c.on_start();
             }
         }
@@ -148,10 +152,14 @@ void World::run_starts() {
 void World::run_frame_steps() {
     scratch_.assign(order_.begin(), order_.end());
     for (GameObject* o : scratch_) {
-        if (o->destroyed_ || !o->active_in_hierarchy()) continue;
+        if (o->destroyed_) continue;
+        // The hierarchy is asked only for a component that would step (a hidden object's
+        // components mostly never started), and again before each one: a step may hide its object.
         for (std::size_t i = 0; i < o->components_.size(); ++i) {
             Component& c = *o->components_[i];
-            if (c.started_ && c.enabled_ && o->active_in_hierarchy()) c.on_frame();
+            if (!c.started_ || !c.enabled_) continue;
+            if (!o->active_in_hierarchy()) break;
+            c.on_frame();
         }
     }
 }
@@ -213,7 +221,12 @@ void World::collect_subtree(GameObject& root, std::vector<GameObject*>& out) {
 void World::erase_object(GameObject& object) {
     std::vector<GameObject*> doomed;
     collect_subtree(object, doomed);
-    for (GameObject* o : doomed) o->destroyed_ = true;
+    for (GameObject* o : doomed) {
+        o->destroyed_ = true;
+        for (const auto& c : o->components_) {
+            if (c->created_ && !c->started_) --awaiting_start_;
+        }
+    }
     if (object.parent_ != nullptr) {
         auto& sib = object.parent_->children_;
         sib.erase(std::remove(sib.begin(), sib.end(), &object), sib.end());

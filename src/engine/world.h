@@ -167,6 +167,8 @@ private:
     double time_ = 0;
     long frame_ = 0;
     int building_ = 0;
+    // Components created and not started yet; the start pass runs only while there are some.
+    std::size_t awaiting_start_ = 0;
     bool running_ = false;
 
     std::vector<std::unique_ptr<GameObject>> owned_;

@@ -1,0 +1,166 @@
+// The game scene's frame step, headless: every component, sequence and label of the real scene,
+// on the in-memory store and a manual clock. Idle (nothing running) and busy (all six upgrades and
+// all four training orders running), plus the scene's start-up from a mid-game save.
+//
+//   cmake --preset release && cmake --build --preset release --target frame_bench
+//   build/release/bench/frame_bench
+//
+// A counting operator new reports the heap allocations of the measured frames.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <string>
+
+#include "engine/clock.h"
+#include "engine/log.h"
+#include "engine/memory_store.h"
+#include "engine/world.h"
+#include "game/saved/keys.h"
+#include "game/saved/time_codec.h"
+#include "scenes/register_scenes.h"
+
+namespace {
+// Heap allocations since the program began; the bench is single-threaded.
+std::size_t g_allocations = 0;
+}  // namespace
+
+void* operator new(std::size_t n) {
+    ++g_allocations;
+    if (void* p = std::malloc(n == 0 ? 1 : n)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t n) { return operator new(n); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+namespace keys = game::keys;
+constexpr double kFrame = 1.0 / 55;
+
+// A player some days in: levels, troops, items, power; both fields ready.
+void mid_game(engine::PreferenceStore& s) {
+    s.set_int(keys::kRemoveCreateUsername, 1);
+    s.set_int(keys::kHasSeenMessage, 1);
+    s.set_string(keys::kUsername, "Hana");
+    s.set_float(keys::kTotalWeat, 48200);
+    s.set_float(keys::kTotalWood, 61500);
+    s.set_float(keys::kTotalPower, 9150);
+    s.set_int(keys::kLevelTenkaido, 9);
+    s.set_int(keys::kLevelShirotso, 7);
+    s.set_int(keys::kLevelMisaki, 8);
+    s.set_int(keys::kLevelAzurong, 6);
+    s.set_int(keys::kLevelWeat, 11);
+    s.set_int(keys::kLevelWood, 12);
+    s.set_float(keys::kTenkaidoTroops, 430);
+    s.set_float(keys::kShirotsoTroops, 210);
+    s.set_float(keys::kMisakiTroops, 305);
+    s.set_float(keys::kAzurongTroops, 120);
+    s.set_int(keys::kWeatReady, 1);
+    s.set_int(keys::kWoodReady, 1);
+    s.set_int(keys::kStarterPackGiven, 1);
+    s.set_string(keys::kInventoryData,
+                 R"({"items":[{"itemID":"item_1","itemName":"Item1","itemType":"Type1","quantity":6},)"
+                 R"({"itemID":"item_2","itemName":"Item2","itemType":"Type2","quantity":4},)"
+                 R"({"itemID":"item_3","itemName":"Item3","itemType":"Type3","quantity":5},)"
+                 R"({"itemID":"item_4","itemName":"Item4","itemType":"Type4","quantity":3},)"
+                 R"({"itemID":"item_11","itemName":"Item11","itemType":"Type3","quantity":3}]})");
+    s.set_int(keys::kNewItemCount, 2);
+}
+
+// All ten paid activities running, ending a day from now (none ends during a run).
+void all_running(engine::PreferenceStore& s, engine::Ticks now) {
+    const std::string end = game::ticks_to_text(now + 86'000 * engine::kTicksPerSecond);
+    const std::string saved = game::ticks_to_text(now);
+    for (const keys::CountdownKeys& k :
+         {keys::kTenkaidoUpgradeKeys, keys::kShirotsoUpgradeKeys, keys::kMisakiUpgradeKeys, keys::kAzurongUpgradeKeys,
+          keys::kWeatUpgradeKeys, keys::kWoodUpgradeKeys, keys::kTenkaidoTrainingKeys, keys::kShirotsoTrainingKeys,
+          keys::kMisakiTrainingKeys, keys::kAzurongTrainingKeys}) {
+        s.set_int(k.flag, 1);
+        s.set_string(k.end_time, end);
+        s.set_string(k.last_save, saved);
+    }
+    for (auto order : {keys::kTrainingTenkaidoNow, keys::kTrainingShirotsoNow, keys::kTrainingMisakiNow,
+                       keys::kTrainingAzurongNow}) {
+        s.set_float(order, 40);
+    }
+}
+
+struct Game {
+    engine::MemoryStore store;
+    engine::ManualClock clock;
+    engine::Log log;
+    std::unique_ptr<engine::World> world;
+
+    explicit Game(bool busy) {
+        mid_game(store);
+        if (busy) all_running(store, clock.utc_now());
+        store.set_log(&log);
+        world = std::make_unique<engine::World>(store, clock, log);
+        scenes::register_scenes(*world);
+        world->load_scene(std::string(scenes::kGameScene));
+        // Past start-up, the first leaderboard build and the trackers' first checks.
+        for (int i = 0; i < 200; ++i) frame();
+    }
+    void frame() {
+        clock.advance_seconds(kFrame);
+        world->frame(kFrame);
+    }
+};
+
+void run_frames(benchmark::State& state, bool busy) {
+    Game g(busy);
+    std::size_t allocations = 0;
+    std::size_t allocating_frames = 0;
+    for (auto _ : state) {
+        const std::size_t before = g_allocations;
+        g.frame();
+        const std::size_t made = g_allocations - before;
+        allocations += made;
+        allocating_frames += made > 0 ? 1 : 0;
+    }
+    const auto n = static_cast<double>(state.iterations());
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / n;
+    state.counters["allocating_frames"] = static_cast<double>(allocating_frames);
+    state.counters["errors"] = static_cast<double>(g.log.count("is not set"));
+}
+
+void BM_FrameIdle(benchmark::State& state) { run_frames(state, false); }
+void BM_FrameBusy(benchmark::State& state) { run_frames(state, true); }
+
+// Building the scene on a mid-game save with two upgrades and an order running, through its
+// creation and start hooks and the countdowns' restores: the first frame.
+void BM_StartupMidGame(benchmark::State& state) {
+    engine::ManualClock clock;
+    engine::MemoryStore prepared;
+    mid_game(prepared);
+    all_running(prepared, clock.utc_now());
+    for (auto _ : state) {
+        engine::MemoryStore store = prepared;
+        engine::Log log;
+        store.set_log(&log);
+        auto world = std::make_unique<engine::World>(store, clock, log);
+        scenes::register_scenes(*world);
+        const auto t0 = std::chrono::steady_clock::now();
+        world->load_scene(std::string(scenes::kGameScene));
+        world->frame(kFrame);
+        const auto t1 = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+        benchmark::DoNotOptimize(world->objects().size());
+        world.reset();
+    }
+}
+
+}  // namespace
+
+BENCHMARK(BM_FrameIdle)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FrameBusy)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_StartupMidGame)->Unit(benchmark::kMillisecond)->UseManualTime()->Repetitions(5)->ReportAggregatesOnly(true);
+
+BENCHMARK_MAIN();
