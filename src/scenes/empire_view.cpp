@@ -158,6 +158,9 @@ template <class Countdown>
 void wire_field_countdown(GameParts& p, const Field& f, engine::GameObject& counter, std::int32_t fresh_length,
                           float regrow) {
     auto* cd = counter.get<Countdown>();
+    // Running from the start: a new game grows its first harvest at once, and a regrow cut short
+    // by closing the game goes on after a restart (a ready field turns it off when it starts).
+    cd->harvestWeat = true;
     cd->HarvestWeatCollider = f.crop;
     cd->harvestTimerHolder = f.timer.holder;
     cd->HarvestTimer = f.timer.text;
