@@ -16,7 +16,8 @@
 #include "platform/sdl/png_file.h"
 #include "platform/sdl/renderer.h"
 #include "platform/sdl/sdl_handles.h"
-#include "scenes/game_scene.h"
+#include "game/saved/keys.h"
+#include "scenes/register_scenes.h"
 
 namespace {
 
@@ -145,11 +146,22 @@ void BM_DrawBusyScene(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawBusyScene)->Unit(benchmark::kMillisecond);
 
+// The game scene as a returning player sees it: both fields regrowing with their timers, the
+// six buildings with their levels, the top and bottom bars.
 void BM_DrawGameScene(benchmark::State& state) {
     Game g;
-    g.world.register_scene("Game", scenes::build_game_scene);
-    g.world.load_scene("Game");
-    for (int i = 0; i < 10; ++i) g.world.frame(1.0 / 60);
+    g.store.set_int(game::keys::kRemoveCreateUsername, 1);
+    g.store.set_int(game::keys::kHasSeenMessage, 1);
+    g.store.set_string(game::keys::kUsername, "Unknown Kaido");
+    g.store.set_float(game::keys::kTotalWeat, 12345);
+    g.store.set_float(game::keys::kTotalWood, 6789);
+    scenes::register_scenes(g.world);
+    g.world.load_scene(std::string(scenes::kMainMenuScene));
+    for (int i = 0; i < 30; ++i) {
+        g.clock.advance_seconds(1.0 / 60);
+        g.world.frame(1.0 / 60);
+    }
+    state.SetLabel(g.world.scene_name());
     draw_loop(state, g.world);
 }
 BENCHMARK(BM_DrawGameScene)->Unit(benchmark::kMillisecond);

@@ -2,6 +2,29 @@
 
 #include <vector>
 
+#if defined(EMPIRE_HAS_ZLIB)
+#include <zlib.h>
+
+#include <cstdlib>
+
+namespace {
+// zlib's fastest level: a frame of flat colours shrinks nearly as well, several times sooner
+// than stb's own compressor.
+unsigned char* zlib_compress(unsigned char* data, int len, int* out_len, int /*quality*/) {
+    uLongf size = compressBound(static_cast<uLong>(len));
+    auto* out = static_cast<unsigned char*>(std::malloc(size));
+    if (out == nullptr) return nullptr;
+    if (compress2(out, &size, data, static_cast<uLong>(len), Z_BEST_SPEED) != Z_OK) {
+        std::free(out);
+        return nullptr;
+    }
+    *out_len = static_cast<int>(size);
+    return out;
+}
+}  // namespace
+#define STBIW_ZLIB_COMPRESS zlib_compress
+#endif
+
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #define STBI_WRITE_NO_STDIO_FOPEN_WINDOWS
 #if defined(__GNUC__)
@@ -49,8 +72,8 @@ bool write_png(SDL_Surface* surface, const std::string& path, std::string* error
         }
     }
     SDL_UnlockSurface(surface);
-    // Fast zlib settings: a screenshot is written once and should not keep the player waiting.
-    stbi_write_png_compression_level = 4;
+    // One filter for every row (rows of flat colour suit "sub"), rather than trying all five.
+    stbi_write_force_png_filter = 1;
     if (stbi_write_png(path.c_str(), w, h, comp, rgb.data(), w * comp) == 0) {
         if (error != nullptr) *error = "cannot write " + path;
         return false;
