@@ -68,11 +68,18 @@ int main(int argc, char** argv) {
         return app::kExitUsage;
     }
 
+    // A --data-dir before the command counts for it too.
+    auto dir = [&](fs::path& own) {
+        if (own.empty()) own = play_dir;
+        return own;
+    };
+    dir(script.data_dir);
+    dir(shot.data_dir);
     if (*script_cmd) return app::script_command(script);
     if (*shot_cmd) return app::screenshot_command(shot);
-    if (*tree_cmd) return app::tree_command(tree_dir);
-    if (*dump_cmd) return app::dump_command(dump_dir);
-    if (*export_cmd) return app::export_command(export_file, export_dir);
-    if (*import_cmd) return app::import_command(import_file, import_dir);
+    if (*tree_cmd) return app::tree_command(dir(tree_dir));
+    if (*dump_cmd) return app::dump_command(dir(dump_dir));
+    if (*export_cmd) return app::export_command(export_file, dir(export_dir));
+    if (*import_cmd) return app::import_command(import_file, dir(import_dir));
     return app::play_command(play_dir);
 }

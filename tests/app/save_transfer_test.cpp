@@ -46,7 +46,7 @@ TEST_F(Saves, ExportThenImportMovesEveryValueBitForBit) {
         s->end_frame();  // committed, not flushed: the export must still see it
     }
     ASSERT_EQ(app::export_save(a, file, log), 4u);
-    const app::ImportResult r = app::import_save(b, file, log);
+    const app::ImportResult r = app::import_save(b, file);
     EXPECT_EQ(r.keys, 4u);
     EXPECT_TRUE(r.previous.empty());  // b had no save
     auto s = open(b);
@@ -69,7 +69,7 @@ TEST_F(Saves, ImportReplacesTheSaveInOneStepAndKeepsThePreviousOne) {
     }
     write(file, R"({"format": "empire-save", "version": 1, "entries": [
         {"key": "Shared", "kind": "integer", "value": 2}]})");
-    const app::ImportResult r = app::import_save(b, file, log);
+    const app::ImportResult r = app::import_save(b, file);
     ASSERT_FALSE(r.previous.empty());
     EXPECT_EQ(r.previous.parent_path(), b);
     EXPECT_NE(r.previous.filename().string().find("save.db.before-import-"), std::string::npos);
@@ -105,8 +105,8 @@ TEST_F(Saves, ABadFileChangesNothing) {
     write(file, R"({"format": "empire-save", "version": 1, "entries": [
         {"key": "Kept", "kind": "integer", "value": 5},
         {"key": "Bad", "kind": "float", "value": 1, "bits": "0x00000000"}]})");
-    EXPECT_THROW(app::import_save(b, file, log), app::SaveFileError);
-    EXPECT_THROW(app::import_save(b, home.path() / "missing.json", log), app::SaveFileError);
+    EXPECT_THROW(app::import_save(b, file), app::SaveFileError);
+    EXPECT_THROW(app::import_save(b, home.path() / "missing.json"), app::SaveFileError);
     EXPECT_EQ(read(platform::SavePaths(b).save_file()), before);
     EXPECT_EQ(listing(), files);
 }
@@ -116,7 +116,7 @@ TEST_F(Saves, ImportIsRefusedWhileAGameRunsOnTheSave) {
     running->set_int("Playing", 1);
     write(file, R"({"format": "empire-save", "version": 1, "entries": []})");
     try {
-        app::import_save(b, file, log);
+        app::import_save(b, file);
         ADD_FAILURE() << "imported under a running game";
     } catch (const platform::StoreError& e) {
         EXPECT_EQ(e.reason(), platform::StoreError::Reason::already_running);

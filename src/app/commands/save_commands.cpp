@@ -60,9 +60,7 @@ int export_command(const std::filesystem::path& file, const std::filesystem::pat
 int import_command(const std::filesystem::path& file, const std::filesystem::path& data_dir) {
     return guarded([&] {
         const std::filesystem::path dir = platform::resolve_data_dir(data_dir);
-        engine::Log log;
-        print_log(log);
-        const ImportResult r = import_save(dir, file, log);
+        const ImportResult r = import_save(dir, file);
         std::cout << "Imported " << r.keys << " keys from " << file.string() << " into "
                   << platform::SavePaths(dir).save_file().string() << '\n';
         if (!r.previous.empty()) std::cout << "The previous save is kept as " << r.previous.string() << '\n';

@@ -61,7 +61,16 @@ void write_file_durably(const fs::path& file, const std::string& content) {
 
 // Writes the entries as a complete save in `dir` (a new folder) and checks that it reads back
 // the same. Returns the save file.
-fs::path write_new_save(const fs::path& dir, const std::vector<engine::StoreEntry>& entries, engine::Log& log) {
+fs::path write_new_save(const fs::path& dir, const std::vector<engine::StoreEntry>& entries) {
+    // The staging save's own messages ("Starting a new game") mean nothing to the player; a
+    // failure is reported through the exception below, with the store's reason.
+    engine::Log log;
+    const auto reason = [&log] {
+        for (auto it = log.entries().rbegin(); it != log.entries().rend(); ++it) {
+            if (it->level == engine::LogLevel::error) return ": " + it->text;
+        }
+        return std::string();
+    };
     {
         std::unique_ptr<platform::SqliteStore> store = platform::SqliteStore::open(dir, log);
         for (const engine::StoreEntry& e : entries) {
@@ -76,7 +85,7 @@ fs::path write_new_save(const fs::path& dir, const std::vector<engine::StoreEntr
         store->save();
         if (store->pending() != 0) {
             throw platform::StoreError(platform::StoreError::Reason::cannot_write,
-                                       "Cannot write the imported save in " + dir.string());
+                                       "Cannot write the imported save in " + dir.string() + reason());
         }
     }  // closing folds the write-ahead log into the file: one self-contained file
     {
@@ -159,7 +168,7 @@ std::size_t export_save(const fs::path& data_dir, const fs::path& file, engine::
     return entries.size();
 }
 
-ImportResult import_save(const fs::path& data_dir, const fs::path& file, engine::Log& log) {
+ImportResult import_save(const fs::path& data_dir, const fs::path& file) {
     // The whole file is read and checked before the save is touched.
     const std::vector<engine::StoreEntry> entries = save_from_json(read_save_file(file));
 
@@ -179,7 +188,7 @@ ImportResult import_save(const fs::path& data_dir, const fs::path& file, engine:
             fs::remove_all(dir, ignored);
         }
     } cleanup{staging};
-    const fs::path fresh = write_new_save(staging, entries, log);
+    const fs::path fresh = write_new_save(staging, entries);
 
     ImportResult result;
     result.keys = entries.size();

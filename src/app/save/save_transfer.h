@@ -30,7 +30,7 @@ struct ImportResult {
 // nothing changes on any error. The new save is written beside the old one, read back and
 // compared, made durable, and then renamed over it in one step; the old one is kept as
 // "save.db.before-import-<UTC time>". Refused while a game runs on that save.
-ImportResult import_save(const std::filesystem::path& data_dir, const std::filesystem::path& file, engine::Log& log);
+ImportResult import_save(const std::filesystem::path& data_dir, const std::filesystem::path& file);
 
 // The whole of a file, refusing anything far larger than a save can be.
 std::string read_save_file(const std::filesystem::path& file);

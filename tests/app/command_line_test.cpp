@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "app/temp_dir.h"
+
+namespace {
+
+struct Result {
+    int code;
+    std::string output;  // stdout and stderr together
+};
+
+Result run(const std::string& args) {
+    const std::string command = std::string(EMPIRE_BINARY) + " " + args + " 2>&1";
+    FILE* p = ::popen(command.c_str(), "r");
+    std::string out;
+    char buf[4096];
+    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
+    const int status = ::pclose(p);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+}
+
+}  // namespace
+
+TEST(CommandLine, ExitCodesTellSuccessFailureAndUsageApart) {
+    app::TempDir dir("empire-cli");
+    const std::string d = dir.path().string();
+    const auto write = [&](const char* name, const char* text) {
+        std::ofstream(dir.path() / name) << text;
+        return (dir.path() / name).string();
+    };
+    const std::string ok = write("ok.scn", "expect-key Username absent\nadvance-clock 5\n");
+    const std::string failing = write("fail.scn", "expect-key Username \"someone\"\n");
+    const std::string bad = write("bad.scn", "frames 1\n");
+    const std::string bad_json = write("bad.json", "{\"format\": \"empire-save\"}");
+    struct Case {
+        std::string args;
+        int code;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"--help", 0, "export-save"},
+        {"--version", 0, "empire 0."},
+        {"script --help", 0, "--utc-offset"},
+        {"--no-such-option", 2, "no-such-option"},
+        {"script", 2, "FILE is required"},
+        {"script " + ok, 0, ""},
+        {"script " + failing, 1, "fail.scn:1: expect-key Username \"someone\"\n  expected: text \"someone\"\n  found:    absent"},
+        {"script " + bad, 2, "bad.scn:1: error: frames needs the game running"},
+        {"script " + d + "/missing.scn", 1, "cannot read the script"},
+        {"script --clock yesterday " + ok, 2, "--clock wants"},
+        {"script --utc-offset 20 " + ok, 2, "--utc-offset wants"},
+        {"screenshot out.png --size 12", 2, "--size wants"},
+        {"dump --data-dir " + d + "/none", 0, "\"entries\": []"},
+        {"export-save " + d + "/x.json --data-dir " + d + "/none", 1, "There is no save in"},
+        {"import-save " + bad_json + " --data-dir " + d + "/none", 1, "\"version\" is missing"},
+    };
+    for (const Case& c : cases) {
+        const Result r = run(c.args);
+        EXPECT_EQ(r.code, c.code) << c.args << "\n" << r.output;
+        EXPECT_NE(r.output.find(c.says), std::string::npos) << c.args << "\n" << r.output;
+    }
+    // Looking at a folder without a save creates nothing in it.
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "none"));
+}
+
+TEST(CommandLine, ClockOptionsSetTheScriptsClocks) {
+    app::TempDir dir("empire-cli");
+    const std::string d = dir.path().string();
+    std::ofstream(dir.path() / "c.scn") << "start\ntap Canvas/NamePanel/SkipButton\nframes 1\nquit\n";
+    // The countdowns store the UTC clock with their end times at quit.
+    const Result r = run("script --data-dir " + d + "/save --clock 2026-03-01T08:30:00Z --utc-offset 5.5 " + d + "/c.scn");
+    ASSERT_EQ(r.code, 0) << r.output;
+    const Result dump = run("dump --data-dir " + d + "/save");
+    ASSERT_EQ(dump.code, 0) << dump.output;
+    // 2026-03-01T08:30:00Z is 639079506000000000 ticks; a few frames have passed since.
+    EXPECT_NE(dump.output.find("\"key\": \"LastSystemTimeWeat\",\n      \"kind\": \"text\",\n      \"value\": \"63907950600"),
+              std::string::npos)
+        << dump.output;
+}
