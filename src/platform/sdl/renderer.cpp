@@ -31,6 +31,24 @@ bool overlaps(const Rect& a, const Rect& b) {
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
 
+// The picture the icons fly as: the counter's own, the icon in it, or the icon beside it (a
+// counter is often a label next to its picture).
+const std::string* counter_picture(const GameObject& target) {
+    auto picture_of = [](const GameObject& o) -> const std::string* {
+        const auto* img = o.get<engine::Image>();
+        return img != nullptr && !img->picture.empty() ? &img->picture : nullptr;
+    };
+    if (const std::string* p = picture_of(target)) return p;
+    for (const GameObject* child : target.children()) {
+        if (const std::string* p = picture_of(*child)) return p;
+    }
+    if (target.parent() == nullptr) return nullptr;
+    for (const GameObject* sibling : target.parent()->children()) {
+        if (const std::string* p = picture_of(*sibling)) return p;
+    }
+    return picture_of(*target.parent());
+}
+
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface* frame) : sdl_(renderer), frame_(frame), text_(renderer) {}
@@ -160,8 +178,7 @@ void Renderer::draw_flights(Painter& p, engine::World& world, const engine::Came
         const auto* fx = o->get<engine::CollectEffect>();
         if (fx->flights().empty() || fx->target == nullptr || fx->target->destroyed()) continue;
         const Vec2 to = engine::screen_rect(*fx->target).center();
-        const auto* target_img = fx->target->get<engine::Image>();
-        const std::string* picture = target_img != nullptr && !target_img->picture.empty() ? &target_img->picture : nullptr;
+        const std::string* picture = counter_picture(*fx->target);
         for (const auto& f : fx->flights()) {
             const double t = now - f.start;
             if (t < 0 || t > fx->flight_seconds || fx->flight_seconds <= 0) continue;
@@ -177,11 +194,15 @@ void Renderer::draw_flights(Painter& p, engine::World& world, const engine::Came
             const float size = 34 - 12 * e;
             const Rect r{at.x - size / 2, at.y - size / 2, size, size};
             const float alpha = u < 0.9f ? 1 : (1 - u) / 0.1f;
-            if (picture == nullptr || !draw_picture(p, *picture, r, Color{1, 1, 1, alpha})) {
-                p.fill_ellipse({r.x, r.y - 2, r.w, r.h}, Color{0, 0, 0, 0.25f * alpha});
-                p.fill_ellipse(r, with_alpha(shade(fx->color, 0.75f), alpha));
-                p.fill_ellipse({r.x + size * 0.12f, r.y + size * 0.12f, size * 0.76f, size * 0.76f},
-                               with_alpha(fx->color, alpha));
+            // A coin in the effect's colour, with the counter's picture on it when it has one.
+            p.fill_ellipse({r.x, r.y - 2, r.w, r.h}, Color{0, 0, 0, 0.25f * alpha});
+            p.fill_ellipse(r, with_alpha(shade(fx->color, 0.75f), alpha));
+            const Rect face{r.x + size * 0.1f, r.y + size * 0.1f, size * 0.8f, size * 0.8f};
+            if (picture != nullptr) {
+                p.fill_ellipse(face, Color{1, 0.97f, 0.9f, alpha});
+                draw_picture(p, *picture, {face.x + 2, face.y + 2, face.w - 4, face.h - 4}, Color{1, 1, 1, alpha});
+            } else {
+                p.fill_ellipse(face, with_alpha(fx->color, alpha));
                 p.fill_ellipse({r.x + size * 0.3f, r.y + size * 0.55f, size * 0.22f, size * 0.18f},
                                Color{1, 1, 1, 0.7f * alpha});
             }
