@@ -42,15 +42,16 @@ void build_main_menu_scene(engine::World& w) {
     engine::GameObject& canvas = w.create("Canvas");
     canvas.add<engine::Canvas>();
     ui_card(w, canvas, "Background", fill(), kBackground, 0).raycast_target = false;
-    ui_card(w, canvas, "Band", pinned(0.5f, 1, 0, -70, 1280, 170), style::kBar, 0).raycast_target = false;
-    ui_label(w, canvas, "Title", pinned(0.5f, 1, 0, -88, 900, 90), "EMPIRE", text(76, style::kTextLight, true));
-    ui_label(w, canvas, "Tagline", pinned(0.5f, 1, 0, -180, 900, 40),
+    // The band leaves room under it for the card to lift into while the name is typed.
+    ui_card(w, canvas, "Band", pinned(0.5f, 1, 0, -36, 1280, 150), style::kBar, 0).raycast_target = false;
+    ui_label(w, canvas, "Title", pinned(0.5f, 1, 0, -46, 900, 86), "EMPIRE", text(70, style::kTextLight, true));
+    ui_label(w, canvas, "Tagline", pinned(0.5f, 1, 0, -134, 900, 40),
              "Harvest, build, train, and rise above eleven rivals.", text(style::kBodyFont, style::kSecondary));
 
     // The name panel: a card with the field, and the two buttons under it. The field lifts the card
     // while it is selected (MoveUIOnKeyboard); the buttons stay where they are, so a press on one,
     // which takes the focus from the field and lets the card down again, still lands on it.
-    engine::GameObject& panel = ui_group(w, canvas, "NamePanel", centered(0, -70, 580, 380));
+    engine::GameObject& panel = ui_group(w, canvas, "NamePanel", centered(0, -124, 580, 380));
     engine::Image& card = ui_card(w, panel, "Card", pinned(0.5f, 1, 0, 0, 580, 250), style::kCard, 24);
     engine::GameObject& entry = card.game_object();
     ui_label(w, entry, "Prompt", pinned(0.5f, 1, 0, -26, 520, 44), "What shall we call you?",
