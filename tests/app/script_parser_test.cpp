@@ -74,6 +74,7 @@ TEST(ScriptParser, EveryBadLineIsReportedWithItsNumber) {
         {"wait nan", "not a number"},
         {"frame-length 0", "must be above 0"},
         {"advance-clock 1e300", "too many seconds"},
+        {"wait 1e7", "raise frame-length first"},
         {"expect-text A/B 60", "must be in double quotes"},
         {"expect-text A/B \"60", "not closed"},
         {"expect-text A/B \"6\"0", "must be followed by a space"},

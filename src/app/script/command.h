@@ -5,6 +5,11 @@
 
 namespace app::script {
 
+// One frame of a script, unless frame-length says otherwise: the game's usual 60 a second.
+inline constexpr double kDefaultFrameLength = 1.0 / 60;
+// The most frames one command may run.
+inline constexpr long kMaxFrames = 100'000'000;
+
 enum class Op {
     start,
     frames,

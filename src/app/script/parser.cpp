@@ -63,9 +63,8 @@ constexpr std::array<Spec, 23> kCommands{{
 }};
 static_assert(kCommands.size() == static_cast<std::size_t>(Op::tree) + 1, "one row per command");
 
-// Frames in one command and seconds of clock movement a script may ask for: far beyond any
-// road of the game, and small enough that no count or clock can overflow.
-constexpr long kMaxFrames = 100'000'000;
+// Seconds of clock movement a script may ask for: far beyond any road of the game, and small
+// enough that no clock can overflow.
 constexpr double kMaxSeconds = 1e11;  // about 3000 years
 
 struct Token {
@@ -198,6 +197,7 @@ std::optional<std::string> read_arg(Arg kind, const Token& t, Command& c, int in
 ParseResult parse(std::string_view text) {
     ParseResult result;
     bool running = false;
+    double frame_length = kDefaultFrameLength;
     int line_no = 0;
     std::size_t pos = 0;
     while (pos <= text.size()) {
@@ -252,6 +252,12 @@ ParseResult parse(std::string_view text) {
         }
         if (spec->when == When::stopped && running) {
             fail("start while the game already runs: quit or kill it first");
+            continue;
+        }
+        if (c.op == Op::frame_length) frame_length = c.number;
+        if (c.op == Op::wait && c.number / frame_length > static_cast<double>(kMaxFrames)) {
+            fail("wait " + tokens[1].value + " would run more than " + std::to_string(kMaxFrames) +
+                 " frames: raise frame-length first");
             continue;
         }
         if (c.op == Op::start) running = true;

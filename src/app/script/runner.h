@@ -15,8 +15,6 @@ namespace app::script {
 // The logical screen scripts play on, in UI units.
 inline constexpr int kScreenWidth = 1280;
 inline constexpr int kScreenHeight = 720;
-// One frame of a script, unless frame-length says otherwise: the game's usual 60 a second.
-inline constexpr double kDefaultFrameLength = 1.0 / 60;
 
 // Plays a parsed script on a session (whose clock must be a manual one). Output of dump and
 // tree goes to `out`; failures and errors to `err` as
