@@ -9,9 +9,24 @@
 
 namespace game {
 
+namespace {
+
+// The shown holder created first; objects() is in creation order.
+const engine::GameObject* earliest_holder(const engine::World& world) {
+    for (const engine::GameObject* o : world.objects()) {
+        if (o->tag() == kPlayerManagerTag && o->active_in_hierarchy()) return o;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 void PlayerManager::on_create() {
-    // Entering the main menu again builds another holder; the first one stays.
-    if (world().count_with_tag(kPlayerManagerTag) >= 2) world().destroy(game_object());
+    // Entering the main menu again builds another holder; the first one stays. Only a later holder
+    // goes: two built in the same load must not both go and lose the profile.
+    if (world().count_with_tag(kPlayerManagerTag) >= 2 && earliest_holder(world()) != &game_object()) {
+        world().destroy(game_object());
+    }
     Userame = world().store().get_string(keys::kUsername, "");
     world().keep_across_loads(game_object());
 }

@@ -163,6 +163,24 @@ TEST(PlayerProfile, SecondHolderDestroysItselfAndTheFirstKeepsItsName) {
     EXPECT_EQ(first->Userame, "Aiko");
 }
 
+TEST(PlayerProfile, TwoHoldersBuiltInOneLoadKeepTheEarliest) {
+    TestWorld t;
+    t.store.set_string(game::keys::kUsername, "Aiko");
+    PlayerManager* holders[2] = {};
+    t.w().register_scene("MainMenu", [&holders](World& w) {
+        for (PlayerManager*& h : holders) {
+            auto& o = w.create("PlayerManager");
+            o.set_tag("PlayerManager");
+            h = &o.add<PlayerManager>();
+        }
+    });
+    t.w().load_scene("MainMenu");
+    t.frames(2);
+    ASSERT_EQ(t.w().count_with_tag("PlayerManager"), 1);
+    EXPECT_EQ(t.w().find("PlayerManager")->get<PlayerManager>(), holders[0]);
+    EXPECT_EQ(holders[0]->Userame, "Aiko");
+}
+
 TEST(PlayerProfile, MissingNameFieldIsReportedAndNothingIsStored) {
     ProfileGame g;
     g.field->game_object().hide();
