@@ -55,16 +55,30 @@ double frame_period(engine::World& world) {
     return 1.0 / (rate > 0 ? std::clamp(rate, 1, 1000) : 60);
 }
 
+// SDL falls back on drivers that show nothing ("offscreen", "dummy") when no display answers;
+// a game window there would run unseen. They count only when asked for by name.
+bool invisible_driver(std::string* why) {
+    const char* name = SDL_GetCurrentVideoDriver();
+    if (name == nullptr) return false;
+    const std::string driver = name;
+    if (driver != "offscreen" && driver != "dummy") return false;
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (asked != nullptr && driver == asked) return false;
+    if (why != nullptr) *why = "no display was found (neither DISPLAY nor WAYLAND_DISPLAY leads to one)";
+    return true;
+}
+
 }  // namespace
 
 bool display_available(std::string* why) {
-    if (SDL_WasInit(SDL_INIT_VIDEO) != 0) return true;
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    const bool started_here = SDL_WasInit(SDL_INIT_VIDEO) == 0;
+    if (started_here && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         if (why != nullptr) *why = std::string("no display could be opened (") + SDL_GetError() + ")";
         return false;
     }
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    return true;
+    const bool invisible = invisible_driver(why);
+    if (started_here) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return !invisible;
 }
 
 int run_window(engine::World& world, const PlayOptions& options) {
@@ -79,6 +93,11 @@ int run_window(engine::World& world, const PlayOptions& options) {
     // SDL turns SIGINT and SIGTERM into a quit event, so they end the game like closing the window.
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         world.log().error(std::string("Cannot open the window: ") + SDL_GetError());
+        return 1;
+    }
+    if (std::string why; invisible_driver(&why)) {
+        world.log().error("Cannot open the window: " + why);
+        SDL_Quit();
         return 1;
     }
     int code = 0;
