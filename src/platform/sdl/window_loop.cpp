@@ -1,11 +1,11 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <optional>
 #include <string>
 
 #include "engine/world.h"
 #include "platform/sdl/app_icon.h"
+#include "platform/sdl/app_lifecycle.h"
 #include "platform/sdl/frontend.h"
 #include "platform/sdl/input_mapper.h"
 #include "platform/sdl/mute_button.h"
@@ -16,39 +16,6 @@
 namespace platform {
 
 namespace {
-
-// Pause, resume and focus as the game hears them: once per change, whatever SDL repeats.
-class Lifecycle {
-public:
-    explicit Lifecycle(engine::World& world) : world_(world) {}
-
-    void hidden() {
-        minimised_ = true;
-        if (!paused_) {
-            paused_ = true;
-            world_.pause(true);
-        }
-    }
-    bool shown() {
-        minimised_ = false;
-        if (!paused_) return false;
-        paused_ = false;
-        world_.pause(false);
-        return true;
-    }
-    void focus(bool on) {
-        if (focused_ == on) return;
-        focused_ = on;
-        world_.focus(on);
-    }
-    bool minimised() const { return minimised_; }
-
-private:
-    engine::World& world_;
-    bool paused_ = false;
-    bool minimised_ = false;
-    std::optional<bool> focused_;  // none yet
-};
 
 double frame_period(engine::World& world) {
     const int rate = world.settings().target_frame_rate;
@@ -118,7 +85,7 @@ int run_window(engine::World& world, const PlayOptions& options) {
             SDL_StopTextInput();
             SoundPlayer sound;
             InputMapper input(world);
-            Lifecycle life(world);
+            AppLifecycle life(world);
             int ww = 0, wh = 0;
             SDL_GetWindowSize(window.get(), &ww, &wh);
             input.set_window_size(ww, wh);

@@ -1,0 +1,28 @@
+#include "platform/sdl/app_lifecycle.h"
+
+#include "engine/world.h"
+
+namespace platform {
+
+void AppLifecycle::hidden() {
+    minimised_ = true;
+    if (paused_) return;
+    paused_ = true;
+    world_.pause(true);
+}
+
+bool AppLifecycle::shown() {
+    minimised_ = false;
+    if (!paused_) return false;
+    paused_ = false;
+    world_.pause(false);
+    return true;
+}
+
+void AppLifecycle::focus(bool on) {
+    if (focused_ == on) return;
+    focused_ = on;
+    world_.focus(on);
+}
+
+}  // namespace platform
