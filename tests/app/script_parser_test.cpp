@@ -45,6 +45,15 @@ TEST(ScriptParser, ReadsEveryCommandWithItsArguments) {
     EXPECT_EQ(only("slide Canvas/S 3").number, 3);
     EXPECT_EQ(only("screenshot out.png").target, "out.png");
     EXPECT_EQ(only("expect-log \"Countdown Timer Finished!\"").text, "Countdown Timer Finished!");
+
+    // expect-played's yes|no may be left out, and then means yes.
+    c = only("expect-played \"Main Camera\" \"errorMsg\"");
+    EXPECT_EQ(c.op, Op::expect_played);
+    EXPECT_EQ(c.target, "Main Camera");
+    EXPECT_EQ(c.text, "errorMsg");
+    EXPECT_TRUE(c.yes);
+    EXPECT_FALSE(only("expect-played Canvas/ErrorMessage \"errorMsg\" no").yes);
+    EXPECT_TRUE(only("expect-played Canvas/ErrorMessage \"errorMsg\" yes").yes);
 }
 
 TEST(ScriptParser, CommentsBlankLinesAndCarriageReturnsAreSkipped) {
@@ -85,6 +94,11 @@ TEST(ScriptParser, EveryBadLineIsReportedWithItsNumber) {
         {"\"start\"", "starts with a command"},
         {"tap \"\"", "the name is empty"},
         {"start", "start while the game already runs"},
+        {"expect-played Canvas/ErrorMessage", "expect-played takes 2 or 3 arguments, not 1 (expect-played PATH"},
+        {"expect-played A \"x\" no more", "takes 2 or 3 arguments, not 4"},
+        {"expect-played A errorMsg", "must be in double quotes"},
+        {"expect-played A \"x\" never", "expected yes or no, not never"},
+        {"expect-played \"\" \"x\"", "the name is empty"},
     };
     for (const Case& c : cases) {
         ParseResult r = parse(std::string("start\n\n") + c.line + "\nframes 1\n");
@@ -95,10 +109,14 @@ TEST(ScriptParser, EveryBadLineIsReportedWithItsNumber) {
 }
 
 TEST(ScriptParser, CommandsThatNeedTheGameMustFollowAStart) {
-    ParseResult r = parse("expect-key A absent\nadvance-clock 5\ndump\nframes 1\nstart\nquit\ntap X\nstart\nkill\nquit\n");
-    ASSERT_EQ(r.errors.size(), 3u);
+    ParseResult r = parse(
+        "expect-key A absent\nadvance-clock 5\ndump\nframes 1\nstart\nquit\ntap X\nstart\nkill\nquit\n"
+        "expect-played A \"x\" no\n");
+    ASSERT_EQ(r.errors.size(), 4u);
     EXPECT_EQ(r.errors[0].line, 4);
     EXPECT_EQ(r.errors[1].line, 7);
     EXPECT_EQ(r.errors[2].line, 10);
+    EXPECT_EQ(r.errors[3].line, 11);
+    EXPECT_NE(r.errors[3].message.find("expect-played needs the game running"), std::string::npos);
     EXPECT_NE(r.errors[0].message.find("frames needs the game running"), std::string::npos);
 }

@@ -161,6 +161,41 @@ TEST(ScriptRunner, ExpectLogLooksAtTheCurrentRunOnly) {
     EXPECT_NE(r.err.find("t.scn:6: expect-log"), std::string::npos) << r.err;
 }
 
+TEST(ScriptRunner, ExpectPlayedLooksAtWhatTheCurrentRunStartedOnThatObject) {
+    const Played r = play(R"(start
+expect-played Canvas/Counter "Pulse" no
+drag Field 30 0
+expect-played Canvas/Panel/Button "click" no
+tap Canvas/Panel/Button
+expect-played Canvas/Counter "Pulse"
+expect-played Canvas/Panel/Button "click" yes
+expect-played Canvas/Counter "click" no
+quit
+start
+expect-played Canvas/Counter "Pulse" no
+)");
+    EXPECT_EQ(r.code, 0) << r.err;
+
+    struct Case {
+        const char* line;
+        const char* found;
+    };
+    const Case cases[] = {
+        {"expect-played Canvas/Counter \"Pulse\" no", "found:    animation \"Pulse\" at game time"},
+        {"expect-played Canvas/Counter \"Flash\"",
+         "expected: \"Flash\" started on Canvas/Counter\n  found:    not started in this run; on Canvas/Counter: "
+         "animation \"Pulse\""},
+        {"expect-played Canvas/Name \"click\"", "\"click\" was started on Canvas/Panel/Button"},
+        {"expect-played Canvas/Nope \"Pulse\" no", "no object at Canvas/Nope"},
+    };
+    for (const Case& c : cases) {
+        const Played f = play(std::string("start\ntap Canvas/Panel/Button\n") + c.line + "\n");
+        EXPECT_EQ(f.code, 1) << c.line;
+        EXPECT_NE(f.err.find(std::string("t.scn:3: ") + c.line), std::string::npos) << f.err;
+        EXPECT_NE(f.err.find(c.found), std::string::npos) << c.line << "\n" << f.err;
+    }
+}
+
 TEST(ScriptRunner, StartSettlesAScenePickedAtOnceAndDumpAndTreePrint) {
     const Played r = play(R"(start
 tap Canvas/Panel/Next

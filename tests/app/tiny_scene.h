@@ -9,8 +9,9 @@
 #include "engine/world_objects.h"
 
 // A small stand-in for the game's scenes, with one of everything the runner drives: a button
-// under a panel, a label, a text field, a slider, a field in the world seen by a camera, a
-// cover that can be laid over the field, and hooks that write to the save.
+// under a panel (its click pulses the counter and plays a sound), a label, a text field, a
+// slider, a field in the world seen by a camera, a cover that can be laid over the field, and
+// hooks that write to the save.
 namespace app_testing {
 
 // Counts taps on its field in "Taps", unless the touch was a camera drag.
@@ -84,11 +85,13 @@ inline void build_menu(engine::World& w) {
     engine::GameObject& button = box(w, "Button", panel, {100, 300}, {200, 80});
     button.add<engine::Image>();
     auto& b = button.add<engine::Button>();
-    b.add_on_click([&w, &label] {
+    b.add_on_click([&w, &label, &counter, &button] {
         const int n = w.store().get_int("Clicks") + 1;
         w.store().set_int("Clicks", n);
         label.set_text(std::to_string(n));
         w.log().info("Button clicked");
+        w.play_animation(counter, "Pulse");
+        w.play_sound(button, "click");
     });
 
     engine::GameObject& name = box(w, "Name", canvas, {900, 500}, {300, 50});

@@ -31,6 +31,7 @@ enum class Op {
     expect_enabled,
     expect_key,
     expect_log,
+    expect_played,
     screenshot,
     dump,
     tree,
@@ -42,10 +43,10 @@ struct Command {
     int line = 0;          // 1-based line in the file
     std::string source;    // the line as written, without its comment, for messages
     std::string target;    // PATH, KEY or FILE
-    std::string text;      // TEXT, or VALUE of expect-key
+    std::string text;      // TEXT, NAME of expect-played, or VALUE of expect-key
     bool value_quoted = false;  // expect-key: VALUE was written in quotes (always a text)
     bool absent = false;   // expect-key KEY absent
-    bool yes = false;      // expect-shown / expect-enabled
+    bool yes = false;      // expect-shown / expect-enabled / expect-played
     long count = 0;        // frames N
     double number = 0;     // seconds, slider value
     double dx = 0, dy = 0; // drag

@@ -33,10 +33,11 @@ struct Spec {
     std::array<Arg, 3> args;
     int arity;
     std::string_view usage;
+    int optional = 0;  // how many of the last arguments may be left out
 };
 
 constexpr Arg N = Arg::name;
-constexpr std::array<Spec, 23> kCommands{{
+constexpr std::array<Spec, 24> kCommands{{
     {"start", Op::start, When::stopped, {}, 0, "start"},
     {"frames", Op::frames, When::running, {Arg::count}, 1, "frames N"},
     {"frame-length", Op::frame_length, When::any, {Arg::length}, 1, "frame-length SECONDS"},
@@ -57,6 +58,8 @@ constexpr std::array<Spec, 23> kCommands{{
     {"expect-enabled", Op::expect_enabled, When::running, {N, Arg::yes_no}, 2, "expect-enabled PATH yes|no"},
     {"expect-key", Op::expect_key, When::any, {N, Arg::key_value}, 2, "expect-key KEY VALUE|absent"},
     {"expect-log", Op::expect_log, When::any, {Arg::text}, 1, "expect-log \"TEXT\""},
+    {"expect-played", Op::expect_played, When::running, {N, Arg::text, Arg::yes_no}, 3,
+     "expect-played PATH \"NAME\" [yes|no]", 1},
     {"screenshot", Op::screenshot, When::running, {N}, 1, "screenshot FILE"},
     {"dump", Op::dump, When::any, {}, 0, "dump"},
     {"tree", Op::tree, When::running, {}, 0, "tree"},
@@ -230,14 +233,19 @@ ParseResult parse(std::string_view text) {
             continue;
         }
         c.op = spec->op;
+        // A yes|no left out (expect-played's) means yes.
+        c.yes = true;
         const int given = static_cast<int>(tokens.size()) - 1;
-        if (given != spec->arity) {
-            fail(std::string(spec->name) + " takes " + std::to_string(spec->arity) + " argument" +
-                 (spec->arity == 1 ? "" : "s") + ", not " + std::to_string(given) + " (" + std::string(spec->usage) + ")");
+        const int fewest = spec->arity - spec->optional;
+        if (given < fewest || given > spec->arity) {
+            std::string counts = std::to_string(fewest);
+            if (fewest != spec->arity) counts += " or " + std::to_string(spec->arity);
+            fail(std::string(spec->name) + " takes " + counts + " argument" + (spec->arity == 1 ? "" : "s") + ", not " +
+                 std::to_string(given) + " (" + std::string(spec->usage) + ")");
             continue;
         }
         bool ok = true;
-        for (int i = 0; i < spec->arity && ok; ++i) {
+        for (int i = 0; i < given && ok; ++i) {
             if (auto e = read_arg(spec->args[i], tokens[i + 1], c, i)) {
                 fail(std::string(spec->name) + ": " + *e + " (" + std::string(spec->usage) + ")");
                 ok = false;

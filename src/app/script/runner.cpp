@@ -30,7 +30,10 @@ Runner::Runner(Session& session, std::string script_name, std::ostream& out, std
 int Runner::run(const Script& script) {
     for (const Command& c : script.commands) {
         try {
-            if (!step(c)) return 1;
+            const bool passed = step(c);
+            // Hooks run outside frames too (start, pause, focus) and may start media.
+            if (session_.running()) played_.collect(session_.world());
+            if (!passed) return 1;
         } catch (const std::exception& e) {
             error(c, e.what());
             return 1;
@@ -51,7 +54,11 @@ bool Runner::error(const Command& c, const std::string& what) {
 }
 
 void Runner::frames(long n) {
-    for (long i = 0; i < n; ++i) session_.frame(frame_length_);
+    for (long i = 0; i < n; ++i) {
+        session_.frame(frame_length_);
+        // Read every frame: the world keeps only its most recent media events.
+        played_.collect(session_.world());
+    }
 }
 
 bool Runner::pointer(const Command& c) {
@@ -117,6 +124,7 @@ bool Runner::step(const Command& c) {
     switch (c.op) {
         case Op::start:
             run_log_start_ = next_run_log_start_;
+            played_.reset();
             session_.start();
             session_.world().set_screen_size({kScreenWidth, kScreenHeight});
             // The first scene loads in the first frame; a scene it asks for at once, in the next.
@@ -150,13 +158,15 @@ bool Runner::step(const Command& c) {
         case Op::expect_shown:
         case Op::expect_enabled:
         case Op::expect_key:
-        case Op::expect_log: {
+        case Op::expect_log:
+        case Op::expect_played: {
             Check r;
             if (c.op == Op::expect_text) r = check_text(session_.world(), c.target, c.text);
             if (c.op == Op::expect_shown) r = check_shown(session_.world(), c.target, c.yes);
             if (c.op == Op::expect_enabled) r = check_enabled(session_.world(), c.target, c.yes);
             if (c.op == Op::expect_key) r = check_key(session_.store(), c);
             if (c.op == Op::expect_log) r = check_log(session_.log(), run_log_start_, c.text);
+            if (c.op == Op::expect_played) r = played_.check(session_.world(), c.target, c.text, c.yes);
             return r.passed || fail(c, r.expected, r.found);
         }
         case Op::screenshot: {

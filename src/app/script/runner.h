@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/script/command.h"
+#include "app/script/played_media.h"
 
 namespace app {
 class Session;
@@ -45,6 +46,8 @@ private:
     // expect-log looks at the current run of the game: entries since the previous quit or kill.
     std::size_t run_log_start_ = 0;
     std::size_t next_run_log_start_ = 0;
+    // expect-played looks at what was started since the last start.
+    PlayedMedia played_;
 };
 
 }  // namespace app::script

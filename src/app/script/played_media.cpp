@@ -1,0 +1,85 @@
+#include "app/script/played_media.h"
+
+#include <cstdio>
+
+#include "app/save/text_bytes.h"
+#include "app/script/screen_point.h"
+#include "engine/world.h"
+
+namespace app::script {
+
+namespace {
+
+// At most this many other names are listed in a message.
+constexpr int kListed = 8;
+
+std::string describe(const std::string& name, bool sound, double time, long count) {
+    char at[32];
+    std::snprintf(at, sizeof at, "%.3f", time);
+    std::string s = (sound ? "sound " : "animation ") + quote_bytes(name) + " at game time " + at + " s";
+    if (count > 1) s += " (" + std::to_string(count) + " times)";
+    return s;
+}
+
+}  // namespace
+
+void PlayedMedia::reset() {
+    seen_.clear();
+    next_ = 0;
+    missed_ = 0;
+}
+
+void PlayedMedia::collect(const engine::World& world) {
+    const auto& media = world.media();
+    const std::uint64_t first = world.media_dropped();
+    if (next_ < first) {
+        missed_ += first - next_;
+        next_ = first;
+    }
+    for (std::uint64_t i = next_ - first; i < media.size(); ++i) {
+        const engine::MediaEvent& m = media[i];
+        Seen& s = seen_[{m.object_path, m.name}];
+        if (s.count++ == 0) {
+            s.sound = m.kind == engine::MediaEvent::Kind::sound;
+            s.first_time = m.time;
+        }
+    }
+    next_ = first + media.size();
+}
+
+Check PlayedMedia::check(const engine::World& world, const std::string& path, const std::string& name,
+                         bool yes) const {
+    const std::string expected = quote_bytes(name) + (yes ? " started on " : " not started on ") + path;
+    const auto it = seen_.find({path, name});
+    if (it != seen_.end()) {
+        const Seen& s = it->second;
+        return {yes, expected, describe(name, s.sound, s.first_time, s.count)};
+    }
+
+    // Not played: say what was, on this object and elsewhere under this name.
+    std::string on_path;
+    std::string elsewhere;
+    int listed_here = 0;
+    int listed_elsewhere = 0;
+    for (const auto& [key, s] : seen_) {
+        if (key.first == path && listed_here++ < kListed) {
+            on_path += (on_path.empty() ? "" : ", ") + describe(key.second, s.sound, s.first_time, s.count);
+        } else if (key.second == name && listed_elsewhere++ < kListed) {
+            elsewhere += (elsewhere.empty() ? "" : ", ") + key.first;
+        }
+    }
+    std::string why;
+    if (on_path.empty() && object_at(world, path, &why) == nullptr) return {false, expected, why};
+
+    std::string found = "not started in this run";
+    if (!on_path.empty()) found += "; on " + path + ": " + on_path;
+    if (!elsewhere.empty()) found += "; " + quote_bytes(name) + " was started on " + elsewhere;
+    if (missed_ > 0) {
+        // The events of one frame overflowed what the world keeps: absence cannot be told.
+        found += "; " + std::to_string(missed_) + " events of this run were dropped before they were read";
+        return {false, expected, found};
+    }
+    return {!yes, expected, found};
+}
+
+}  // namespace app::script
