@@ -56,10 +56,13 @@ void SoundPlayer::play(const std::string& clip) {
 }
 
 void SoundPlayer::update(const engine::World& world, bool muted) {
+    // The world drops old events in batches; count in absolute numbers so none is skipped.
     const auto& media = world.media();
-    if (seen_ > media.size()) seen_ = media.size();
-    for (; seen_ < media.size(); ++seen_) {
-        const engine::MediaEvent& m = media[seen_];
+    const std::uint64_t first = world.media_dropped();
+    const std::uint64_t end = first + media.size();
+    if (seen_ < first) seen_ = first;
+    for (; seen_ < end; ++seen_) {
+        const engine::MediaEvent& m = media[static_cast<std::size_t>(seen_ - first)];
         if (m.kind == engine::MediaEvent::Kind::sound && !muted) play(m.name);
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <SDL.h>
 
 #include <map>
@@ -39,7 +41,7 @@ private:
     int rate_ = 48000;
     std::map<std::string, std::vector<float>> clips_;
     std::vector<Voice> voices_;  // guarded by the device lock
-    std::size_t seen_ = 0;
+    std::uint64_t seen_ = 0;  // absolute number of the next media event to play
 };
 
 }  // namespace platform
