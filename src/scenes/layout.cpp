@@ -36,9 +36,10 @@ engine::Image& ui_card(engine::World& w, engine::GameObject& parent, std::string
     return img;
 }
 
-engine::Label& ui_label(engine::World& w, engine::GameObject& parent, std::string name, const Box& box,
-                        std::string text, const TextStyle& style) {
-    engine::GameObject& o = ui_group(w, parent, std::move(name), box);
+namespace {
+
+// One place that turns a text style into a label, for the screen and the world alike.
+engine::Label& styled_label(engine::GameObject& o, std::string text, const TextStyle& style) {
     auto& l = o.add<engine::Label>();
     l.set_text(std::move(text));
     l.font_size = style.size;
@@ -46,6 +47,14 @@ engine::Label& ui_label(engine::World& w, engine::GameObject& parent, std::strin
     l.align = style.align;
     l.bold = style.bold;
     return l;
+}
+
+}  // namespace
+
+engine::Label& ui_label(engine::World& w, engine::GameObject& parent, std::string name, const Box& box,
+                        std::string text, const TextStyle& style) {
+    engine::GameObject& o = ui_group(w, parent, std::move(name), box);
+    return styled_label(o, std::move(text), style);
 }
 
 engine::Button& ui_button(engine::World& w, engine::GameObject& parent, std::string name, const Box& box,
@@ -88,13 +97,7 @@ engine::Sprite& world_sprite(engine::World& w, engine::GameObject* parent, std::
 engine::Label& world_label(engine::World& w, engine::GameObject* parent, std::string name, engine::Vec3 at,
                            std::string text, const TextStyle& style) {
     engine::GameObject& o = world_point(w, parent, std::move(name), at);
-    auto& l = o.add<engine::Label>();
-    l.set_text(std::move(text));
-    l.font_size = style.size;
-    l.color = style.color;
-    l.align = style.align;
-    l.bold = style.bold;
-    return l;
+    return styled_label(o, std::move(text), style);
 }
 
 engine::GameObject& world_point(engine::World& w, engine::GameObject* parent, std::string name, engine::Vec3 at) {
