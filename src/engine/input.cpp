@@ -163,11 +163,27 @@ void InputRouter::on_move(const Event& e) {
     p->at = e.at;
     if (!p->primary) return;
     if (p->control != nullptr) {
+        if (p->control->get<Slider>() == nullptr && p->control->get<ScrollView>() == nullptr) {
+            // A press on a button in a list becomes a scroll of the list once it travels: the
+            // list takes the press over, and the button is not clicked at the release.
+            const Vec2 moved = e.at - p->down_at;
+            if (std::hypot(moved.x, moved.y) > drag_threshold) {
+                for (GameObject* a = p->control->parent(); a != nullptr; a = a->parent()) {
+                    if (a->get<ScrollView>() != nullptr) {
+                        p->control = a;
+                        break;
+                    }
+                }
+            }
+        }
         if (auto* s = p->control->get<Slider>()) {
             slide(*s, *p->control, e.at);
         } else if (auto* sv = p->control->get<ScrollView>()) {
-            const float h = sv->content_height > 0 ? sv->content_height : screen_rect(*p->control).h * 2;
-            sv->vertical_position = std::clamp(sv->vertical_position - delta.y / h, 0.0f, 1.0f);
+            // The content follows the finger: the position moves by the drag over the overflow.
+            // Content that fits the view is all in sight, which counts as scrolled to the bottom.
+            const float overflow = scroll_overflow(*p->control, screen_rect(*p->control));
+            sv->vertical_position =
+                overflow > 0 ? std::clamp(sv->vertical_position - delta.y / overflow, 0.0f, 1.0f) : 0.0f;
         }
         return;
     }

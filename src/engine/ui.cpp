@@ -15,17 +15,49 @@ bool on_screen(const GameObject& object) {
     return false;
 }
 
-ScreenRect screen_rect(const GameObject& object) {
+ScreenRect place_in(const GameObject& object, const ScreenRect& parent) {
     if (object.get<Canvas>() != nullptr || object.parent() == nullptr) {
         Vec2 s = object.world().screen_size();
         return {0, 0, s.x, s.y};
     }
-    ScreenRect parent = screen_rect(*object.parent());
     const RectBox* box = object.get<RectBox>();
     if (box == nullptr) return parent;  // a plain grouping object takes its parent's rect
     const float ax = parent.x + box->anchor.x * parent.w + box->anchored_position.x;
     const float ay = parent.y + box->anchor.y * parent.h + box->anchored_position.y;
     return {ax - box->pivot.x * box->size.x, ay - box->pivot.y * box->size.y, box->size.x, box->size.y};
+}
+
+float scroll_overflow(const GameObject& view, const ScreenRect& rect) {
+    const auto* sv = view.get<ScrollView>();
+    if (sv == nullptr) return 0;
+    float content = sv->content_height;
+    if (content <= 0) {
+        // The children's extent, from the top of the view down.
+        float lo = rect.y + rect.h;
+        float hi = rect.y + rect.h;
+        for (const GameObject* c : view.children()) {
+            if (!c->active_self()) continue;
+            const ScreenRect cr = place_in(*c, rect);
+            lo = std::min(lo, cr.y);
+            hi = std::max(hi, cr.y + cr.h);
+        }
+        content = hi - lo;
+    }
+    return std::max(0.0f, content - rect.h);
+}
+
+float scroll_shift(const GameObject& view, const ScreenRect& rect) {
+    const auto* sv = view.get<ScrollView>();
+    if (sv == nullptr) return 0;
+    return (1 - std::clamp(sv->vertical_position, 0.0f, 1.0f)) * scroll_overflow(view, rect);
+}
+
+ScreenRect screen_rect(const GameObject& object) {
+    if (object.get<Canvas>() != nullptr || object.parent() == nullptr) return place_in(object, {});
+    const GameObject& parent = *object.parent();
+    ScreenRect inner = screen_rect(parent);
+    inner.y += scroll_shift(parent, inner);
+    return place_in(object, inner);
 }
 
 float group_alpha(const GameObject& object) {

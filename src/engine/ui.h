@@ -30,9 +30,16 @@ struct ScreenRect {
     Vec2 center() const { return {x + w / 2, y + h / 2}; }
 };
 
-// The rect of a screen object (its RectBox placed in its parents' rects); nullopt-like empty rect
-// with w = h = 0 when the object has no RectBox.
+// The rect of a screen object: its RectBox placed in its parents' rects, moved by the scroll of
+// any scroll view above it (so taps land where the renderer draws). An object without a RectBox
+// takes its parent's rect.
 ScreenRect screen_rect(const GameObject& object);
+// The rect `object` occupies inside a parent laid out at `parent` (no scrolling applied).
+ScreenRect place_in(const GameObject& object, const ScreenRect& parent);
+// How much taller than the view (laid out at `rect`) its content is; 0 when it all fits.
+float scroll_overflow(const GameObject& view, const ScreenRect& rect);
+// How far a scroll view laid out at `rect` moves its children up at its current position.
+float scroll_shift(const GameObject& view, const ScreenRect& rect);
 // True when the object sits under a Canvas.
 bool on_screen(const GameObject& object);
 

@@ -142,3 +142,56 @@ TEST(Slider, NotifiesOnChangeOnlyAndCanBeSetSilently) {
     EXPECT_EQ(seen, (std::vector<float>{12, 50}));
     EXPECT_EQ(s.value(), 0);
 }
+
+namespace {
+
+// A scroll view 200 high on a canvas, holding a column of three 100-high buttons (300 of content).
+struct ScrollFixture : ::testing::Test {
+    TestWorld t;
+    ScrollView* view = nullptr;
+    std::vector<int> clicks = std::vector<int>(3, 0);
+
+    void SetUp() override {
+        auto& canvas = t.w().create("Canvas");
+        canvas.add<Canvas>();
+        auto& v = t.w().create("List", &canvas);
+        auto& vb = v.add<RectBox>();
+        vb.size = {200, 200};  // centred: y from 260 to 460
+        view = &v.add<ScrollView>();
+        for (int i = 0; i < 3; ++i) {
+            auto& row = t.w().create("Row" + std::to_string(i), &v);
+            auto& rb = row.add<RectBox>();
+            rb.anchor = {0.5f, 1};
+            rb.pivot = {0.5f, 1};
+            rb.anchored_position = {0, -100.0f * static_cast<float>(i)};
+            rb.size = {200, 100};
+            row.add<Image>();
+            row.add<Button>().add_on_click([this, i] { ++clicks[static_cast<std::size_t>(i)]; });
+        }
+        t.frames(1);
+    }
+};
+
+}  // namespace
+
+TEST_F(ScrollFixture, TapsLandOnTheRowDrawnUnderTheFingerAfterScrolling) {
+    t.tap_at({640, 300});  // the lower half of the view: the second row at the top position
+    EXPECT_EQ(clicks, (std::vector<int>{0, 1, 0}));
+    view->vertical_position = 0;  // scrolled to the bottom: the content moved up by 100
+    t.tap_at({640, 300});
+    EXPECT_EQ(clicks, (std::vector<int>{0, 1, 1}));
+}
+
+TEST_F(ScrollFixture, DraggingMovesTheContentWithTheFingerAndStopsAtTheEnds) {
+    auto& in = t.w().input();
+    in.pointer_down(0, {640, 300}, true);
+    in.pointer_move(0, {640, 320});  // past the threshold: the list takes the press over
+    in.pointer_move(0, {640, 370});  // 70 in all of the 100 of overflow
+    t.frames(1);
+    EXPECT_FLOAT_EQ(view->vertical_position, 0.3f);
+    in.pointer_move(0, {640, 600});
+    in.pointer_up(0, {640, 600});
+    t.frames(1);
+    EXPECT_FLOAT_EQ(view->vertical_position, 0.0f);
+    EXPECT_EQ(clicks, (std::vector<int>{0, 0, 0}));  // a scroll is not a click
+}

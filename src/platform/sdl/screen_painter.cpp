@@ -25,17 +25,7 @@ Color greyed_out(Color c) {
 
 }  // namespace
 
-Rect ScreenPainter::layout(const GameObject& o, const Rect& parent) {
-    if (o.get<engine::Canvas>() != nullptr || o.parent() == nullptr) {
-        const engine::Vec2 s = o.world().screen_size();
-        return {0, 0, s.x, s.y};
-    }
-    const auto* box = o.get<engine::RectBox>();
-    if (box == nullptr) return parent;
-    const float ax = parent.x + box->anchor.x * parent.w + box->anchored_position.x;
-    const float ay = parent.y + box->anchor.y * parent.h + box->anchored_position.y;
-    return {ax - box->pivot.x * box->size.x, ay - box->pivot.y * box->size.y, box->size.x, box->size.y};
-}
+Rect ScreenPainter::layout(const GameObject& o, const Rect& parent) { return engine::place_in(o, parent); }
 
 void ScreenPainter::draw_canvas(const GameObject& canvas) {
     clips_.clear();
@@ -77,7 +67,7 @@ void ScreenPainter::node(const GameObject& o, const Rect& parent, float alpha, c
     Rect inner = r;
     const auto* sv = o.get<engine::ScrollView>();
     if (sv != nullptr) {
-        inner.y += scroll_shift(o, *sv, r);
+        inner.y += engine::scroll_shift(o, r);
         clips_.push_back(r);
         p_.clip(&clips_.back());
     }
@@ -194,22 +184,6 @@ void ScreenPainter::bar(const engine::ProgressBar& b, const Rect& r, float alpha
     p_.fill_rounded(back, rad, with_alpha(b.back, alpha));
     const float t = std::clamp(b.fraction, 0.0f, 1.0f);
     if (t > 0) p_.fill_rounded({back.x, back.y, std::max(back.h, back.w * t), back.h}, rad, with_alpha(b.fill, alpha));
-}
-
-float ScreenPainter::scroll_shift(const GameObject& o, const engine::ScrollView& sv, const Rect& r) const {
-    float content = sv.content_height;
-    if (content <= 0) {
-        float lo = r.y + r.h, hi = r.y + r.h;
-        for (const GameObject* c : o.children()) {
-            if (!c->active_self()) continue;
-            const Rect cr = layout(*c, r);
-            lo = std::min(lo, cr.y);
-            hi = std::max(hi, cr.y + cr.h);
-        }
-        content = hi - lo;
-    }
-    const float overflow = std::max(0.0f, content - r.h);
-    return (1 - std::clamp(sv.vertical_position, 0.0f, 1.0f)) * overflow;
 }
 
 }  // namespace platform

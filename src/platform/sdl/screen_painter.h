@@ -34,7 +34,6 @@ private:
     void slider(const engine::Slider& s, const Rect& r, float alpha, bool greyed);
     void text_field(const engine::GameObject& o, const engine::TextField& f, const Rect& r, float alpha);
     void bar(const engine::ProgressBar& b, const Rect& r, float alpha);
-    float scroll_shift(const engine::GameObject& o, const engine::ScrollView& sv, const Rect& r) const;
 
     Painter& p_;
     TextCache& text_;
