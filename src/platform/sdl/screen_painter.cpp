@@ -116,20 +116,32 @@ void ScreenPainter::label(const engine::Label& l, const Rect& r, float alpha, bo
     if (img == nullptr || !img->texture) return;
     const float limit = r.w * p_.viewport().scale + 1;
     if (r.w <= 0 || static_cast<float>(img->w) <= limit) return draw_text(p_, img, r, l.align, a);
-    // Too wide for its rect: words wrap onto more lines; a single word is drawn narrower.
+    // Too wide for its rect: drawn smaller on one line, or with its words wrapped onto lines
+    // that fit the rect (smaller too when the lines are taller than the rect), whichever keeps the
+    // text larger. Either way it stays inside its rect.
+    const TextImage* shown = img;
+    float k = r.w / text_size(p_, *img).x;
     if (l.text().find(' ') != std::string::npos) {
-        const TextImage* wrapped = text_.get(l.text(), text_style(p_, l.font_size, l.color, l.bold, r.w));
+        TextStyle style = text_style(p_, l.font_size, l.color, l.bold, r.w);
+        style.wrap_align = l.align == engine::TextAlign::left    ? TTF_WRAPPED_ALIGN_LEFT
+                           : l.align == engine::TextAlign::right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                                 : TTF_WRAPPED_ALIGN_CENTER;
+        const TextImage* wrapped = text_.get(l.text(), style);
         if (wrapped != nullptr && wrapped->texture && static_cast<float>(wrapped->w) <= limit) {
-            return draw_text(p_, wrapped, r, l.align, a);
+            const float lines_h = text_size(p_, *wrapped).y;
+            const float kw = r.h > 0 && lines_h > r.h ? r.h / lines_h : 1.0f;
+            if (kw >= k) {
+                shown = wrapped;
+                k = kw;
+            }
         }
     }
-    const engine::Vec2 s = text_size(p_, *img);
-    const float k = std::max(0.5f, r.w / s.x);
+    const engine::Vec2 s = text_size(p_, *shown);
     const float w = s.x * k, h = s.y * k;
     float x = r.x + (r.w - w) / 2;
     if (l.align == engine::TextAlign::left) x = r.x;
     if (l.align == engine::TextAlign::right) x = r.x + r.w - w;
-    p_.draw_texture(img->texture.get(), {x, r.y + (r.h - h) / 2, w, h}, a);
+    p_.draw_texture(shown->texture.get(), {x, r.y + (r.h - h) / 2, w, h}, a);
 }
 
 void ScreenPainter::slider(const engine::Slider& s, const Rect& r, float alpha, bool greyed) {

@@ -46,7 +46,8 @@ TTF_Font* TextCache::font(int px, bool bold) {
 std::shared_ptr<TextImage> TextCache::lookup(std::string_view text, const TextStyle& style) {
     key_.assign(text);
     key_.push_back('\0');
-    const int parts[] = {style.px, style.bold ? 1 : 0, style.color.r, style.color.g, style.color.b, style.wrap_px};
+    const int parts[] = {style.px, style.bold ? 1 : 0, style.color.r, style.color.g, style.color.b, style.wrap_px,
+                         style.wrap_align};
     for (int p : parts) key_.append(std::to_string(p)).push_back(',');
     auto it = images_.find(key_);
     if (it != images_.end()) {
@@ -58,6 +59,8 @@ std::shared_ptr<TextImage> TextCache::lookup(std::string_view text, const TextSt
     img->last_used = frame_;
     if (TTF_Font* f = font(style.px, style.bold); f != nullptr && !text.empty()) {
         const SDL_Color c{style.color.r, style.color.g, style.color.b, 255};
+        // Fonts are shared between styles: the alignment is set for each text.
+        TTF_SetFontWrappedAlign(f, style.wrap_align);
         SurfacePtr s(TTF_RenderUTF8_Blended_Wrapped(f, img->text.c_str(), c,
                                                      static_cast<Uint32>(std::max(0, style.wrap_px))));
         if (s) {

@@ -21,9 +21,10 @@ struct TextStyle {
     bool bold = false;
     SDL_Color color{255, 255, 255, 255};  // alpha is applied when drawing, not here
     int wrap_px = 0;                 // 0: break lines at newlines only
+    int wrap_align = TTF_WRAPPED_ALIGN_LEFT;  // where wrapped lines sit: TTF_WRAPPED_ALIGN_*
     friend bool operator==(const TextStyle& a, const TextStyle& b) {
         return a.px == b.px && a.bold == b.bold && a.color.r == b.color.r && a.color.g == b.color.g &&
-               a.color.b == b.color.b && a.wrap_px == b.wrap_px;
+               a.color.b == b.color.b && a.wrap_px == b.wrap_px && a.wrap_align == b.wrap_align;
     }
 };
 
@@ -35,7 +36,7 @@ struct TextImage {
     long last_used = 0;
 };
 
-// Text drawn once per distinct (text, size, colour, wrap) and kept as a texture. A label whose
+// Text drawn once per distinct (text, size, colour, wrap, line alignment) and kept as a texture. A label whose
 // revision and style did not change finds its texture without hashing its text, so an unchanged
 // label costs one comparison a frame. Textures unused for a while are dropped, so a countdown
 // that shows a new text every second does not grow the cache without end.
