@@ -47,6 +47,8 @@ struct UpgradeMenu {
     engine::PanelGroup* overlay = nullptr;   // trainingTroopsHolder
     engine::ProgressBar* overlay_bar = nullptr;
     engine::Button* close_button = nullptr;
+    // The captions and values of "Upgrade to level" and "Upgrade time".
+    std::array<engine::GameObject*, 4> next_upgrade_lines{};
 };
 
 // One barracks' training menu (training_menus.cpp). The panel carries the barracks' manager and

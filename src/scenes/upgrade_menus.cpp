@@ -11,6 +11,7 @@
 #include "scenes/layout.h"
 #include "scenes/scene_data.h"
 #include "scenes/style.h"
+#include "scenes/top_level_lines.h"
 
 // The six upgrade menus: the building's level now and next, what the next level brings, how long
 // the upgrade takes, its wood price and the upgrade button. While an upgrade runs, an overlay
@@ -78,6 +79,8 @@ UpgradeMenu build_menu(GameParts& p, const UpgradeMenuRow& row, engine::Color ac
     m.bonus = &stat_line(w, s, "Bonus", -50, "Attack bonus", std::string(row.first.bonus));
     m.next_level2 = &stat_line(w, s, "UpgradeTo", -90, "Upgrade to level", "2");
     m.timer = &stat_line(w, s, "Time", -130, "Upgrade time", "00:00:00");
+    m.next_upgrade_lines = {s.child("UpgradeToCaption"), &m.next_level2->game_object(), s.child("TimeCaption"),
+                            &m.timer->game_object()};
 
     // The price and the button, and the overlay that covers both while the upgrade runs.
     engine::GameObject& cost = ui_group(w, panel, "Cost", pinned(0.5f, 0, -150, 40, 240, 64));
@@ -152,6 +155,10 @@ Level& wire_building(GameParts& p, UpgradeMenu& m, engine::Label* building_level
         return static_cast<float>(table->upgrades[static_cast<std::size_t>(l - 1)].seconds);
     };
     progress.bars = {timer.bar, m.overlay_bar};
+
+    auto& top = m.panel->add<TopLevelHidesNextUpgrade>();
+    top.level = &level;
+    top.lines = m.next_upgrade_lines;
 
     m.close_button->add_on_click(closer(p, *m.group));
     return level;

@@ -160,6 +160,39 @@ TEST(UpgradeRoad, RestartMidUpgradeKeepsItsOverlayAndTimer) {
     EXPECT_EQ(g.get<engine::Label>("Canvas/WheatUpgradeMenu/Stats/CapacityValue").text(), "600 +");
 }
 
+TEST(UpgradeRoad, TopLevelMenuHasNoLinesAboutANextUpgrade) {
+    Game g(0, 1e7);
+    g.store.set_int(keys::kLevelTenkaido, 28);
+    g.restart();
+    const char* lines[] = {"Canvas/TenkaidoUpgradeMenu/Stats/UpgradeToCaption",
+                           "Canvas/TenkaidoUpgradeMenu/Stats/UpgradeToValue",
+                           "Canvas/TenkaidoUpgradeMenu/Stats/TimeCaption", "Canvas/TenkaidoUpgradeMenu/Stats/TimeValue"};
+    for (const char* line : lines) EXPECT_TRUE(g.shown(line)) << line;
+    EXPECT_EQ(g.text("Canvas/TenkaidoUpgradeMenu/Stats/TimeValue"), "13:53:20");
+
+    // The last upgrade ends while the game runs (after a pause that lasted most of it).
+    g.select("Empire/Tenkaido");
+    g.tap("Empire/Tenkaido/Buttons/UpgradeButton");
+    g.tap("Canvas/TenkaidoUpgradeMenu/UpgradeButton");
+    ASSERT_EQ(g.store.get_int(keys::kUpgradeFlagTenkaido), 1);
+    g.w().pause(true);
+    g.away(49990);
+    g.w().pause(false);
+    g.run_for(11);
+    ASSERT_EQ(g.store.get_int(keys::kLevelTenkaido), 29);
+    EXPECT_EQ(g.text("Canvas/TenkaidoUpgradeMenu/CurrentLevel/Value"), "30 (MAX)");
+    for (const char* line : lines) EXPECT_FALSE(g.shown(line)) << line;
+    EXPECT_TRUE(g.shown("Canvas/TenkaidoUpgradeMenu/Stats/BonusValue"));
+
+    // And from the first frame of a later start.
+    g.w().quit();
+    g.restart();
+    g.frames(1);
+    for (const char* line : lines) EXPECT_FALSE(g.shown(line)) << line;
+    EXPECT_TRUE(g.shown("Canvas/ShirotsoUpgradeMenu/Stats/TimeValue"));
+    EXPECT_EQ(g.errors(), 0) << g.error_lines();
+}
+
 TEST(TrainingRoad, OrderPaidTrainedAndCredited) {
     Game g(1000, 0);
     g.select("Empire/Misaki");
