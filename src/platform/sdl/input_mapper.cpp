@@ -140,7 +140,7 @@ engine::Button* close_button_in(const engine::GameObject& o) {
     for (const engine::GameObject* c : o.children()) {
         if (!c->active_self()) continue;
         if (c->name() == "CloseButton") {
-            if (auto* b = c->get<engine::Button>(); b != nullptr && b->clickable()) return b;
+            if (auto* b = c->get<engine::Button>()) return b;
         }
         if (engine::Button* b = close_button_in(*c)) return b;
     }
@@ -162,7 +162,9 @@ bool close_top_panel(engine::World& world) {
     for (const engine::GameObject* root : world.roots()) {
         if (!root->destroyed()) panels_with_close(*root, last);
     }
-    if (last == nullptr) return false;
+    // A top panel whose close button cannot be pressed yet (a reward popup's first seconds) keeps
+    // Escape from reaching the panel under it, as it would keep a finger from it.
+    if (last == nullptr || !last->clickable()) return false;
     last->click();
     return true;
 }

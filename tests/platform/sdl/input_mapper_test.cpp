@@ -179,6 +179,35 @@ TEST_F(InputMapperTest, EscapeClicksTheCloseButtonOfTheTopmostOpenPanel) {
     EXPECT_FALSE(platform::close_top_panel(t.w()));
 }
 
+TEST_F(InputMapperTest, EscapeWaitsWhileTheTopPanelCannotBeClosedYet) {
+    // A menu, and over it a popup whose close button is held back for its first seconds.
+    int menu_closes = 0, popup_closes = 0;
+    engine::Button* popup_close = nullptr;
+    for (int* closes : {&menu_closes, &popup_closes}) {
+        auto& root = t.w().create(closes == &menu_closes ? "Menu" : "Popup", scene.canvas);
+        root.add<engine::RectBox>();
+        engine::PanelGroup* group = &root.add<engine::PanelGroup>();
+        auto& close = t.w().create("CloseButton", &root);
+        close.add<engine::RectBox>();
+        engine::Button& b = close.add<engine::Button>();
+        b.add_on_click([closes, group] {
+            ++*closes;
+            group->close();
+        });
+        popup_close = &b;
+    }
+    popup_close->interactable = false;
+    mapper.handle(key(SDLK_ESCAPE));
+    EXPECT_EQ(popup_closes, 0);
+    EXPECT_EQ(menu_closes, 0);
+    popup_close->interactable = true;
+    mapper.handle(key(SDLK_ESCAPE));
+    EXPECT_EQ(popup_closes, 1);
+    EXPECT_EQ(menu_closes, 0);
+    mapper.handle(key(SDLK_ESCAPE));
+    EXPECT_EQ(menu_closes, 1);
+}
+
 TEST_F(InputMapperTest, TypingReachesTheFocusedFieldOnly) {
     auto& f = t.w().create("Name", scene.canvas);
     f.add<engine::RectBox>().size = {300, 50};
