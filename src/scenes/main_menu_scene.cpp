@@ -94,6 +94,15 @@ void build_main_menu_scene(engine::World& w) {
         if (auto* h = holder(*world)) h->GetUsername();
     });
     skip.add_on_click([s = &skip_step] { s->RemoveCreateUser(); });
+    // The name step runs once: the game scene opens only in the next frame, and a second press
+    // before it (a double click on a slow frame) would count the flag past 1, which brings the
+    // name panel back at every later start.
+    auto done = [c = &confirm, s = &skip] {
+        c->interactable = false;
+        s->interactable = false;
+    };
+    confirm.add_on_click(done);
+    skip.add_on_click(done);
 }
 
 }  // namespace scenes

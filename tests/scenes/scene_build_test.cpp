@@ -166,6 +166,34 @@ TEST(MainMenu, SkipStoresTheDefaultNameWhateverWasTyped) {
     EXPECT_EQ(g.text("Canvas/TopBar/PlayerName/Text"), "Unknown Kaido");
 }
 
+TEST(MainMenu, PressesBeforeTheGameOpensCountOnce) {
+    // Two presses in one frame, as a double click on a slow frame: the first one is the name step.
+    struct Case {
+        const char* first;
+        const char* second;
+        const char* name;
+    };
+    for (const Case& c : {Case{"SkipButton", "SkipButton", "Unknown Kaido"}, Case{"ConfirmButton", "ConfirmButton", "Aiko"},
+                          Case{"ConfirmButton", "SkipButton", "Aiko"}}) {
+        SCOPED_TRACE(std::string(c.first) + " then " + c.second);
+        SceneWorld g;
+        g.open(scenes::kMainMenuScene);
+        g.tap("Canvas/NamePanel/Card/UsernameInputField");
+        g.type("Aiko");
+        for (const char* button : {c.first, c.second}) {
+            const engine::Vec2 at = g.screen_point(std::string("Canvas/NamePanel/") + button);
+            g.w().input().pointer_down(0, at, false);
+            g.w().input().pointer_up(0, at);
+        }
+        g.frames(3);
+        ASSERT_EQ(g.w().scene_name(), "Game");
+        EXPECT_EQ(g.store.get_int(keys::kRemoveCreateUsername), 1);
+        EXPECT_EQ(g.store.get_string(keys::kUsername), c.name);
+        g.restart();
+        EXPECT_EQ(g.w().scene_name(), "Game");
+    }
+}
+
 TEST(MainMenu, LongNameIsCutOnACharacterBoundary) {
     SceneWorld g;
     g.open(scenes::kMainMenuScene);
