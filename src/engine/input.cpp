@@ -156,6 +156,20 @@ void InputRouter::on_down(const Event& e) {
     pointers_.push_back(p);
 }
 
+bool InputRouter::scroll_by_wheel(Vec2 at, float steps) {
+    // Over a scroll view (or a control in one) the wheel scrolls it, a notch up showing what is
+    // above; elsewhere it zooms.
+    GameObject* view = screen_control_at(at);
+    while (view != nullptr && view->get<ScrollView>() == nullptr) view = view->parent();
+    if (view == nullptr) return false;
+    constexpr float kUnitsPerStep = 60;
+    auto* sv = view->get<ScrollView>();
+    const float overflow = scroll_overflow(*view, screen_rect(*view));
+    sv->vertical_position =
+        overflow > 0 ? std::clamp(sv->vertical_position + steps * kUnitsPerStep / overflow, 0.0f, 1.0f) : 0.0f;
+    return true;
+}
+
 void InputRouter::on_move(const Event& e) {
     Pointer* p = pointer(e.id);
     if (p == nullptr) return;
@@ -225,6 +239,7 @@ void InputRouter::handle(const Event& e) {
         case Type::move: on_move(e); break;
         case Type::up: on_up(e); break;
         case Type::wheel:
+            if (scroll_by_wheel(e.at, e.amount)) break;
             if (Camera* cam = active_camera()) {
                 if (auto* ctl = cam->game_object().get<TouchCameraController>(); ctl && ctl->enabled()) {
                     ctl->zoom_by(std::pow(0.9f, e.amount));

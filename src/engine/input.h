@@ -77,6 +77,7 @@ private:
     void handle(const Event& e);
     void on_down(const Event& e);
     void on_move(const Event& e);
+    bool scroll_by_wheel(Vec2 at, float steps);
     void on_up(const Event& e);
     void set_drag_flags(bool on);
     void pan_cameras(Vec2 screen_delta);

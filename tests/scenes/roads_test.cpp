@@ -335,5 +335,28 @@ TEST(FirstRun, MessageReadToTheEndThenTheGiftComesOnce) {
     EXPECT_EQ(g.store.get_float(keys::kTotalPower), 500);
 }
 
+TEST(FirstRun, MouseWheelScrollsTheRulesToTheirEnd) {
+    SceneWorld g;
+    g.store.set_int(keys::kRemoveCreateUsername, 1);
+    g.open(scenes::kMainMenuScene);
+    ASSERT_TRUE(g.shown("Canvas/WelcomeMessage"));
+    const float zoom = g.at("Main Camera").get<engine::Camera>()->view_height;
+    const engine::Vec2 over = g.screen_point("Canvas/WelcomeMessage/Rules");
+    auto& rules = g.get<engine::ScrollView>("Canvas/WelcomeMessage/Rules");
+    // A notch up at the top goes nowhere; notches down read on.
+    g.w().input().wheel(1, over);
+    g.frames(1);
+    EXPECT_EQ(rules.vertical_position, 1);
+    g.w().input().wheel(-1, over);
+    g.frames(1);
+    EXPECT_LT(rules.vertical_position, 1);
+    EXPECT_FALSE(g.get<engine::Button>("Canvas/WelcomeMessage/OkButton").clickable());
+    for (int i = 0; i < 10; ++i) g.w().input().wheel(-1, over);
+    g.frames(1);
+    EXPECT_EQ(rules.vertical_position, 0);
+    EXPECT_TRUE(g.get<engine::Button>("Canvas/WelcomeMessage/OkButton").clickable());
+    EXPECT_EQ(g.at("Main Camera").get<engine::Camera>()->view_height, zoom);
+}
+
 }  // namespace
 }  // namespace scenes_test
