@@ -266,7 +266,13 @@ void InputRouter::handle(const Event& e) {
                 focused_->set_text(std::move(t));
             }
             break;
-        case Type::submit: focus_field(nullptr); break;
+        case Type::submit:
+            if (TextField* f = focused_) {
+                auto handlers = f->on_submit;
+                focus_field(nullptr);
+                for (auto& h : handlers) h();
+            }
+            break;
     }
 }
 

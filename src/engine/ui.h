@@ -115,6 +115,8 @@ public:
     std::string placeholder;
     std::size_t character_limit = 0;  // bytes, cut on a character boundary; 0: none
     std::vector<std::function<void(const std::string&)>> on_value_changed;
+    // Enter in the field: it loses the focus, then these run.
+    std::vector<std::function<void()>> on_submit;
     bool selected() const { return selected_; }
 
 private:

@@ -103,6 +103,8 @@ void build_main_menu_scene(engine::World& w) {
     };
     confirm.add_on_click(done);
     skip.add_on_click(done);
+    // Enter in the field does what Start does (and nothing while Start cannot be pressed).
+    field.on_submit.push_back([c = &confirm] { c->click(); });
 }
 
 }  // namespace scenes

@@ -154,6 +154,22 @@ TEST(MainMenu, TypedNameIsStoredAndShownInTheGame) {
     EXPECT_EQ(g.text("Canvas/TopBar/PlayerName/Text"), "Aiko");
 }
 
+TEST(MainMenu, EnterInTheFieldStartsAsStartDoesAndNotWithAnEmptyName) {
+    SceneWorld g;
+    g.open(scenes::kMainMenuScene);
+    g.tap("Canvas/NamePanel/Card/UsernameInputField");
+    g.w().input().submit();
+    g.frames(3);
+    EXPECT_EQ(g.w().scene_name(), "MainMenu");  // an empty field cannot be confirmed
+    g.tap("Canvas/NamePanel/Card/UsernameInputField");
+    g.type("Aiko");
+    g.w().input().submit();
+    g.frames(3);
+    EXPECT_EQ(g.w().scene_name(), "Game");
+    EXPECT_EQ(g.store.get_string(keys::kUsername), "Aiko");
+    EXPECT_EQ(g.store.get_int(keys::kRemoveCreateUsername), 1);
+}
+
 TEST(MainMenu, SkipStoresTheDefaultNameWhateverWasTyped) {
     SceneWorld g;
     g.open(scenes::kMainMenuScene);
