@@ -1,11 +1,11 @@
-#include "app/script/screen_point.h"
+#include "engine/screen_point.h"
 
 #include "engine/input.h"
 #include "engine/ui.h"
 #include "engine/world.h"
 #include "engine/world_objects.h"
 
-namespace app::script {
+namespace engine {
 
 namespace {
 
@@ -25,6 +25,11 @@ std::string names_of(const std::vector<engine::GameObject*>& objects) {
 }
 
 }  // namespace
+
+bool seen(const engine::GameObject& object) {
+    if (!object.active_in_hierarchy()) return false;
+    return !engine::on_screen(object) || engine::group_alpha(object) > 0;
+}
 
 engine::GameObject* object_at(const engine::World& world, std::string_view path, std::string* why) {
     if (engine::GameObject* o = world.find_path(path)) return o;
@@ -80,4 +85,4 @@ std::optional<engine::Vec2> screen_point(engine::World& world, const engine::Gam
     return at;
 }
 
-}  // namespace app::script
+}  // namespace engine
