@@ -7,9 +7,11 @@
 
 #include "engine/math.h"
 #include "engine/ui.h"
-#include "platform/sdl/viewport.h"
+#include "drawing/viewport.h"
 
 namespace platform {
+
+using drawing::Viewport;
 
 using Rect = engine::ScreenRect;  // logical units, bottom-left corner, y up
 

@@ -6,7 +6,7 @@
 
 #include "platform/sdl/text_cache.h"
 #include "platform/sdl/tweens.h"
-#include "platform/sdl/viewport.h"
+#include "drawing/viewport.h"
 
 namespace engine {
 class World;
@@ -15,6 +15,8 @@ class GameObject;
 }  // namespace engine
 
 namespace platform {
+
+using drawing::Viewport;
 
 class Painter;
 

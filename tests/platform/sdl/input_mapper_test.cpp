@@ -28,7 +28,7 @@ TEST(Viewport, WindowPixelsBecomeLogicalUnitsThroughTheLetterbox) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
-        const auto v = platform::Viewport::fit({1280, 720}, c.w, c.h);
+        const auto v = drawing::Viewport::fit({1280, 720}, c.w, c.h);
         const Vec2 got = v.to_logical(c.px, c.py);
         EXPECT_NEAR(got.x, c.logical.x, 0.01);
         EXPECT_NEAR(got.y, c.logical.y, 0.01);
