@@ -1,20 +1,17 @@
 #pragma once
 
-#include <string_view>
-
 #include "engine/math.h"
-#include "engine/preference_store.h"
+#include "frontend/mute_switch.h"
 #include "platform/sdl/painter.h"
 
 namespace platform {
 
-// The sound switch is the front end's own overlay in the top-right corner; the choice is kept in
-// the save under a key of ours (integer 0 or 1), beside the game's keys.
-inline constexpr std::string_view kMutedKey = "Settings.Muted";
+using frontend::is_muted;
+using frontend::kMutedKey;
+using frontend::mute_button_rect;
+using frontend::toggle_muted;
 
-Rect mute_button_rect(engine::Vec2 logical_size);
-bool is_muted(const engine::PreferenceStore& store);
-void toggle_muted(engine::PreferenceStore& store);
+// The sound switch's picture; its place and state are shared by the front ends.
 void draw_mute_button(Painter& p, engine::Vec2 logical_size, bool muted);
 
 }  // namespace platform

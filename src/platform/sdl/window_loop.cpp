@@ -5,7 +5,7 @@
 
 #include "engine/world.h"
 #include "platform/sdl/app_icon.h"
-#include "platform/sdl/app_lifecycle.h"
+#include "frontend/app_lifecycle.h"
 #include "platform/sdl/frontend.h"
 #include "platform/sdl/input_mapper.h"
 #include "platform/sdl/mute_button.h"
@@ -85,7 +85,7 @@ int run_window(engine::World& world, const PlayOptions& options) {
             SDL_StopTextInput();
             SoundPlayer sound;
             InputMapper input(world);
-            AppLifecycle life(world);
+            frontend::AppLifecycle life(world);
             int ww = 0, wh = 0;
             SDL_GetWindowSize(window.get(), &ww, &wh);
             input.set_window_size(ww, wh);

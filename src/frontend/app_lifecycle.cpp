@@ -1,14 +1,15 @@
-#include "platform/sdl/app_lifecycle.h"
+#include "frontend/app_lifecycle.h"
 
 #include "engine/world.h"
 
-namespace platform {
+namespace frontend {
 
 void AppLifecycle::hidden() {
     minimised_ = true;
     if (paused_) return;
     paused_ = true;
     world_.pause(true);
+    world_.store().save();
 }
 
 bool AppLifecycle::shown() {
@@ -25,4 +26,4 @@ void AppLifecycle::focus(bool on) {
     world_.focus(on);
 }
 
-}  // namespace platform
+}  // namespace frontend

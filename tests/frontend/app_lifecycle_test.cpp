@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/sdl/app_lifecycle.h"
+#include "frontend/app_lifecycle.h"
 #include "support/test_world.h"
 
 namespace {
@@ -17,13 +17,15 @@ TEST(AppLifecycle, EachChangeReachesTheGameOnceWhateverSdlRepeats) {
     testing_support::TestWorld t;
     auto& r = t.w().create("Recorder").add<Recorder>();
     t.frames(1);
-    platform::AppLifecycle life(t.w());
+    frontend::AppLifecycle life(t.w());
 
     life.focus(true);   // the window opens with the focus
     life.focus(true);
     EXPECT_FALSE(life.shown());  // shown at start: no pause to end
+    const int saves = t.store.save_count();
     life.hidden();      // minimised: SDL says minimised and hidden
     life.hidden();
+    EXPECT_EQ(t.store.save_count(), saves + 1);  // the pause flushes the save, once
     EXPECT_TRUE(life.minimised());
     life.focus(false);
     EXPECT_TRUE(life.shown());  // restored: shown and restored

@@ -1,9 +1,9 @@
-#include "platform/sdl/tone_synth.h"
+#include "frontend/tone_synth.h"
 
 #include <array>
 #include <cmath>
 
-namespace platform {
+namespace frontend {
 
 namespace {
 
@@ -74,4 +74,4 @@ std::vector<float> synthesize_clip(std::string_view clip, int rate) {
     return out;
 }
 
-}  // namespace platform
+}  // namespace frontend

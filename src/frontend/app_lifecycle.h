@@ -6,11 +6,12 @@ namespace engine {
 class World;
 }
 
-namespace platform {
+namespace frontend {
 
-// The window's lifecycle as the game hears it: minimised or hidden is the pause (true), shown
-// again is the pause (false), focus lost and gained; each once per change, however often SDL
-// repeats its events.
+// A window's or a page's lifecycle as the game hears it: minimised or hidden is the pause (true),
+// then the save is flushed, since a hidden game may be ended by the system without another word;
+// shown again is the pause (false), focus lost and gained; each once per change, however often
+// the platform repeats its events.
 class AppLifecycle {
 public:
     explicit AppLifecycle(engine::World& world) : world_(world) {}
@@ -28,4 +29,4 @@ private:
     std::optional<bool> focused_;  // none yet
 };
 
-}  // namespace platform
+}  // namespace frontend
