@@ -39,6 +39,12 @@ struct FontMetrics {
     int line_skip = 0;  // from one line's top to the next one's
 };
 
+struct TextExtent {
+    int w = 0;
+    int h = 0;
+    friend bool operator==(const TextExtent&, const TextExtent&) = default;
+};
+
 // Lines of text placed in a box of output pixels (origin at the box's top left, y down), laid out
 // by the drawing layer from the back end's own measurements. A back end draws each line with its
 // top-left corner at (x, y) in the box, then the box stretched over the destination rect.
@@ -105,8 +111,9 @@ public:
 
     // Text, measured and drawn with the back end's own font.
     virtual FontMetrics metrics(const Font& font) = 0;
-    // Width in output pixels of one line (no newlines) in `font`.
-    virtual int measure(std::string_view line, const Font& font) = 0;
+    // Output pixels that one line of text (no newlines) takes in `font`: its width, and its
+    // height, which is the font's unless a glyph reaches above or below it.
+    virtual TextExtent measure(std::string_view line, const Font& font) = 0;
     // Draws the block's box stretched over `dst` (logical units, through the transform) at
     // `alpha`. A box drawn at its own size lands pixel for pixel.
     virtual void draw_text(const TextBlock& block, const Rect& dst, float alpha) = 0;
