@@ -9,10 +9,8 @@ import { loadSave, writeSave, keepDamagedSave } from "./save.js";
 const canvas = document.getElementById("game");
 const typing = document.getElementById("typing");
 const params = new URLSearchParams(location.search);
-// ?clock=test: the page's clock moves on only when window.empire.advanceClock() says so, besides
-// the real time that passes.
+// ?clock=test: window.empire.wait(seconds) runs that much game time at once, the clock with it.
 const testClock = params.get("clock") === "test";
-let clockShift = 0;
 
 let exports = null;
 let memory = () => exports.memory;
@@ -35,8 +33,8 @@ const imports = {
   wasi_snapshot_preview1: wasiImports(() => memory()),
   empire: {
     ...canvasImports(canvas, () => memory()),
-    now_ms: () => Date.now() + clockShift,
-    utc_offset_minutes: () => -new Date(Date.now() + clockShift).getTimezoneOffset(),
+    now_ms: () => Date.now(),
+    utc_offset_minutes: () => -new Date().getTimezoneOffset(),
     save: (ptr, len) => writeSave(new Uint8Array(memory().buffer, ptr, len).slice()),
     log: (level, ptr, len) => (levels[level] ?? console.log)(decoder.decode(new Uint8Array(memory().buffer, ptr, len))),
     sound: (name, nameLen, ptr, count, rate) =>
@@ -142,7 +140,7 @@ function automation() {
     key: (name) => query(3, name),
     log: () => query(4),
   });
-  if (testClock) window.empire.advanceClock = (seconds) => { clockShift += seconds * 1000; };
+  if (testClock) window.empire.wait = (seconds) => exports.empire_wait(seconds);
 }
 
 async function main() {

@@ -7,7 +7,7 @@
 namespace platform::web {
 
 engine::Ticks BrowserClock::utc_now() const {
-    const double ms = std::floor(js_now_ms());
+    const double ms = std::floor(js_now_ms() + shift_ms_);
     const double top = static_cast<double>(engine::kMaxTicks - engine::kUnixEpochTicks) / engine::kTicksPerMillisecond;
     // Kept within the dates the save can express, whatever the browser says.
     if (!(ms > -static_cast<double>(engine::kUnixEpochTicks) / engine::kTicksPerMillisecond)) return 0;

@@ -9,6 +9,11 @@ class BrowserClock final : public engine::Clock {
 public:
     engine::Ticks utc_now() const override;
     engine::Ticks local_now() const override;
+    // Moves this clock on by `seconds` ahead of the browser's (tests).
+    void shift(double seconds) { shift_ms_ += seconds * 1000; }
+
+private:
+    double shift_ms_ = 0;
 };
 
 }  // namespace platform::web

@@ -117,6 +117,11 @@ EMPIRE_EXPORT(empire_lifecycle) int empire_lifecycle(int what) {
     }
 }
 
+// Only for a page opened with ?clock=test (the page offers it as window.empire.wait).
+EMPIRE_EXPORT(empire_wait) void empire_wait(double seconds) {
+    if (running()) g_app->fast_forward(seconds);
+}
+
 EMPIRE_EXPORT(empire_quit) void empire_quit() {
     if (running()) g_app->quit();
 }

@@ -1,6 +1,7 @@
 #include "platform/web/web_app.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/world.h"
 #include "frontend/game_start.h"
@@ -59,6 +60,17 @@ void WebApp::frame(double dt) {
     world_->frame(dt);
     cues_.update(*world_, frontend::is_muted(store_), [this](const std::string& clip) { play(clip); });
     renderer_.draw(*world_, painter_);
+}
+
+void WebApp::fast_forward(double seconds) {
+    if (!world_) return;
+    constexpr double step = 1.0 / 60;
+    // At most a day, so that a wild call cannot hang the page.
+    const int frames = static_cast<int>(std::ceil(std::clamp(seconds, 0.0, 86400.0) / step - 1e-9));
+    for (int i = 0; i < frames; ++i) {
+        clock_.shift(step);
+        world_->frame(step);
+    }
 }
 
 void WebApp::play(const std::string& clip) {

@@ -35,6 +35,9 @@ public:
     void frame(double dt);
     // The canvas: its size in CSS pixels (what input positions use) and in device pixels.
     void resize(float css_w, float css_h, int px_w, int px_h);
+    // Tests: `seconds` of game time at once, in frames of 1/60 s that move the clock along, as a
+    // scenario's wait does; nothing is drawn until the next frame.
+    void fast_forward(double seconds);
     // Quit hooks, then the flush; nothing runs after.
     void quit();
 
