@@ -1,6 +1,6 @@
 # Cross-compiles the game for the browser: clang and lld from Debian targeting wasm32-wasi, with
 # Debian's wasm32 libc++ and wasi-libc under /usr. No emscripten: its libc++ lacks <coroutine>.
-set(CMAKE_SYSTEM_NAME WASI)
+set(CMAKE_SYSTEM_NAME Generic)
 set(CMAKE_SYSTEM_PROCESSOR wasm32)
 set(CMAKE_SYSROOT /usr)
 

@@ -46,7 +46,8 @@ export async function openGame(browser, device, url, query = "?clock=test") {
   const page = await context.newPage();
   const errors = [];
   page.on("pageerror", (e) => errors.push(e.message));
-  page.on("console", (m) => m.type() === "error" && errors.push(m.text()));
+  page.on("console", (m) => m.type() === "error" && !m.text().startsWith("Failed to load resource") && errors.push(m.text()));
+  page.on("response", (r) => r.status() >= 400 && errors.push(`${r.status()} for ${r.url()}`));
   await page.goto(url + query);
   await page.waitForFunction(() => window.empire?.ready, null, { timeout: 30000 });
   await page.evaluate(() => window.empire.ready);

@@ -121,27 +121,25 @@ export const cases = {
     await player.expectKey("Username", "Unknown Kaido");
     await player.expectKey("HasSeenMessage", 1);
     await player.expectKey("TotalWood", 3500);
-    await player.expectShown("Canvas/NamePanel", false);
+    // A returning player goes straight into the game: no name panel, no first-run message.
+    await player.expectShown("Canvas/TopBar", true);
+    if ((await player.shown("Canvas/NamePanel")) === true) throw new Error("the name panel came back");
     await player.expectShown("Canvas/WelcomeMessage", false);
     await player.expectText("Canvas/TopBar/PlayerName/Text", "Unknown Kaido");
   },
 
   // Hidden: the game pauses (its timers are saved) and stops; shown: it counts the time away.
-  async hidden_and_shown({ player, page, context }) {
+  async hidden_and_shown({ player, page }) {
     await intoGame(player, page);
     const timer = "Empire/WheatField/Timer/Text";
     const saved = () => page.evaluate(() => localStorage.getItem("empire.save"));
     const before = await saved();
-    const other = await context.newPage();
-    await other.bringToFront();
-    await player.until("the page is hidden", () => page.evaluate(() => document.hidden));
+    await player.setHidden(true);
     if ((await saved()) === before) throw new Error("hiding the page did not flush the save");
     const paused = await player.text(timer);
     await new Promise((r) => setTimeout(r, 2200));
     if ((await player.text(timer)) !== paused) throw new Error("the game ran while the page was hidden");
-    await page.bringToFront();
-    await other.close();
-    await player.until("the page is shown", () => page.evaluate(() => !document.hidden));
+    await player.setHidden(false);
     const secs = (t) => Number(t.split(":")[0]) * 60 + Number(t.split(":")[1]);
     await player.until("the time away counted", async () => {
       const t = await player.text(timer);

@@ -68,6 +68,16 @@ export class Player {
     }
     await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
   }
+  // The page hidden or shown as the browser does it when the player leaves the tab or the phone
+  // sleeps (headless Chromium keeps every page visible, so the test says it instead).
+  setHidden(hidden) {
+    return this.page.evaluate((h) => {
+      for (const [name, value] of [["hidden", h], ["visibilityState", h ? "hidden" : "visible"]]) {
+        Object.defineProperty(document, name, { configurable: true, get: () => value });
+      }
+      document.dispatchEvent(new Event("visibilitychange"));
+    }, hidden);
+  }
   // Waits until `check()` (run in the test) holds; fails with what was last seen.
   async until(what, check, timeout = 5000) {
     const end = Date.now() + timeout;
@@ -86,7 +96,10 @@ export class Player {
     });
   }
   async expectShown(path, yes) {
-    await this.until(`${path} shown ${yes}`, async () => (await this.shown(path)) === yes || `shown ${!yes}`);
+    await this.until(`${path} shown ${yes}`, async () => {
+      const is = await this.shown(path);
+      return is === yes || (is === null ? "no such object" : `shown ${is}`);
+    });
   }
   async expectText(path, text) {
     await this.until(`${path} says ${JSON.stringify(text)}`, async () => {

@@ -13,7 +13,10 @@ CanvasPainter::PxRect CanvasPainter::to_px_rect(const drawing::Rect& r) const {
     return {tl.x, tl.y, r.w * s, r.h * s};
 }
 
-void CanvasPainter::start_frame(engine::Color bars) { js_begin_frame(bars.r, bars.g, bars.b, bars.a); }
+void CanvasPainter::start_frame(engine::Color bars) {
+    js_begin_frame(bars.r, bars.g, bars.b, bars.a);
+    clip(nullptr);
+}
 
 void CanvasPainter::end_frame() { js_end_frame(); }
 
