@@ -111,8 +111,9 @@ public:
 
     // Text, measured and drawn with the back end's own font.
     virtual FontMetrics metrics(const Font& font) = 0;
-    // Output pixels that one line of text (no newlines) takes in `font`: its width, and its
-    // height, which is the font's unless a glyph reaches above or below it.
+    // Output pixels that one line of text takes in `font`: its width, and its height, which is
+    // the font's unless a glyph reaches above or below it. Wrapping measures a line with the
+    // newline that ends it, as the back end's font measures a newline.
     virtual TextExtent measure(std::string_view line, const Font& font) = 0;
     // Draws the block's box stretched over `dst` (logical units, through the transform) at
     // `alpha`. A box drawn at its own size lands pixel for pixel.

@@ -6,7 +6,7 @@
 #include "engine/input.h"
 #include "engine/ui.h"
 #include "engine/world.h"
-#include "frontend/mute_switch.h"
+#include "drawing/mute_button.h"
 
 namespace frontend {
 
@@ -14,7 +14,7 @@ void PointerInput::set_window_size(float w, float h) {
     view_ = drawing::Viewport::fit(world_.screen_size(), static_cast<int>(w > 1 ? w : 1), static_cast<int>(h > 1 ? h : 1));
 }
 
-bool PointerInput::over_mute(engine::Vec2 at) const { return mute_button_rect(world_.screen_size()).contains(at); }
+bool PointerInput::over_mute(engine::Vec2 at) const { return drawing::mute_button_rect(world_.screen_size()).contains(at); }
 
 void PointerInput::mouse_down(float x, float y) {
     if (mouse_down_ || mute_pressed_by_mouse_) return;
@@ -35,7 +35,7 @@ void PointerInput::mouse_up(float x, float y) {
     const engine::Vec2 at = to_logical(x, y);
     if (mute_pressed_by_mouse_) {
         mute_pressed_by_mouse_ = false;
-        if (over_mute(at)) toggle_muted(world_.store());
+        if (over_mute(at)) drawing::toggle_muted(world_.store());
     } else if (mouse_down_) {
         mouse_down_ = false;
         world_.input().pointer_up(0, at);
@@ -84,7 +84,7 @@ void PointerInput::finger_up(std::int64_t id, float x, float y) {
     fingers_.erase(it);
     const engine::Vec2 at = to_logical(x, y);
     if (fg.on_mute) {
-        if (over_mute(at)) toggle_muted(world_.store());
+        if (over_mute(at)) drawing::toggle_muted(world_.store());
     } else {
         world_.input().pointer_up(fg.id, at);
     }

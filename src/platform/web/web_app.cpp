@@ -5,7 +5,7 @@
 
 #include "engine/world.h"
 #include "frontend/game_start.h"
-#include "frontend/mute_switch.h"
+#include "drawing/mute_button.h"
 #include "frontend/tone_synth.h"
 #include "platform/web/imports.h"
 #include "scenes/register_scenes.h"
@@ -58,7 +58,7 @@ int WebApp::target_frame_rate() const {
 void WebApp::frame(double dt) {
     if (!world_) return;
     world_->frame(dt);
-    cues_.update(*world_, frontend::is_muted(store_), [this](const std::string& clip) { play(clip); });
+    cues_.update(*world_, drawing::is_muted(store_), [this](const std::string& clip) { play(clip); });
     renderer_.draw(*world_, painter_);
 }
 

@@ -2,7 +2,7 @@
 
 #include "demo_scene.h"
 #include "platform/sdl/input_mapper.h"
-#include "platform/sdl/mute_button.h"
+#include "drawing/mute_button.h"
 #include "support/test_world.h"
 
 using namespace platform_testing;
@@ -154,13 +154,13 @@ TEST_F(InputMapperTest, WheelZoomsAndMuteCornerTogglesWithoutReachingTheGame) {
     int corner_clicks = 0;
     corner.add<engine::Button>().add_on_click([&] { ++corner_clicks; });
     t.frames(1);
-    const Vec2 mute = frontend::mute_button_rect({1280, 720}).center();
-    EXPECT_FALSE(frontend::is_muted(t.store));
+    const Vec2 mute = drawing::mute_button_rect({1280, 720}).center();
+    EXPECT_FALSE(drawing::is_muted(t.store));
     click(mute);
-    EXPECT_TRUE(frontend::is_muted(t.store));
-    EXPECT_EQ(t.store.get_int(frontend::kMutedKey), 1);
+    EXPECT_TRUE(drawing::is_muted(t.store));
+    EXPECT_EQ(t.store.get_int(drawing::kMutedKey), 1);
     click(mute);
-    EXPECT_EQ(t.store.get_int(frontend::kMutedKey), 0);
+    EXPECT_EQ(t.store.get_int(drawing::kMutedKey), 0);
     EXPECT_EQ(corner_clicks, 0);
     click({1280 - 150, 720 - 150});
     EXPECT_EQ(corner_clicks, 1);

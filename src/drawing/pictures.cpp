@@ -1,10 +1,12 @@
-#include "platform/sdl/pictures.h"
+#include "drawing/pictures.h"
+
+#include "drawing/colors.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 
-namespace platform {
+namespace drawing {
 
 using engine::Color;
 using engine::Vec2;
@@ -223,4 +225,4 @@ bool draw_picture(Painter& p, std::string_view name, const Rect& r, Color tint) 
     return false;
 }
 
-}  // namespace platform
+}  // namespace drawing

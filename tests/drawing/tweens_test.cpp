@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
 #include <string>
 
-#include "platform/sdl/tweens.h"
+#include "drawing/tweens.h"
 
 namespace {
 
@@ -22,17 +20,17 @@ TEST(Tweens, NamedAnimationsFollowTheirCurvesAndEnd) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(c.t));
-        platform::Tween tw;
-        ASSERT_TRUE(platform::Tweens::evaluate(c.name, c.t, tw));
+        drawing::Tween tw;
+        ASSERT_TRUE(drawing::Tweens::evaluate(c.name, c.t, tw));
         EXPECT_NEAR(tw.scale, c.scale, 1e-3);
         EXPECT_NEAR(tw.alpha, c.alpha, 1e-3);
         EXPECT_NEAR(tw.shift.y, c.shift_y, 1e-3);
     }
-    platform::Tween tw;
-    EXPECT_FALSE(platform::Tweens::evaluate("SwitchingAnimation", 0.81, tw));
-    EXPECT_FALSE(platform::Tweens::evaluate("errorMsg", 1.51, tw));
-    EXPECT_FALSE(platform::Tweens::evaluate("WeatAddedAnimation", 0.36, tw));
-    EXPECT_FALSE(platform::Tweens::evaluate("wheatHarvestAnimation", 0.1, tw));  // not one of ours
+    drawing::Tween tw;
+    EXPECT_FALSE(drawing::Tweens::evaluate("SwitchingAnimation", 0.81, tw));
+    EXPECT_FALSE(drawing::Tweens::evaluate("errorMsg", 1.51, tw));
+    EXPECT_FALSE(drawing::Tweens::evaluate("WeatAddedAnimation", 0.36, tw));
+    EXPECT_FALSE(drawing::Tweens::evaluate("wheatHarvestAnimation", 0.1, tw));  // not one of ours
 }
 
 }  // namespace
