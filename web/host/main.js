@@ -9,7 +9,8 @@ import { loadSave, writeSave, keepDamagedSave } from "./save.js";
 const canvas = document.getElementById("game");
 const typing = document.getElementById("typing");
 const params = new URLSearchParams(location.search);
-// ?clock=test: window.empire.wait(seconds) runs that much game time at once, the clock with it.
+// ?clock=test: window.empire.wait(seconds) runs that much game time at once, the clock with it;
+// window.empire.advanceClock(seconds) moves the clock alone, as time passing while the game is away.
 const testClock = params.get("clock") === "test";
 
 let exports = null;
@@ -140,7 +141,10 @@ function automation() {
     key: (name) => query(3, name),
     log: () => query(4),
   });
-  if (testClock) window.empire.wait = (seconds) => exports.empire_wait(seconds);
+  if (testClock) {
+    window.empire.wait = (seconds) => exports.empire_wait(seconds);
+    window.empire.advanceClock = (seconds) => exports.empire_advance_clock(seconds);
+  }
 }
 
 async function main() {
