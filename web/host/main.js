@@ -12,6 +12,9 @@ const params = new URLSearchParams(location.search);
 // ?clock=test: window.empire.wait(seconds) runs that much game time at once, the clock with it;
 // window.empire.advanceClock(seconds) moves the clock alone, as time passing while the game is away.
 const testClock = params.get("clock") === "test";
+// ?measure=1: each frame's cost is kept for window.empire.frameCosts() (bench/web_page.mjs).
+const measure = params.get("measure") === "1";
+const costs = [];
 
 let exports = null;
 let memory = () => exports.memory;
@@ -76,6 +79,7 @@ const game = {
 
 let hidden = document.hidden;
 let last = 0, next = 0, frames = 0, quitted = false;
+// Resolved with the page's time (ms since navigation) when the first frame was drawn.
 let firstFrame;
 const ready = new Promise((resolve) => (firstFrame = resolve));
 window.empire = { ready };
@@ -91,9 +95,16 @@ function loop(now) {
   const dt = frames === 0 ? 0 : Math.min(Math.max((now - last) / 1000, 0), 1);
   last = now;
   fit();
+  const start = performance.now();
   exports.empire_frame(dt);
   game.syncTyping();
-  if (frames++ === 0) firstFrame();
+  if (measure) {
+    const called = performance.now();
+    // Reading a pixel back makes the browser finish drawing the frame now, so it is counted.
+    canvas.getContext("2d").getImageData(0, 0, 1, 1);
+    costs.push([called - start, performance.now() - start]);
+  }
+  if (frames++ === 0) firstFrame(performance.now());
 }
 
 function lifecycle() {
@@ -141,6 +152,10 @@ function automation() {
     key: (name) => query(3, name),
     log: () => query(4),
   });
+  if (measure) {
+    window.empire.frameCosts = () => costs.splice(0);
+    window.empire.wasmBytes = () => memory().buffer.byteLength;
+  }
   if (testClock) {
     window.empire.wait = (seconds) => exports.empire_wait(seconds);
     window.empire.advanceClock = (seconds) => exports.empire_advance_clock(seconds);
