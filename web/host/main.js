@@ -104,7 +104,10 @@ function loop(now) {
     canvas.getContext("2d").getImageData(0, 0, 1, 1);
     costs.push([called - start, performance.now() - start]);
   }
-  if (frames++ === 0) firstFrame(performance.now());
+  if (frames++ === 0) {
+    performance.measure("first frame", { start });
+    firstFrame(performance.now());
+  }
 }
 
 function lifecycle() {
@@ -163,18 +166,26 @@ function automation() {
 }
 
 async function main() {
-  await Promise.all([document.fonts.load('400 24px "Empire Sans"'), document.fonts.load('700 24px "Empire Sans"')]).catch(() => {});
-  const { instance } = await WebAssembly.instantiateStreaming(fetch("empire.wasm"), imports);
+  // The module compiles while the font loads; the first frame waits for both, so that text is
+  // measured with the font it is drawn in.
+  const fonts = Promise.all([document.fonts.load('400 24px "Empire Sans"'), document.fonts.load('700 24px "Empire Sans"')]).catch(() => {});
+  const compiled = window.empireModule ?? WebAssembly.compileStreaming(fetch("empire.wasm"));
+  const instance = await WebAssembly.instantiate(await compiled, imports);
+  performance.mark("module ready");
+  await fonts;
+  performance.mark("fonts ready");
   exports = instance.exports;
   exports._initialize();
   const saved = loadSave();
   const [w, h, pw, ph] = fit();
   if (exports.empire_start(putText(saved), w, h, pw, ph) === 0) keepDamagedSave();
+  performance.mark("game started");
   attachInput(canvas, typing, game);
   lifecycle();
   automation();
   if (hidden) exports.empire_lifecycle(0);
-  requestAnimationFrame(loop);
+  // The first frame at once; the next ones on the display's beat.
+  loop(performance.now());
 }
 
 main().catch((e) => {
