@@ -5,6 +5,7 @@
 #include <fstream>
 #include <string>
 
+#include "app/frontend_bridge.h"
 #include "app/temp_dir.h"
 
 namespace {
@@ -14,8 +15,9 @@ struct Result {
     std::string output;  // stdout and stderr together
 };
 
-Result run(const std::string& args) {
-    const std::string command = std::string(EMPIRE_BINARY) + " " + args + " 2>&1";
+// Runs `empire ARGS` under a command prefix (such as env) that sets up its environment.
+Result run_in(const std::string& prefix, const std::string& args) {
+    const std::string command = prefix + " " + std::string(EMPIRE_BINARY) + " " + args + " 2>&1";
     FILE* p = ::popen(command.c_str(), "r");
     std::string out;
     char buf[4096];
@@ -23,6 +25,8 @@ Result run(const std::string& args) {
     const int status = ::pclose(p);
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
 }
+
+Result run(const std::string& args) { return run_in("", args); }
 
 }  // namespace
 
@@ -66,6 +70,18 @@ TEST(CommandLine, ExitCodesTellSuccessFailureAndUsageApart) {
     }
     // Looking at a folder without a save creates nothing in it.
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "none"));
+}
+
+TEST(CommandLine, WithoutADisplayTheGameSaysSoInItsOwnWordsOnly) {
+    if (!app::frontend_built()) GTEST_SKIP() << "built without the window";
+    app::TempDir dir("empire-cli");
+    // No display and no Wayland session: the libraries SDL tries would print their own lines.
+    const Result r = run_in("env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER",
+                            "--data-dir " + (dir.path() / "none").string());
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.output,
+              "empire: cannot open the game window: no display was found (neither DISPLAY nor WAYLAND_DISPLAY "
+              "leads to one)\nTo see the game without a display, run: empire screenshot OUT.png\n");
 }
 
 TEST(CommandLine, ClockOptionsSetTheScriptsClocks) {

@@ -26,7 +26,7 @@ cleanup() {
 trap cleanup EXIT
 fail() {
   echo "FAIL: $*"
-  [ -f "$work/game.log" ] && sed -e 's/^/  game: /' "$work/game.log" | grep -v ALSA | tail -20
+  [ -f "$work/game.log" ] && sed -e 's/^/  game: /' "$work/game.log" | tail -20
   exit 1
 }
 
@@ -97,6 +97,11 @@ game_gone || fail "the game did not quit on SIGTERM"
 wait "$game_pid" || status=$?
 game_pid=""
 [ "$status" -eq 0 ] || fail "the game exited with $status after SIGTERM"
+
+# stderr holds the game's own log lines only, not the libraries' (ALSA's when there is no sound
+# card, libwayland's without a Wayland session).
+foreign="$(grep -v '^\[' "$work/game.log" | head -n 3)"
+[ -z "$foreign" ] || fail "the game's stderr holds lines that are not its own: $foreign"
 
 "$empire" dump --data-dir "$work/data" >"$work/dump.json" 2>"$work/dump.log" || fail "empire dump failed"
 flat="$(tr -d '\n' <"$work/dump.json" | tr -s ' ')"
