@@ -44,23 +44,24 @@ TEST(CommandLine, ExitCodesTellSuccessFailureAndUsageApart) {
     struct Case {
         std::string args;
         int code;
-        const char* says;
+        std::string says;
     };
     const Case cases[] = {
         {"--help", 0, "export-save"},
         {"--version", 0, "empire 0."},
         {"script --help", 0, "--utc-offset"},
-        {"--no-such-option", 2, "no-such-option"},
-        {"script", 2, "FILE is required"},
+        {"--no-such-option", 2, "empire: The following argument was not expected: --no-such-option\nRun empire --help"},
+        {"script", 2, "empire: FILE is required"},
         {"script " + ok, 0, ""},
         {"script " + failing, 1, "fail.scn:1: expect-key Username \"someone\"\n  expected: text \"someone\"\n  found:    absent"},
         {"script " + bad, 2, "bad.scn:1: error: frames needs the game running"},
-        {"script " + d + "/missing.scn", 1, "cannot read the script"},
-        {"script --clock yesterday " + ok, 2, "--clock wants"},
+        {"script " + d + "/missing.scn", 2, "empire: Cannot read the script " + d + "/missing.scn: No such file"},
+        {"screenshot " + d + "/s.png --script " + d + "/missing.scn", 2, "empire: Cannot read the script"},
+        {"script --clock yesterday " + ok, 2, "empire: --clock wants"},
         {"script --utc-offset 20 " + ok, 2, "--utc-offset wants"},
         {"screenshot out.png --size 12", 2, "--size wants"},
         {"dump --data-dir " + d + "/none", 0, "\"entries\": []"},
-        {"export-save " + d + "/x.json --data-dir " + d + "/none", 1, "There is no save in"},
+        {"export-save " + d + "/x.json --data-dir " + d + "/none", 1, "empire: There is no save in"},
         {"import-save " + bad_json + " --data-dir " + d + "/none", 1, "\"version\" is missing"},
     };
     for (const Case& c : cases) {
@@ -80,7 +81,7 @@ TEST(CommandLine, WithoutADisplayTheGameSaysSoInItsOwnWordsOnly) {
                             "--data-dir " + (dir.path() / "none").string());
     EXPECT_EQ(r.code, 1);
     EXPECT_EQ(r.output,
-              "empire: cannot open the game window: no display was found (neither DISPLAY nor WAYLAND_DISPLAY "
+              "empire: Cannot open the game window: no display was found (neither DISPLAY nor WAYLAND_DISPLAY "
               "leads to one)\nTo see the game without a display, run: empire screenshot OUT.png\n");
 }
 
