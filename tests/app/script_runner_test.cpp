@@ -223,8 +223,7 @@ TEST(ScriptRunner, EveryExpectationPassesWhereItHoldsAndFailsWhereItDoesNot) {
         {"expect-played Canvas/Nope \"Pulse\" no", false, "no object at Canvas/Nope"},
         {"expect-played Canvas/Nope \"Pulse\" 0", false, "no object at Canvas/Nope"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.line);
+    const auto run = [](const std::string& lines) {
         TempDir dir;
         {
             engine::Log log;
@@ -236,13 +235,23 @@ TEST(ScriptRunner, EveryExpectationPassesWhereItHoldsAndFailsWhereItDoesNot) {
             store->set_string("Word", "Kaido");
             store->save();
         }
-        const Played r = play(std::string("start\ntap Canvas/Panel/Button\ntap Canvas/Panel/Button\n") + c.line + "\n",
-                              dir.path());
-        EXPECT_EQ(r.code, c.passes ? 0 : 1) << r.err;
-        if (!c.passes) {
-            EXPECT_NE(r.err.find(std::string("t.scn:4: ") + c.line + "\n"), std::string::npos) << r.err;
-            EXPECT_NE(r.err.find(c.found), std::string::npos) << r.err;
-        }
+        return play("start\ntap Canvas/Panel/Button\ntap Canvas/Panel/Button\n" + lines, dir.path());
+    };
+    // The passing lines all in one script (the first to fail would stop it and be named), each
+    // failing one in a script of its own.
+    std::string passing;
+    for (const Case& c : cases) {
+        if (c.passes) passing += std::string(c.line) + "\n";
+    }
+    const Played all = run(passing);
+    EXPECT_EQ(all.code, 0) << all.err;
+    for (const Case& c : cases) {
+        if (c.passes) continue;
+        SCOPED_TRACE(c.line);
+        const Played r = run(std::string(c.line) + "\n");
+        EXPECT_EQ(r.code, 1) << r.err;
+        EXPECT_NE(r.err.find(std::string("t.scn:4: ") + c.line + "\n"), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find(c.found), std::string::npos) << r.err;
     }
 }
 
