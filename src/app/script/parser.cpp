@@ -62,7 +62,7 @@ constexpr std::array<CommandSyntax, 25> kCommands{{
     {"expect-shown", Op::expect_shown, When::running, {N, Arg::yes_no}, 2, "expect-shown PATH yes|no"},
     {"expect-enabled", Op::expect_enabled, When::running, {N, Arg::yes_no}, 2, "expect-enabled PATH yes|no"},
     {"expect-key", Op::expect_key, When::any, {N, Arg::key_value, Arg::tolerance}, 3,
-     "expect-key KEY VALUE|absent [~TOLERANCE]", 1},
+     "expect-key KEY VALUE|absent [~TOL]", 1},
     {"expect-log", Op::expect_log, When::any, {Arg::text}, 1, "expect-log \"TEXT\""},
     {"expect-log-count", Op::expect_log_count, When::any, {Arg::text, Arg::count}, 2, "expect-log-count \"TEXT\" N"},
     {"expect-played", Op::expect_played, When::running, {N, Arg::text, Arg::yes_no_count}, 3,
@@ -278,8 +278,8 @@ ParseResult parse(std::string_view text) {
         if (given < fewest || given > syntax->arity) {
             std::string counts = std::to_string(fewest);
             if (fewest != syntax->arity) counts += " or " + std::to_string(syntax->arity);
-            fail(std::string(syntax->name) + " takes " + counts + " argument" + (syntax->arity == 1 ? "" : "s") + ", not " +
-                 std::to_string(given) + " (" + std::string(syntax->usage) + ")");
+            fail(std::string(syntax->name) + " takes " + counts + " argument" + (syntax->arity == 1 ? "" : "s") +
+                 ", not " + std::to_string(given) + " (" + std::string(syntax->usage) + ")");
             continue;
         }
         bool ok = true;
