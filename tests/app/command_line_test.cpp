@@ -63,7 +63,8 @@ TEST(CommandLine, ExitCodesTellSuccessFailureAndUsageApart) {
         {"screenshot out.png --size 12", 2, "--size wants"},
         {"dump --data-dir " + d + "/none", 0, "\"entries\": []"},
         {"export-save " + d + "/x.json --data-dir " + d + "/none", 1, "empire: There is no save in"},
-        {"import-save " + bad_json + " --data-dir " + d + "/none", 1, "\"version\" is missing"},
+        {"import-save " + bad_json + " --data-dir " + d + "/none", 1,
+         "empire: Cannot import " + bad_json + ": the file: \"version\" is missing"},
     };
     for (const Case& c : cases) {
         const Result r = run(c.args);
