@@ -63,11 +63,20 @@ function near(what, got, want, tolerance) {
 }
 
 export const cases = {
-  async first_start({ player }) {
+  async first_start({ player, page }) {
     await player.expectText("Canvas/NamePanel/Card/UsernameInputField", "");
     await skip(player);
     await player.expectKey("RemoveCreateUsername", 1);
     await player.expectText("Canvas/TopBar/PlayerName/Text", "Unknown Kaido");
+    // The sound switch in the top-right corner (36 units square, 6 from the edges) mutes and
+    // unmutes, kept in the save as on the desktop.
+    const { width, height } = page.viewportSize();
+    const unit = Math.min(width / 1280, height / 720);
+    const corner = { x: (width - 1280 * unit) / 2 + (1280 - 24) * unit, y: (height - 720 * unit) / 2 + 24 * unit };
+    await player.tapAt(corner);
+    await player.expectKey("Settings.Muted", 1);
+    await player.tapAt(corner);
+    await player.expectKey("Settings.Muted", 0);
   },
 
   async first_run_message({ player, page }) {
