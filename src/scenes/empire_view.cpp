@@ -155,7 +155,7 @@ void build_empire_view(GameParts& p) {
 namespace {
 
 template <class Countdown>
-void wire_field_countdown(GameParts& p, const Field& f, engine::GameObject& counter, std::int32_t fresh_length,
+void wire_field_countdown(const Field& f, engine::GameObject& counter, std::int32_t fresh_length,
                           float regrow) {
     auto* cd = counter.get<Countdown>();
     // Running from the start: a new game grows its first harvest at once, and a regrow cut short
@@ -169,7 +169,6 @@ void wire_field_countdown(GameParts& p, const Field& f, engine::GameObject& coun
     progress.remaining = &cd->timeRemaining;
     progress.full = [regrow] { return regrow; };
     progress.bars = {f.timer.bar, nullptr};
-    (void)p;
 }
 
 void wire_collect(const Field& f, engine::GameObject& counter, engine::Color color) {
@@ -238,9 +237,9 @@ void wire_empire_view(GameParts& p) {
     wood.harvestTimerHolder = p.wood_field.timer.holder;
     wood.woodHarvestAnimation = p.wood_field.effect;
     wood.harvestWeat = p.sounds.harvest_wood->get<engine::AudioSource>();
-    wire_field_countdown<game::addWeatCountdown>(p, p.wheat_field, *p.wheat_counter, data::kWheatCountdownDuration,
+    wire_field_countdown<game::addWeatCountdown>(p.wheat_field, *p.wheat_counter, data::kWheatCountdownDuration,
                                                  game::kWeatHarvestRow.regrow_seconds);
-    wire_field_countdown<game::addWoodCountdown>(p, p.wood_field, *p.wood_counter, data::kWoodCountdownDuration,
+    wire_field_countdown<game::addWoodCountdown>(p.wood_field, *p.wood_counter, data::kWoodCountdownDuration,
                                                  game::kWoodHarvestRow.regrow_seconds);
     wire_collect(p.wheat_field, *p.wheat_counter, style::kWheatIcon);
     wire_collect(p.wood_field, *p.wood_counter, style::kWoodIcon);
