@@ -150,10 +150,7 @@ void wire_systems(GameParts& p) {
     p.systems->get<game::RewardSystem>()->badgeCounter = p.top_inventory_button;
 
     auto* focus = p.empire_camera->get<game::ClickedBuildingCameraFoucs>();
-    focus->emptyFocusTarget = p.barracks[0].focus_marker;
-    focus->emptyFocusTargetShirotso = p.barracks[1].focus_marker;
-    focus->emptyFocusTargetMisaki = p.barracks[2].focus_marker;
-    focus->emptyFocusTargetAzurong = p.barracks[3].focus_marker;
+    for (game::TroopType type : game::kTroopTypes) focus->focus_marker(type) = barracks_of(p, type).focus_marker;
 }
 
 }  // namespace scenes

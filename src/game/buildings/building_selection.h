@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 #include "engine/component.h"
@@ -9,23 +10,6 @@
 #include "game/troops/barracks_managers.h"
 
 namespace game {
-
-using FocusGlide = engine::Sequence (ClickedBuildingCameraFoucs::*)();
-
-// What tells one barracks' tap handler from another: the glide it starts and the manager it reads.
-struct BarracksSelectionRow {
-    std::string_view class_name;
-    TroopType troops;
-    FocusGlide glide;
-};
-
-inline constexpr std::array<BarracksSelectionRow, 4> kBarracksSelectionRows{{
-    {"Tenkaido_Building", TroopType::Tenkaido, &ClickedBuildingCameraFoucs::SmoothFocus},
-    {"Shirotso_Building", TroopType::Shirotso, &ClickedBuildingCameraFoucs::SmoothFocusShirotso},
-    {"Misaki_Building", TroopType::Misaki, &ClickedBuildingCameraFoucs::SmoothFocusMisaki},
-    {"Azurong_Building", TroopType::Azurong, &ClickedBuildingCameraFoucs::SmoothFocusAzurong},
-}};
-static_assert(kBarracksSelectionRows.size() == 4, "one row per barracks");
 
 // A barracks' tap handler, on each of its tap objects: the building itself and its two action
 // buttons; the role flags tell them apart. Every role ignores a tap that ended a camera drag.
@@ -49,8 +33,16 @@ public:
 
     void on_tap() override;
 
+    // The buttons holders of the other barracks, which a selection hides.
+    static constexpr std::array<FieldOf<BarracksBuilding, engine::GameObject*>, kTroopTypeCount - 1> kOtherFields{{
+        {&BarracksBuilding::building1, "building1"},
+        {&BarracksBuilding::building2, "building2"},
+        {&BarracksBuilding::building3, "building3"},
+    }};
+    engine::GameObject*& other_buttons(std::size_t k) { return this->*kOtherFields[k].member; }
+
 protected:
-    explicit BarracksBuilding(const BarracksSelectionRow& row) : row_(row) {}
+    explicit BarracksBuilding(TroopType type) : row_(barracks_row(type)) {}
 
 private:
     enum class Step { next, stop_handler };
@@ -58,27 +50,27 @@ private:
     bool OpenUpgradeMenu();
     bool OpenTrainingMenu();
 
-    const BarracksSelectionRow& row_;
+    const BarracksTableRow& row_;
 };
 
 class Tenkaido_Building final : public BarracksBuilding {
 public:
-    Tenkaido_Building() : BarracksBuilding(kBarracksSelectionRows[0]) {}
+    Tenkaido_Building() : BarracksBuilding(TroopType::Tenkaido) {}
 };
 
 class Shirotso_Building final : public BarracksBuilding {
 public:
-    Shirotso_Building() : BarracksBuilding(kBarracksSelectionRows[1]) {}
+    Shirotso_Building() : BarracksBuilding(TroopType::Shirotso) {}
 };
 
 class Misaki_Building final : public BarracksBuilding {
 public:
-    Misaki_Building() : BarracksBuilding(kBarracksSelectionRows[2]) {}
+    Misaki_Building() : BarracksBuilding(TroopType::Misaki) {}
 };
 
 class Azurong_Building final : public BarracksBuilding {
 public:
-    Azurong_Building() : BarracksBuilding(kBarracksSelectionRows[3]) {}
+    Azurong_Building() : BarracksBuilding(TroopType::Azurong) {}
 };
 
 // The ground catcher: shown while a barracks is selected; a tap on it clears the selection.
@@ -90,6 +82,14 @@ public:
     engine::GameObject* AzurongBuildingButtons = nullptr;
 
     void on_tap() override;
+
+    static constexpr PerTroopFields<EnviromentCollider, engine::GameObject*> kButtonsFields{{
+        {&EnviromentCollider::TenkaidoBuildingButtons, "TenkaidoBuildingButtons"},
+        {&EnviromentCollider::ShirotsoBuildingButtons, "ShirotsoBuildingButtons"},
+        {&EnviromentCollider::MisakiBuildingButtons, "MisakiBuildingButtons"},
+        {&EnviromentCollider::AzurongBuildingButtons, "AzurongBuildingButtons"},
+    }};
+    engine::GameObject*& buttons(TroopType type) { return this->*kButtonsFields[troop_index(type)].member; }
 };
 
 // The wheat building's tap handler; placed on the wood building it opens that menu the same way.
@@ -105,6 +105,15 @@ public:
     engine::GameObject* building4 = nullptr;
 
     void on_tap() override;
+
+    // The buttons holder of each barracks, which opening this menu hides.
+    static constexpr PerTroopFields<OpenWheatBuilding, engine::GameObject*> kBarracksFields{{
+        {&OpenWheatBuilding::building1, "building1"},
+        {&OpenWheatBuilding::building2, "building2"},
+        {&OpenWheatBuilding::building3, "building3"},
+        {&OpenWheatBuilding::building4, "building4"},
+    }};
+    engine::GameObject*& barracks_buttons(TroopType type) { return this->*kBarracksFields[troop_index(type)].member; }
 };
 
 }  // namespace game

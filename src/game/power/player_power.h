@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/component.h"
+#include "game/troops/barracks_table.h"
 
 namespace engine {
 class GameObject;
@@ -41,17 +42,25 @@ public:
     void freePower();
     // A finished building upgrade.
     void saveTotalMoney();
-    // A finished training order: 15 per troop of the manager's current order.
-    void saveTenkaidoTrainingPower();
-    void saveShirotsoTrainingPower();
-    void saveMisakiTrainingPower();
-    void saveAzurongTrainingPower();
+    // A finished training order: 15 per troop of that barracks manager's current order.
+    void saveTrainingPower(TroopType type);
+    void saveTenkaidoTrainingPower() { saveTrainingPower(TroopType::Tenkaido); }
+    void saveShirotsoTrainingPower() { saveTrainingPower(TroopType::Shirotso); }
+    void saveMisakiTrainingPower() { saveTrainingPower(TroopType::Misaki); }
+    void saveAzurongTrainingPower() { saveTrainingPower(TroopType::Azurong); }
     void UpdateScore();
+
+    // The manager object field of each troop type.
+    static constexpr PerTroopFields<PlayerPower, engine::GameObject*> kManagerFields{{
+        {&PlayerPower::TenkaidoManager, "TenkaidoManager"},
+        {&PlayerPower::ShirotsoManager, "ShirotsoManager"},
+        {&PlayerPower::MisakiManager, "MisakiManager"},
+        {&PlayerPower::AzurongManager, "AzurongManager"},
+    }};
+    engine::GameObject*& manager_object(TroopType type) { return this->*kManagerFields[troop_index(type)].member; }
 
 private:
     void add(float amount);
-    template <class Manager>
-    void creditTraining(engine::GameObject* managerObject, std::string_view field);
 };
 
 }  // namespace game

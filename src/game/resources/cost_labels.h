@@ -4,6 +4,7 @@
 
 #include "engine/component.h"
 #include "game/common/report_once.h"
+#include "game/troops/barracks_table.h"
 
 namespace engine {
 class GameObject;
@@ -32,6 +33,15 @@ public:
     bool AzurongWeatCost = false;
 
     void on_frame() override;
+
+    // The flag of each troop type: the manager whose order it prices.
+    static constexpr PerTroopFields<weatCost, bool> kTypeFlags{{
+        {&weatCost::TenkaidoWeatCost, "TenkaidoWeatCost"},
+        {&weatCost::ShirotsoWeatCost, "ShirotsoWeatCost"},
+        {&weatCost::MisakiWeatCost, "MisakiWeatCost"},
+        {&weatCost::AzurongWeatCost, "AzurongWeatCost"},
+    }};
+    bool& type_flag(TroopType type) { return this->*kTypeFlags[troop_index(type)].member; }
 
 private:
     ReportOnce missing_;

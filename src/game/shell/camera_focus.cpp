@@ -11,20 +11,14 @@
 
 namespace game {
 
-engine::Sequence ClickedBuildingCameraFoucs::SmoothFocus() { return Glide(emptyFocusTarget, "emptyFocusTarget"); }
-engine::Sequence ClickedBuildingCameraFoucs::SmoothFocusShirotso() {
-    return Glide(emptyFocusTargetShirotso, "emptyFocusTargetShirotso");
-}
-engine::Sequence ClickedBuildingCameraFoucs::SmoothFocusMisaki() {
-    return Glide(emptyFocusTargetMisaki, "emptyFocusTargetMisaki");
-}
-engine::Sequence ClickedBuildingCameraFoucs::SmoothFocusAzurong() {
-    return Glide(emptyFocusTargetAzurong, "emptyFocusTargetAzurong");
+engine::Sequence ClickedBuildingCameraFoucs::SmoothFocusOn(TroopType type) {
+    const auto& field = kMarkerFields[troop_index(type)];
+    return Glide(this->*field.member, field.name);
 }
 
 // Straight line, constant speed; the first step runs when the caller starts the sequence. The
 // marker is read once, at that start.
-engine::Sequence ClickedBuildingCameraFoucs::Glide(engine::GameObject* marker, const char* field) {
+engine::Sequence ClickedBuildingCameraFoucs::Glide(engine::GameObject* marker, std::string_view field) {
     if (!require(*this, marker, "ClickedBuildingCameraFoucs", field)) co_return;
     engine::GameObject& camera = game_object();
     const engine::Vec3 startPos = camera.position();

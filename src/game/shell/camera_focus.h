@@ -5,6 +5,7 @@
 #include "engine/sequence.h"
 #include "engine/world_objects.h"
 #include "game/common/report_once.h"
+#include "game/troops/barracks_table.h"
 
 namespace game {
 
@@ -20,13 +21,24 @@ public:
     engine::Vec3 offset{0, 2, -10};
     float transitionDuration = 1;
 
-    engine::Sequence SmoothFocus();
-    engine::Sequence SmoothFocusShirotso();
-    engine::Sequence SmoothFocusMisaki();
-    engine::Sequence SmoothFocusAzurong();
+    // The glide to that barracks' marker.
+    engine::Sequence SmoothFocusOn(TroopType type);
+    engine::Sequence SmoothFocus() { return SmoothFocusOn(TroopType::Tenkaido); }
+    engine::Sequence SmoothFocusShirotso() { return SmoothFocusOn(TroopType::Shirotso); }
+    engine::Sequence SmoothFocusMisaki() { return SmoothFocusOn(TroopType::Misaki); }
+    engine::Sequence SmoothFocusAzurong() { return SmoothFocusOn(TroopType::Azurong); }
+
+    // The marker field of each troop type.
+    static constexpr PerTroopFields<ClickedBuildingCameraFoucs, engine::GameObject*> kMarkerFields{{
+        {&ClickedBuildingCameraFoucs::emptyFocusTarget, "emptyFocusTarget"},
+        {&ClickedBuildingCameraFoucs::emptyFocusTargetShirotso, "emptyFocusTargetShirotso"},
+        {&ClickedBuildingCameraFoucs::emptyFocusTargetMisaki, "emptyFocusTargetMisaki"},
+        {&ClickedBuildingCameraFoucs::emptyFocusTargetAzurong, "emptyFocusTargetAzurong"},
+    }};
+    engine::GameObject*& focus_marker(TroopType type) { return this->*kMarkerFields[troop_index(type)].member; }
 
 private:
-    engine::Sequence Glide(engine::GameObject* marker, const char* field);
+    engine::Sequence Glide(engine::GameObject* marker, std::string_view field);
 };
 
 // Puts the main camera back where it was at the last quit.

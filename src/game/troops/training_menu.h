@@ -2,6 +2,7 @@
 
 #include "engine/component.h"
 #include "game/common/report_once.h"
+#include "game/troops/barracks_table.h"
 
 namespace engine {
 class GameObject;
@@ -27,6 +28,15 @@ public:
     bool AzurongTrain = false;
 
     void on_frame() override;
+
+    // The flag of each troop type: the manager it tests.
+    static constexpr PerTroopFields<TrainButton, bool> kTypeFlags{{
+        {&TrainButton::TenkaidoTrain, "TenkaidoTrain"},
+        {&TrainButton::ShirotsoTrain, "ShirotsoTrain"},
+        {&TrainButton::MisakiTrain, "MisakiTrain"},
+        {&TrainButton::AzurongTrain, "AzurongTrain"},
+    }};
+    bool& type_flag(TroopType type) { return this->*kTypeFlags[troop_index(type)].member; }
 
 private:
     ReportOnce missing_;
@@ -55,6 +65,15 @@ public:
     bool AzurongTroops = false;
 
     void on_frame() override;
+
+    // The flag of each troop type: the manager it reads.
+    static constexpr PerTroopFields<GetGeneralValue, bool> kTypeFlags{{
+        {&GetGeneralValue::TenkaidoTroops, "TenkaidoTroops"},
+        {&GetGeneralValue::ShirotsoTroops, "ShirotsoTroops"},
+        {&GetGeneralValue::MisakiTroops, "MisakiTroops"},
+        {&GetGeneralValue::AzurongTroops, "AzurongTroops"},
+    }};
+    bool& type_flag(TroopType type) { return this->*kTypeFlags[troop_index(type)].member; }
 
 private:
     ReportOnce missing_;
