@@ -196,7 +196,7 @@ void wire_barracks_role(GameParts& p, game::TroopType type, engine::GameObject& 
     // Selecting a barracks hides the other barracks' buttons: one selection at a time.
     std::size_t k = 0;
     for (game::TroopType other : game::kTroopTypes) {
-        if (other != type) c.other_buttons(k++) = barracks_of(p, other).buttons;
+        if (other != type) c.otherButtons[k++] = barracks_of(p, other).buttons;
     }
     c.cameraFoucs = p.empire_camera->get<game::ClickedBuildingCameraFoucs>();
 }
@@ -215,7 +215,7 @@ void wire_resource_opener(GameParts& p, ResourceBuilding& r) {
     c.cameraControlling = p.empire_camera;
     c.inputBlocker = p.input_blocker;
     c.menuButton = p.sounds.click;
-    for (game::TroopType type : game::kTroopTypes) c.barracks_buttons(type) = barracks_of(p, type).buttons;
+    for (game::TroopType type : game::kTroopTypes) c.barracksButtons[game::troop_index(type)] = barracks_of(p, type).buttons;
 }
 
 }  // namespace
@@ -241,7 +241,7 @@ void wire_empire_view(GameParts& p) {
 
     for (game::TroopType type : game::kTroopTypes) wire_barracks(p, type);
     auto& ground = p.ground_catcher->add<game::EnviromentCollider>();
-    for (game::TroopType type : game::kTroopTypes) ground.buttons(type) = barracks_of(p, type).buttons;
+    for (game::TroopType type : game::kTroopTypes) ground.buildingButtons[game::troop_index(type)] = barracks_of(p, type).buttons;
 
     wire_resource_opener(p, p.wheat_building);
     wire_resource_opener(p, p.wood_building);

@@ -150,7 +150,7 @@ void wire_systems(GameParts& p) {
     p.systems->get<game::RewardSystem>()->badgeCounter = p.top_inventory_button;
 
     auto* focus = p.empire_camera->get<game::ClickedBuildingCameraFoucs>();
-    for (game::TroopType type : game::kTroopTypes) focus->focus_marker(type) = barracks_of(p, type).focus_marker;
+    for (game::TroopType type : game::kTroopTypes) focus->focusTargets[game::troop_index(type)] = barracks_of(p, type).focus_marker;
 }
 
 }  // namespace scenes

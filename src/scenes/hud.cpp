@@ -121,7 +121,7 @@ void wire_hud(GameParts& p) {
     auto* power = p.power_counter->get<game::PlayerPower>();
     power->PowerText = p.power_value;
     for (game::TroopType type : game::kTroopTypes) {
-        power->manager_object(type) = barracks_of(p, type).training_menu.panel;
+        power->managers[game::troop_index(type)] = barracks_of(p, type).training_menu.panel;
     }
 
     auto& blocker = p.input_blocker->add<game::InputBlocker>();

@@ -102,7 +102,8 @@ void wire_menu(GameParts& p, game::TroopType type) {
     train.weatValue = p.wheat_counter;
     train.toBeTrainingWeatCost = m.price;
 
-    total.type_flag(type) = price.type_flag(type) = train.type_flag(type) = true;
+    const std::size_t i = game::troop_index(type);
+    total.forType[i] = price.forType[i] = train.forType[i] = true;
 
     // The countdown on the panel, beside the manager; the train button starts it and shows the
     // timer over the barracks, which the countdown itself only ever hides.

@@ -89,25 +89,16 @@ protected:
     }
 };
 
-class Upgrade_Tenkaido_Building final : public BarracksLevel {
+template <BuildingType Type>
+class BarracksLevelOf final : public BarracksLevel {
 public:
-    Upgrade_Tenkaido_Building() : BarracksLevel(BuildingType::Tenkaido) {}
+    BarracksLevelOf() : BarracksLevel(Type) {}
 };
 
-class Upgrade_Shirotso_Building final : public BarracksLevel {
-public:
-    Upgrade_Shirotso_Building() : BarracksLevel(BuildingType::Shirotso) {}
-};
-
-class Upgrade_Misaki_Building final : public BarracksLevel {
-public:
-    Upgrade_Misaki_Building() : BarracksLevel(BuildingType::Misaki) {}
-};
-
-class Upgrade_Azurong_Building final : public BarracksLevel {
-public:
-    Upgrade_Azurong_Building() : BarracksLevel(BuildingType::Azurong) {}
-};
+using Upgrade_Tenkaido_Building = BarracksLevelOf<BuildingType::Tenkaido>;
+using Upgrade_Shirotso_Building = BarracksLevelOf<BuildingType::Shirotso>;
+using Upgrade_Misaki_Building = BarracksLevelOf<BuildingType::Misaki>;
+using Upgrade_Azurong_Building = BarracksLevelOf<BuildingType::Azurong>;
 
 class Upgrade_Weat_Building final : public ResourceBuildingLevel<PlayerWeat, &PlayerWeat::weatPerAdding> {
 public:

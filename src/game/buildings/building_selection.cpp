@@ -37,6 +37,9 @@ bool finger_over_screen(engine::World& world) {
     return world.input().touch_count() > 0 && world.input().first_touch_over_screen_control();
 }
 
+// "building1" for the first of a numbered family of fields.
+std::string numbered(std::string_view name, std::size_t k) { return std::string(name) + std::to_string(k + 1); }
+
 bool show(const engine::Component& self, engine::GameObject* o, std::string_view class_name, std::string_view field) {
     if (!require(self, o, class_name, field)) return false;
     o->show();
@@ -99,8 +102,8 @@ BarracksBuilding::Step BarracksBuilding::Select() {
     if (!require(*this, cameraFoucs, n, "cameraFoucs")) return Step::stop_handler;
     // Run under this component: the glide ends when this barracks object is hidden.
     start_sequence(cameraFoucs->SmoothFocusOn(row_.type));
-    for (const auto& field : kOtherFields) {
-        if (!hide(*this, this->*field.member, n, field.name)) return Step::stop_handler;
+    for (std::size_t k = 0; k < otherButtons.size(); ++k) {
+        if (!hide(*this, otherButtons[k], n, numbered("building", k))) return Step::stop_handler;
     }
     return Step::next;
 }
@@ -134,8 +137,9 @@ bool BarracksBuilding::OpenTrainingMenu() {
 void EnviromentCollider::on_tap() {
     constexpr std::string_view n = "EnviromentCollider";
     if (!not_a_drag(*this, n)) return;
-    for (const auto& field : kButtonsFields) {
-        if (!hide(*this, this->*field.member, n, field.name)) return;
+    for (TroopType type : kTroopTypes) {
+        const std::string field = std::string(barracks_row(type).name) + "BuildingButtons";
+        if (!hide(*this, buildingButtons[troop_index(type)], n, field)) return;
     }
     game_object().hide();
 }
@@ -148,8 +152,8 @@ void OpenWheatBuilding::on_tap() {
     if (!freeze_camera(*this, cameraControlling, n)) return;
     if (!play_sound(*this, menuButton, n, "menuButton")) return;
     if (!show(*this, inputBlocker, n, "inputBlocker")) return;
-    for (const auto& field : kBarracksFields) {
-        if (!hide(*this, this->*field.member, n, field.name)) return;
+    for (std::size_t k = 0; k < barracksButtons.size(); ++k) {
+        if (!hide(*this, barracksButtons[k], n, numbered("building", k))) return;
     }
 }
 

@@ -26,20 +26,14 @@ public:
     bool BuildingClick = false;
     bool Upgrade = false;
     bool Troops = false;
-    engine::GameObject* building1 = nullptr;
-    engine::GameObject* building2 = nullptr;
-    engine::GameObject* building3 = nullptr;
+    // The buttons holders of the other barracks, which a selection hides.
+    std::array<engine::GameObject*, kTroopTypeCount - 1> otherButtons{};
+    engine::GameObject*& building1 = otherButtons[0];
+    engine::GameObject*& building2 = otherButtons[1];
+    engine::GameObject*& building3 = otherButtons[2];
     ClickedBuildingCameraFoucs* cameraFoucs = nullptr;
 
     void on_tap() override;
-
-    // The buttons holders of the other barracks, which a selection hides.
-    static constexpr std::array<FieldOf<BarracksBuilding, engine::GameObject*>, kTroopTypeCount - 1> kOtherFields{{
-        {&BarracksBuilding::building1, "building1"},
-        {&BarracksBuilding::building2, "building2"},
-        {&BarracksBuilding::building3, "building3"},
-    }};
-    engine::GameObject*& other_buttons(std::size_t k) { return this->*kOtherFields[k].member; }
 
 protected:
     explicit BarracksBuilding(TroopType type) : row_(barracks_row(type)) {}
@@ -53,43 +47,28 @@ private:
     const BarracksTableRow& row_;
 };
 
-class Tenkaido_Building final : public BarracksBuilding {
+template <TroopType Type>
+class BarracksBuildingOf final : public BarracksBuilding {
 public:
-    Tenkaido_Building() : BarracksBuilding(TroopType::Tenkaido) {}
+    BarracksBuildingOf() : BarracksBuilding(Type) {}
 };
 
-class Shirotso_Building final : public BarracksBuilding {
-public:
-    Shirotso_Building() : BarracksBuilding(TroopType::Shirotso) {}
-};
-
-class Misaki_Building final : public BarracksBuilding {
-public:
-    Misaki_Building() : BarracksBuilding(TroopType::Misaki) {}
-};
-
-class Azurong_Building final : public BarracksBuilding {
-public:
-    Azurong_Building() : BarracksBuilding(TroopType::Azurong) {}
-};
+using Tenkaido_Building = BarracksBuildingOf<TroopType::Tenkaido>;
+using Shirotso_Building = BarracksBuildingOf<TroopType::Shirotso>;
+using Misaki_Building = BarracksBuildingOf<TroopType::Misaki>;
+using Azurong_Building = BarracksBuildingOf<TroopType::Azurong>;
 
 // The ground catcher: shown while a barracks is selected; a tap on it clears the selection.
 class EnviromentCollider final : public engine::Component {
 public:
-    engine::GameObject* TenkaidoBuildingButtons = nullptr;
-    engine::GameObject* ShirotsoBuildingButtons = nullptr;
-    engine::GameObject* MisakiBuildingButtons = nullptr;
-    engine::GameObject* AzurongBuildingButtons = nullptr;
+    // Each barracks' buttons holder, by troop type.
+    PerTroop<engine::GameObject*> buildingButtons{};
+    engine::GameObject*& TenkaidoBuildingButtons = buildingButtons[troop_index(TroopType::Tenkaido)];
+    engine::GameObject*& ShirotsoBuildingButtons = buildingButtons[troop_index(TroopType::Shirotso)];
+    engine::GameObject*& MisakiBuildingButtons = buildingButtons[troop_index(TroopType::Misaki)];
+    engine::GameObject*& AzurongBuildingButtons = buildingButtons[troop_index(TroopType::Azurong)];
 
     void on_tap() override;
-
-    static constexpr PerTroopFields<EnviromentCollider, engine::GameObject*> kButtonsFields{{
-        {&EnviromentCollider::TenkaidoBuildingButtons, "TenkaidoBuildingButtons"},
-        {&EnviromentCollider::ShirotsoBuildingButtons, "ShirotsoBuildingButtons"},
-        {&EnviromentCollider::MisakiBuildingButtons, "MisakiBuildingButtons"},
-        {&EnviromentCollider::AzurongBuildingButtons, "AzurongBuildingButtons"},
-    }};
-    engine::GameObject*& buttons(TroopType type) { return this->*kButtonsFields[troop_index(type)].member; }
 };
 
 // The wheat building's tap handler; placed on the wood building it opens that menu the same way.
@@ -99,21 +78,14 @@ public:
     engine::GameObject* cameraControlling = nullptr;
     engine::GameObject* inputBlocker = nullptr;
     engine::GameObject* menuButton = nullptr;
-    engine::GameObject* building1 = nullptr;
-    engine::GameObject* building2 = nullptr;
-    engine::GameObject* building3 = nullptr;
-    engine::GameObject* building4 = nullptr;
+    // Each barracks' buttons holder, by troop type, which opening this menu hides.
+    PerTroop<engine::GameObject*> barracksButtons{};
+    engine::GameObject*& building1 = barracksButtons[troop_index(TroopType::Tenkaido)];
+    engine::GameObject*& building2 = barracksButtons[troop_index(TroopType::Shirotso)];
+    engine::GameObject*& building3 = barracksButtons[troop_index(TroopType::Misaki)];
+    engine::GameObject*& building4 = barracksButtons[troop_index(TroopType::Azurong)];
 
     void on_tap() override;
-
-    // The buttons holder of each barracks, which opening this menu hides.
-    static constexpr PerTroopFields<OpenWheatBuilding, engine::GameObject*> kBarracksFields{{
-        {&OpenWheatBuilding::building1, "building1"},
-        {&OpenWheatBuilding::building2, "building2"},
-        {&OpenWheatBuilding::building3, "building3"},
-        {&OpenWheatBuilding::building4, "building4"},
-    }};
-    engine::GameObject*& barracks_buttons(TroopType type) { return this->*kBarracksFields[troop_index(type)].member; }
 };
 
 }  // namespace game

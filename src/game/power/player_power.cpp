@@ -45,12 +45,12 @@ void PlayerPower::saveTotalMoney() {
 }
 
 void PlayerPower::saveTrainingPower(TroopType type) {
-    const auto& field = kManagerFields[troop_index(type)];
-    engine::GameObject* object = this->*field.member;
-    if (!require(*this, object, kClass, field.name)) return;
+    const std::string field = std::string(barracks_row(type).name) + "Manager";
+    engine::GameObject* object = managers[troop_index(type)];
+    if (!require(*this, object, kClass, field)) return;
     BarracksManager* manager = manager_of(*object, type);
     if (manager == nullptr) {
-        report_missing_component(*this, *object, kClass, field.name);
+        report_missing_component(*this, *object, kClass, field);
         return;
     }
     add(kPowerPerTroop * manager->Training);

@@ -28,11 +28,12 @@ public:
 
     float TotalPower = 0;
     engine::Label* PowerText = nullptr;
-    // Objects carrying Tenkaido_Manager, Shirotso_Manager, Misaki_Manager, Azurong_Manager.
-    engine::GameObject* TenkaidoManager = nullptr;
-    engine::GameObject* ShirotsoManager = nullptr;
-    engine::GameObject* MisakiManager = nullptr;
-    engine::GameObject* AzurongManager = nullptr;
+    // The objects carrying each barracks' manager, by troop type.
+    PerTroop<engine::GameObject*> managers{};
+    engine::GameObject*& TenkaidoManager = managers[troop_index(TroopType::Tenkaido)];
+    engine::GameObject*& ShirotsoManager = managers[troop_index(TroopType::Shirotso)];
+    engine::GameObject*& MisakiManager = managers[troop_index(TroopType::Misaki)];
+    engine::GameObject*& AzurongManager = managers[troop_index(TroopType::Azurong)];
     LeaderboardManager* leaderboardManager = nullptr;  // may be empty
 
     void on_create() override;
@@ -49,15 +50,6 @@ public:
     void saveMisakiTrainingPower() { saveTrainingPower(TroopType::Misaki); }
     void saveAzurongTrainingPower() { saveTrainingPower(TroopType::Azurong); }
     void UpdateScore();
-
-    // The manager object field of each troop type.
-    static constexpr PerTroopFields<PlayerPower, engine::GameObject*> kManagerFields{{
-        {&PlayerPower::TenkaidoManager, "TenkaidoManager"},
-        {&PlayerPower::ShirotsoManager, "ShirotsoManager"},
-        {&PlayerPower::MisakiManager, "MisakiManager"},
-        {&PlayerPower::AzurongManager, "AzurongManager"},
-    }};
-    engine::GameObject*& manager_object(TroopType type) { return this->*kManagerFields[troop_index(type)].member; }
 
 private:
     void add(float amount);

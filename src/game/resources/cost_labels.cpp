@@ -16,7 +16,7 @@ std::string wood_cost_text(float woodCosting) {
 
 void weatCost::on_frame() {
     for (TroopType type : kTroopTypes) {
-        if (!type_flag(type)) continue;
+        if (!forType[troop_index(type)]) continue;
         if (!missing_.check(*this, ToBeTraining, "weatCost", "ToBeTraining")) return;
         if (!missing_.check(*this, weatCostValue, "weatCost", "weatCostValue")) return;
         BarracksManager* manager = manager_of(*ToBeTraining, type);

@@ -27,21 +27,14 @@ class weatCost final : public engine::Component {
 public:
     engine::GameObject* ToBeTraining = nullptr;  // carries the barracks' manager
     engine::Label* weatCostValue = nullptr;
-    bool TenkaidoWeatCost = false;
-    bool ShirotsoWeatCost = false;
-    bool MisakiWeatCost = false;
-    bool AzurongWeatCost = false;
+    // Which barracks it serves, by troop type (the manager whose order it prices).
+    PerTroop<bool> forType{};
+    bool& TenkaidoWeatCost = forType[troop_index(TroopType::Tenkaido)];
+    bool& ShirotsoWeatCost = forType[troop_index(TroopType::Shirotso)];
+    bool& MisakiWeatCost = forType[troop_index(TroopType::Misaki)];
+    bool& AzurongWeatCost = forType[troop_index(TroopType::Azurong)];
 
     void on_frame() override;
-
-    // The flag of each troop type: the manager whose order it prices.
-    static constexpr PerTroopFields<weatCost, bool> kTypeFlags{{
-        {&weatCost::TenkaidoWeatCost, "TenkaidoWeatCost"},
-        {&weatCost::ShirotsoWeatCost, "ShirotsoWeatCost"},
-        {&weatCost::MisakiWeatCost, "MisakiWeatCost"},
-        {&weatCost::AzurongWeatCost, "AzurongWeatCost"},
-    }};
-    bool& type_flag(TroopType type) { return this->*kTypeFlags[troop_index(type)].member; }
 
 private:
     ReportOnce missing_;

@@ -106,24 +106,15 @@ private:
     std::vector<std::int32_t> milestones;
 };
 
-class TroopTrainingTracker final : public TroopTrainingTrackerBase {
+template <TroopType Type>
+class TroopTrainingTrackerOf final : public TroopTrainingTrackerBase {
 public:
-    TroopTrainingTracker() : TroopTrainingTrackerBase(TroopType::Tenkaido) {}
+    TroopTrainingTrackerOf() : TroopTrainingTrackerBase(Type) {}
 };
 
-class TroopTrainingTracker1 final : public TroopTrainingTrackerBase {
-public:
-    TroopTrainingTracker1() : TroopTrainingTrackerBase(TroopType::Shirotso) {}
-};
-
-class TroopTrainingTracker2 final : public TroopTrainingTrackerBase {
-public:
-    TroopTrainingTracker2() : TroopTrainingTrackerBase(TroopType::Misaki) {}
-};
-
-class TroopTrainingTracker3 final : public TroopTrainingTrackerBase {
-public:
-    TroopTrainingTracker3() : TroopTrainingTrackerBase(TroopType::Azurong) {}
-};
+using TroopTrainingTracker = TroopTrainingTrackerOf<TroopType::Tenkaido>;
+using TroopTrainingTracker1 = TroopTrainingTrackerOf<TroopType::Shirotso>;
+using TroopTrainingTracker2 = TroopTrainingTrackerOf<TroopType::Misaki>;
+using TroopTrainingTracker3 = TroopTrainingTrackerOf<TroopType::Azurong>;
 
 }  // namespace game

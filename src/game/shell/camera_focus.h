@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/component.h"
 #include "engine/math.h"
 #include "engine/sequence.h"
@@ -14,10 +16,12 @@ namespace game {
 // when the selected barracks is hidden.
 class ClickedBuildingCameraFoucs final : public engine::Component {
 public:
-    engine::GameObject* emptyFocusTarget = nullptr;
-    engine::GameObject* emptyFocusTargetShirotso = nullptr;
-    engine::GameObject* emptyFocusTargetMisaki = nullptr;
-    engine::GameObject* emptyFocusTargetAzurong = nullptr;
+    // Each barracks' marker, by troop type.
+    PerTroop<engine::GameObject*> focusTargets{};
+    engine::GameObject*& emptyFocusTarget = focusTargets[troop_index(TroopType::Tenkaido)];
+    engine::GameObject*& emptyFocusTargetShirotso = focusTargets[troop_index(TroopType::Shirotso)];
+    engine::GameObject*& emptyFocusTargetMisaki = focusTargets[troop_index(TroopType::Misaki)];
+    engine::GameObject*& emptyFocusTargetAzurong = focusTargets[troop_index(TroopType::Azurong)];
     engine::Vec3 offset{0, 2, -10};
     float transitionDuration = 1;
 
@@ -28,17 +32,8 @@ public:
     engine::Sequence SmoothFocusMisaki() { return SmoothFocusOn(TroopType::Misaki); }
     engine::Sequence SmoothFocusAzurong() { return SmoothFocusOn(TroopType::Azurong); }
 
-    // The marker field of each troop type.
-    static constexpr PerTroopFields<ClickedBuildingCameraFoucs, engine::GameObject*> kMarkerFields{{
-        {&ClickedBuildingCameraFoucs::emptyFocusTarget, "emptyFocusTarget"},
-        {&ClickedBuildingCameraFoucs::emptyFocusTargetShirotso, "emptyFocusTargetShirotso"},
-        {&ClickedBuildingCameraFoucs::emptyFocusTargetMisaki, "emptyFocusTargetMisaki"},
-        {&ClickedBuildingCameraFoucs::emptyFocusTargetAzurong, "emptyFocusTargetAzurong"},
-    }};
-    engine::GameObject*& focus_marker(TroopType type) { return this->*kMarkerFields[troop_index(type)].member; }
-
 private:
-    engine::Sequence Glide(engine::GameObject* marker, std::string_view field);
+    engine::Sequence Glide(engine::GameObject* marker, std::string field);
 };
 
 // Puts the main camera back where it was at the last quit.

@@ -36,24 +36,15 @@ private:
     const BarracksTableRow& row_;
 };
 
-class TrainTenkaidoTroopsCountdown final : public TrainingCountdown {
+template <TroopType Type>
+class TrainingCountdownOf final : public TrainingCountdown {
 public:
-    TrainTenkaidoTroopsCountdown() : TrainingCountdown(TroopType::Tenkaido) {}
+    TrainingCountdownOf() : TrainingCountdown(Type) {}
 };
 
-class TrainShirotsoTroopsCountdown final : public TrainingCountdown {
-public:
-    TrainShirotsoTroopsCountdown() : TrainingCountdown(TroopType::Shirotso) {}
-};
-
-class TrainMisakiTroopsCountdown final : public TrainingCountdown {
-public:
-    TrainMisakiTroopsCountdown() : TrainingCountdown(TroopType::Misaki) {}
-};
-
-class TrainAzurongTroopsCountdown final : public TrainingCountdown {
-public:
-    TrainAzurongTroopsCountdown() : TrainingCountdown(TroopType::Azurong) {}
-};
+using TrainTenkaidoTroopsCountdown = TrainingCountdownOf<TroopType::Tenkaido>;
+using TrainShirotsoTroopsCountdown = TrainingCountdownOf<TroopType::Shirotso>;
+using TrainMisakiTroopsCountdown = TrainingCountdownOf<TroopType::Misaki>;
+using TrainAzurongTroopsCountdown = TrainingCountdownOf<TroopType::Azurong>;
 
 }  // namespace game

@@ -37,34 +37,18 @@ private:
     const UpgradeCountdownRow& upgrade_row_;
 };
 
-class upgradeAzurongBuildingCountdown final : public BuildingUpgradeCountdown {
+// One building's upgrade countdown: the mechanism with its building's row.
+template <BuildingType Type>
+class UpgradeCountdownOf final : public BuildingUpgradeCountdown {
 public:
-    upgradeAzurongBuildingCountdown() : BuildingUpgradeCountdown(BuildingType::Azurong) {}
+    UpgradeCountdownOf() : BuildingUpgradeCountdown(Type) {}
 };
 
-class upgradeMisakiBuildingCountdown final : public BuildingUpgradeCountdown {
-public:
-    upgradeMisakiBuildingCountdown() : BuildingUpgradeCountdown(BuildingType::Misaki) {}
-};
-
-class upgradeShirotsoBuildingCountdown final : public BuildingUpgradeCountdown {
-public:
-    upgradeShirotsoBuildingCountdown() : BuildingUpgradeCountdown(BuildingType::Shirotso) {}
-};
-
-class upgradeWeatBuildingCountdown final : public BuildingUpgradeCountdown {
-public:
-    upgradeWeatBuildingCountdown() : BuildingUpgradeCountdown(BuildingType::Weat) {}
-};
-
-class upgradeWoodBuildingCountdown final : public BuildingUpgradeCountdown {
-public:
-    upgradeWoodBuildingCountdown() : BuildingUpgradeCountdown(BuildingType::Wood) {}
-};
-
-class upgradeTenkaidoBuildingCountdown final : public BuildingUpgradeCountdown {
-public:
-    upgradeTenkaidoBuildingCountdown() : BuildingUpgradeCountdown(BuildingType::Tenkaido) {}
-};
+using upgradeAzurongBuildingCountdown = UpgradeCountdownOf<BuildingType::Azurong>;
+using upgradeMisakiBuildingCountdown = UpgradeCountdownOf<BuildingType::Misaki>;
+using upgradeShirotsoBuildingCountdown = UpgradeCountdownOf<BuildingType::Shirotso>;
+using upgradeWeatBuildingCountdown = UpgradeCountdownOf<BuildingType::Weat>;
+using upgradeWoodBuildingCountdown = UpgradeCountdownOf<BuildingType::Wood>;
+using upgradeTenkaidoBuildingCountdown = UpgradeCountdownOf<BuildingType::Tenkaido>;
 
 }  // namespace game

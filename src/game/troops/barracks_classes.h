@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <utility>
 
 #include "engine/game_object.h"
 #include "game/buildings/building_levels.h"
@@ -13,8 +14,8 @@
 
 namespace game {
 
-// The classes of one barracks' components. A scene adds a barracks' parts through this table, so
-// that it names no class of any one barracks.
+// How a scene adds each component of one barracks. Through this table a scene names no class of
+// any one barracks, and a new troop type needs nothing here.
 struct BarracksClasses {
     BarracksManager& (*manager)(engine::GameObject&);
     BarracksBuilding& (*building)(engine::GameObject&);
@@ -29,25 +30,25 @@ Kind& add_member(engine::GameObject& object) {
     return object.add<Member>();
 }
 
-template <class Manager, class Building, class Level, class Upgrade, class Training, class Tracker>
+template <TroopType Type>
 constexpr BarracksClasses barracks_classes() {
-    return {&add_member<Manager, BarracksManager>,         &add_member<Building, BarracksBuilding>,
-            &add_member<Level, BarracksLevel>,             &add_member<Upgrade, BuildingUpgradeCountdown>,
-            &add_member<Training, TrainingCountdown>,      &add_member<Tracker, TroopTrainingTrackerBase>};
+    constexpr BuildingType building = building_of(Type);
+    return {&add_member<BarracksManagerOf<Type>, BarracksManager>,
+            &add_member<BarracksBuildingOf<Type>, BarracksBuilding>,
+            &add_member<BarracksLevelOf<building>, BarracksLevel>,
+            &add_member<UpgradeCountdownOf<building>, BuildingUpgradeCountdown>,
+            &add_member<TrainingCountdownOf<Type>, TrainingCountdown>,
+            &add_member<TroopTrainingTrackerOf<Type>, TroopTrainingTrackerBase>};
+}
+
+template <std::size_t... I>
+constexpr std::array<BarracksClasses, sizeof...(I)> all_barracks_classes(std::index_sequence<I...>) {
+    return {barracks_classes<kTroopTypes[I]>()...};
 }
 
 // By troop type.
-inline constexpr std::array<BarracksClasses, kTroopTypeCount> kBarracksClasses{{
-    barracks_classes<Tenkaido_Manager, Tenkaido_Building, Upgrade_Tenkaido_Building, upgradeTenkaidoBuildingCountdown,
-                     TrainTenkaidoTroopsCountdown, TroopTrainingTracker>(),
-    barracks_classes<Shirotso_Manager, Shirotso_Building, Upgrade_Shirotso_Building, upgradeShirotsoBuildingCountdown,
-                     TrainShirotsoTroopsCountdown, TroopTrainingTracker1>(),
-    barracks_classes<Misaki_Manager, Misaki_Building, Upgrade_Misaki_Building, upgradeMisakiBuildingCountdown,
-                     TrainMisakiTroopsCountdown, TroopTrainingTracker2>(),
-    barracks_classes<Azurong_Manager, Azurong_Building, Upgrade_Azurong_Building, upgradeAzurongBuildingCountdown,
-                     TrainAzurongTroopsCountdown, TroopTrainingTracker3>(),
-}};
-static_assert(kBarracksClasses.size() == kTroopTypeCount, "one row per troop type");
+inline constexpr std::array<BarracksClasses, kTroopTypeCount> kBarracksClasses =
+    all_barracks_classes(std::make_index_sequence<kTroopTypeCount>{});
 
 constexpr const BarracksClasses& classes_of(TroopType type) { return kBarracksClasses[troop_index(type)]; }
 

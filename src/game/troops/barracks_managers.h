@@ -45,25 +45,17 @@ private:
     ReportOnce missing_;
 };
 
-class Tenkaido_Manager final : public BarracksManager {
+// A barracks' manager: the mechanism with its type's row. The game's names for the four are below.
+template <TroopType Type>
+class BarracksManagerOf final : public BarracksManager {
 public:
-    Tenkaido_Manager() : BarracksManager(TroopType::Tenkaido) {}
+    BarracksManagerOf() : BarracksManager(Type) {}
 };
 
-class Shirotso_Manager final : public BarracksManager {
-public:
-    Shirotso_Manager() : BarracksManager(TroopType::Shirotso) {}
-};
-
-class Misaki_Manager final : public BarracksManager {
-public:
-    Misaki_Manager() : BarracksManager(TroopType::Misaki) {}
-};
-
-class Azurong_Manager final : public BarracksManager {
-public:
-    Azurong_Manager() : BarracksManager(TroopType::Azurong) {}
-};
+using Tenkaido_Manager = BarracksManagerOf<TroopType::Tenkaido>;
+using Shirotso_Manager = BarracksManagerOf<TroopType::Shirotso>;
+using Misaki_Manager = BarracksManagerOf<TroopType::Misaki>;
+using Azurong_Manager = BarracksManagerOf<TroopType::Azurong>;
 
 // The manager of that troop type on the object (exactly that type), or null.
 BarracksManager* manager_of(const engine::GameObject& object, TroopType type);

@@ -64,13 +64,16 @@ static_assert(kBarracksTable.size() == kTroopTypeCount && rows_in_type_order(), 
 
 constexpr const BarracksTableRow& barracks_row(TroopType type) { return kBarracksTable[troop_index(type)]; }
 
-// A field of a component for each barracks: the member and its name (for log lines).
+// One value for each barracks, by troop type. A component's fields named after one barracks are
+// references into such an array, so the mechanism loops over the types.
+template <class T>
+using PerTroop = std::array<T, kTroopTypeCount>;
+
+// A field of a component and its name (for log lines).
 template <class Class, class Field>
 struct FieldOf {
     Field Class::*member;
     std::string_view name;
 };
-template <class Class, class Field>
-using PerTroopFields = std::array<FieldOf<Class, Field>, kTroopTypeCount>;
 
 }  // namespace game

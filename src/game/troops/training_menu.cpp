@@ -11,7 +11,7 @@ namespace game {
 void TrainButton::on_frame() {
     // In the order the menus have always tested their flags; with several set, the last one decides.
     for (TroopType type : kTroopTypes) {
-        if (!type_flag(type)) continue;
+        if (!forType[troop_index(type)]) continue;
         auto* button = missing_.component_on<engine::Button>(*this, &game_object(), "TrainButton", "its own button");
         if (button == nullptr) return;
         if (!missing_.check(*this, ToBeTraining, "TrainButton", "ToBeTraining")) return;
@@ -34,7 +34,7 @@ void TroopsToBeTraining::on_frame() {
 
 void GetGeneralValue::on_frame() {
     for (TroopType type : kTroopTypes) {
-        if (!type_flag(type)) continue;
+        if (!forType[troop_index(type)]) continue;
         if (!missing_.check(*this, getValue, "GetGeneralValue", "getValue")) return;
         if (!missing_.check(*this, theValue, "GetGeneralValue", "theValue")) return;
         BarracksManager* manager = manager_of(*theValue, type);

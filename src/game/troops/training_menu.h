@@ -22,21 +22,14 @@ public:
     engine::GameObject* ToBeTraining = nullptr;      // carries the barracks' manager
     engine::GameObject* weatValue = nullptr;         // carries PlayerWeat
     engine::Label* toBeTrainingWeatCost = nullptr;   // the order's price label
-    bool TenkaidoTrain = false;
-    bool ShirotsoTrain = false;
-    bool MisakiTrain = false;
-    bool AzurongTrain = false;
+    // Which barracks it serves, by troop type (the manager it tests).
+    PerTroop<bool> forType{};
+    bool& TenkaidoTrain = forType[troop_index(TroopType::Tenkaido)];
+    bool& ShirotsoTrain = forType[troop_index(TroopType::Shirotso)];
+    bool& MisakiTrain = forType[troop_index(TroopType::Misaki)];
+    bool& AzurongTrain = forType[troop_index(TroopType::Azurong)];
 
     void on_frame() override;
-
-    // The flag of each troop type: the manager it tests.
-    static constexpr PerTroopFields<TrainButton, bool> kTypeFlags{{
-        {&TrainButton::TenkaidoTrain, "TenkaidoTrain"},
-        {&TrainButton::ShirotsoTrain, "ShirotsoTrain"},
-        {&TrainButton::MisakiTrain, "MisakiTrain"},
-        {&TrainButton::AzurongTrain, "AzurongTrain"},
-    }};
-    bool& type_flag(TroopType type) { return this->*kTypeFlags[troop_index(type)].member; }
 
 private:
     ReportOnce missing_;
@@ -59,21 +52,14 @@ class GetGeneralValue final : public engine::Component {
 public:
     engine::Label* getValue = nullptr;
     engine::GameObject* theValue = nullptr;  // carries a manager
-    bool TenkaidoTroops = false;
-    bool ShirotsoTroops = false;
-    bool MisakiTroops = false;
-    bool AzurongTroops = false;
+    // Which barracks it serves, by troop type (the manager it reads).
+    PerTroop<bool> forType{};
+    bool& TenkaidoTroops = forType[troop_index(TroopType::Tenkaido)];
+    bool& ShirotsoTroops = forType[troop_index(TroopType::Shirotso)];
+    bool& MisakiTroops = forType[troop_index(TroopType::Misaki)];
+    bool& AzurongTroops = forType[troop_index(TroopType::Azurong)];
 
     void on_frame() override;
-
-    // The flag of each troop type: the manager it reads.
-    static constexpr PerTroopFields<GetGeneralValue, bool> kTypeFlags{{
-        {&GetGeneralValue::TenkaidoTroops, "TenkaidoTroops"},
-        {&GetGeneralValue::ShirotsoTroops, "ShirotsoTroops"},
-        {&GetGeneralValue::MisakiTroops, "MisakiTroops"},
-        {&GetGeneralValue::AzurongTroops, "AzurongTroops"},
-    }};
-    bool& type_flag(TroopType type) { return this->*kTypeFlags[troop_index(type)].member; }
 
 private:
     ReportOnce missing_;
