@@ -14,6 +14,7 @@ namespace {
 
 #ifdef EMPIRE_HAS_FRONTEND
 
+bool frontend_built() { return true; }
 bool display_available(std::string* why) { return platform::display_available(why); }
 int run_window(engine::World& world) { return platform::run_window(world, platform::PlayOptions{}); }
 bool write_screenshot(engine::World& world, const std::string& png_path, int width, int height, std::string* error) {
@@ -22,6 +23,7 @@ bool write_screenshot(engine::World& world, const std::string& png_path, int wid
 
 #else
 
+bool frontend_built() { return false; }
 bool display_available(std::string* why) {
     if (why != nullptr) *why = kNotBuilt;
     return false;
