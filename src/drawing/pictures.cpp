@@ -1,10 +1,10 @@
 #include "drawing/pictures.h"
 
-#include "drawing/colors.h"
-
 #include <algorithm>
 #include <array>
 #include <cmath>
+
+#include "drawing/colors.h"
 
 namespace drawing {
 

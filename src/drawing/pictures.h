@@ -3,8 +3,8 @@
 #include <span>
 #include <string_view>
 
-#include "engine/math.h"
 #include "drawing/painter.h"
+#include "engine/math.h"
 
 namespace drawing {
 

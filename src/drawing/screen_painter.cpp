@@ -1,13 +1,12 @@
 #include "drawing/screen_painter.h"
 
-#include "drawing/colors.h"
-
 #include <algorithm>
 #include <cmath>
 
-#include "engine/world.h"
+#include "drawing/colors.h"
 #include "drawing/pictures.h"
 #include "drawing/text_draw.h"
+#include "engine/world.h"
 
 namespace drawing {
 

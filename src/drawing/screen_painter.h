@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "engine/ui.h"
 #include "drawing/painter.h"
 #include "drawing/text_layout.h"
 #include "drawing/tweens.h"
+#include "engine/ui.h"
 
 namespace engine {
 class World;
