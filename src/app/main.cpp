@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/commands/commands.h"
+#include "app/error_text.h"
 
 namespace {
 
@@ -17,6 +18,10 @@ int main(int argc, char** argv) {
     CLI::App cli{"Empire: an idle base-building game. With no command it opens the game window."};
     cli.set_version_flag("--version", std::string("empire ") + EMPIRE_VERSION);
     cli.require_subcommand(0, 1);
+    // Worded as every other problem; set before the commands, which take it from here.
+    cli.failure_message([](const CLI::App*, const CLI::Error& e) {
+        return app::error_text(e.what()) + "Run empire --help for more information.\n";
+    });
 
     fs::path play_dir;
     cli.add_option("--data-dir", play_dir, kDataDirHelp);

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <string>
 
+#include "app/frontend_bridge.h"
 #include "app/temp_dir.h"
 
 namespace {
@@ -14,8 +15,9 @@ struct Result {
     std::string output;  // stdout and stderr together
 };
 
-Result run(const std::string& args) {
-    const std::string command = std::string(EMPIRE_BINARY) + " " + args + " 2>&1";
+// Runs `empire ARGS` under a command prefix (such as env) that sets up its environment.
+Result run_in(const std::string& prefix, const std::string& args) {
+    const std::string command = prefix + " " + std::string(EMPIRE_BINARY) + " " + args + " 2>&1";
     FILE* p = ::popen(command.c_str(), "r");
     std::string out;
     char buf[4096];
@@ -23,6 +25,8 @@ Result run(const std::string& args) {
     const int status = ::pclose(p);
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
 }
+
+Result run(const std::string& args) { return run_in("", args); }
 
 }  // namespace
 
@@ -40,24 +44,27 @@ TEST(CommandLine, ExitCodesTellSuccessFailureAndUsageApart) {
     struct Case {
         std::string args;
         int code;
-        const char* says;
+        std::string says;
     };
     const Case cases[] = {
         {"--help", 0, "export-save"},
         {"--version", 0, "empire 0."},
         {"script --help", 0, "--utc-offset"},
-        {"--no-such-option", 2, "no-such-option"},
-        {"script", 2, "FILE is required"},
+        {"--no-such-option", 2,
+         "empire: The following argument was not expected: --no-such-option\nRun empire --help"},
+        {"script", 2, "empire: FILE is required"},
         {"script " + ok, 0, ""},
         {"script " + failing, 1, "fail.scn:1: expect-key Username \"someone\"\n  expected: text \"someone\"\n  found:    absent"},
         {"script " + bad, 2, "bad.scn:1: error: frames needs the game running"},
-        {"script " + d + "/missing.scn", 1, "cannot read the script"},
-        {"script --clock yesterday " + ok, 2, "--clock wants"},
+        {"script " + d + "/missing.scn", 2, "empire: Cannot read the script " + d + "/missing.scn: No such file"},
+        {"screenshot " + d + "/s.png --script " + d + "/missing.scn", 2, "empire: Cannot read the script"},
+        {"script --clock yesterday " + ok, 2, "empire: --clock wants"},
         {"script --utc-offset 20 " + ok, 2, "--utc-offset wants"},
         {"screenshot out.png --size 12", 2, "--size wants"},
         {"dump --data-dir " + d + "/none", 0, "\"entries\": []"},
-        {"export-save " + d + "/x.json --data-dir " + d + "/none", 1, "There is no save in"},
-        {"import-save " + bad_json + " --data-dir " + d + "/none", 1, "\"version\" is missing"},
+        {"export-save " + d + "/x.json --data-dir " + d + "/none", 1, "empire: There is no save in"},
+        {"import-save " + bad_json + " --data-dir " + d + "/none", 1,
+         "empire: Cannot import " + bad_json + ": the file: \"version\" is missing"},
     };
     for (const Case& c : cases) {
         const Result r = run(c.args);
@@ -66,6 +73,18 @@ TEST(CommandLine, ExitCodesTellSuccessFailureAndUsageApart) {
     }
     // Looking at a folder without a save creates nothing in it.
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "none"));
+}
+
+TEST(CommandLine, WithoutADisplayTheGameSaysSoInItsOwnWordsOnly) {
+    if (!app::frontend_built()) GTEST_SKIP() << "built without the window";
+    app::TempDir dir("empire-cli");
+    // No display and no Wayland session: the libraries SDL tries would print their own lines.
+    const Result r = run_in("env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER",
+                            "--data-dir " + (dir.path() / "none").string());
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.output,
+              "empire: Cannot open the game window: no display was found (neither DISPLAY nor WAYLAND_DISPLAY "
+              "leads to one)\nTo see the game without a display, run: empire screenshot OUT.png\n");
 }
 
 TEST(CommandLine, ClockOptionsSetTheScriptsClocks) {

@@ -55,6 +55,11 @@ TEST(PlayedMedia, EventsDroppedUnreadLeaveAbsenceUnknown) {
     EXPECT_FALSE(none.passed);
     EXPECT_NE(none.found.find("events of this run were dropped before they were read"), std::string::npos)
         << none.found;
+    // Nor can a count be, unless what was read is already more than it.
+    const Check once = f.played.check_count(f.t.w(), "Canvas/Sound", "click", 1);
+    EXPECT_FALSE(once.passed);
+    EXPECT_NE(once.found.find("dropped before they were read"), std::string::npos) << once.found;
+    EXPECT_FALSE(f.played.check_count(f.t.w(), "Canvas/Counter", "Pulse", 1).passed);
 }
 
 TEST(PlayedMedia, AMistypedPathFailsEitherWayAndResetStartsANewRun) {

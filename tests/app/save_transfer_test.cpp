@@ -75,7 +75,9 @@ TEST_F(Saves, ImportReplacesTheSaveInOneStepAndKeepsThePreviousOne) {
     EXPECT_NE(r.previous.filename().string().find("save.db.before-import-"), std::string::npos);
     {
         auto s = open(b);
-        EXPECT_EQ(s->entries().size(), 1u);  // the old log was not replayed onto the new file
+        // Only the imported key. The old log was folded into the kept copy before the swap;
+        // ImportOverADamagedSaveNeverReplaysItsLeftoverLog covers a log that cannot be folded.
+        EXPECT_EQ(s->entries().size(), 1u);
         EXPECT_EQ(s->get_int("Shared"), 2);
     }
     // The kept save is a working database with every value, the logged one too.
@@ -86,6 +88,44 @@ TEST_F(Saves, ImportReplacesTheSaveInOneStepAndKeepsThePreviousOne) {
     EXPECT_EQ(old->get_int("Old"), 1);
     EXPECT_EQ(old->get_int("InLog"), 7);
     EXPECT_FALSE(fs::exists(b / "import.tmp"));
+}
+
+TEST_F(Saves, ImportOverADamagedSaveNeverReplaysItsLeftoverLog) {
+    // A save whose file is damaged while its write-ahead log still holds a commit: its header's
+    // page size no longer matches the log's, so SQLite can neither fold the log in nor drop it,
+    // and only removing it keeps it off the new file.
+    {
+        auto s = open(b);
+        s->set_int("Old", 1);
+    }  // closed: the file holds it all
+    {
+        auto s = open(b);
+        s->set_int("InLog", 7);
+        s->end_frame();
+        s->abandon();
+    }
+    const platform::SavePaths paths(b);
+    const fs::path wal = paths.save_file().string() + "-wal";
+    ASSERT_TRUE(fs::exists(wal));
+    const std::string old_log = read(wal);
+    std::string damaged = read(paths.save_file());
+    damaged[16] = 4;  // the header's page size: 1024 bytes, not the log's 4096
+    damaged[17] = 0;
+    write(paths.save_file(), damaged);
+
+    write(file, R"({"format": "empire-save", "version": 1, "entries": [
+        {"key": "Shared", "kind": "integer", "value": 2}]})");
+    const app::ImportResult r = app::import_save(b, file);
+    ASSERT_FALSE(r.previous.empty());
+    // The damaged save and its log are kept as they were.
+    EXPECT_TRUE(read(r.previous) == damaged);
+    EXPECT_TRUE(read(r.previous.string() + "-wal") == old_log);
+    EXPECT_FALSE(fs::exists(wal));
+    auto s = open(b);
+    EXPECT_EQ(s->entries().size(), 1u);
+    EXPECT_EQ(s->get_int("Shared"), 2);
+    EXPECT_FALSE(s->has_key("InLog"));
+    for (const auto& e : log.entries()) EXPECT_EQ(e.level, engine::LogLevel::info) << e.text;
 }
 
 TEST_F(Saves, ABadFileChangesNothing) {

@@ -54,6 +54,22 @@ TEST(ScriptParser, ReadsEveryCommandWithItsArguments) {
     EXPECT_TRUE(c.yes);
     EXPECT_FALSE(only("expect-played Canvas/ErrorMessage \"errorMsg\" no").yes);
     EXPECT_TRUE(only("expect-played Canvas/ErrorMessage \"errorMsg\" yes").yes);
+    EXPECT_FALSE(only("expect-played Canvas/ErrorMessage \"errorMsg\" yes").counted);
+    c = only("expect-played Canvas/ErrorMessage \"errorMsg\" 3");
+    EXPECT_TRUE(c.counted);
+    EXPECT_EQ(c.count, 3);
+    EXPECT_TRUE(only("expect-played Canvas/ErrorMessage \"errorMsg\" 0").counted);
+
+    c = only("expect-log-count \"Countdown Timer Finished!\" 4");
+    EXPECT_EQ(c.op, Op::expect_log_count);
+    EXPECT_EQ(c.text, "Countdown Timer Finished!");
+    EXPECT_EQ(c.count, 4);
+
+    c = only("expect-key TotalWeat 1.5e3 ~0.25");
+    EXPECT_TRUE(c.tolerant);
+    EXPECT_EQ(c.tolerance, 0.25);
+    EXPECT_EQ(c.text, "1.5e3");
+    EXPECT_FALSE(only("expect-key TotalWeat 1.5e3").tolerant);
 }
 
 TEST(ScriptParser, CommentsBlankLinesAndCarriageReturnsAreSkipped) {
@@ -97,7 +113,23 @@ TEST(ScriptParser, EveryBadLineIsReportedWithItsNumber) {
         {"expect-played Canvas/ErrorMessage", "expect-played takes 2 or 3 arguments, not 1 (expect-played PATH"},
         {"expect-played A \"x\" no more", "takes 2 or 3 arguments, not 4"},
         {"expect-played A errorMsg", "must be in double quotes"},
-        {"expect-played A \"x\" never", "expected yes or no, not never"},
+        {"expect-played A \"x\" never", "expected yes, no or a count, not never"},
+        {"expect-played A \"x\" -1", "expected yes, no or a count, not -1"},
+        {"expect-played A \"x\" \"2\"", "expected yes, no or a count"},
+        {"expect-log-count \"x\"", "expect-log-count takes 2 arguments, not 1 (expect-log-count \"TEXT\" N)"},
+        {"expect-log-count \"x\" -1", "not a count (0 to"},
+        {"expect-log-count \"x\" many", "not a count (0 to"},
+        {"expect-log-count x 1", "must be in double quotes"},
+        {"expect-key A 0.5 0.1", "a tolerance is ~ and a number, such as ~0.001, not 0.1"},
+        {"expect-key A 0.5 \"~0.1\"", "a tolerance is ~ and a number"},
+        {"expect-key A 0.5 ~", "a tolerance is ~ and a number"},
+        {"expect-key A 0.5 ~-1", "a tolerance is a number 0 or more: ~-1"},
+        {"expect-key A 0.5 ~x", "a tolerance is a number 0 or more"},
+        {"expect-key A absent ~1", "a tolerance needs a finite float VALUE"},
+        {"expect-key A \"0.5\" ~1", "a tolerance needs a finite float VALUE"},
+        {"expect-key A NaN ~1", "a tolerance needs a finite float VALUE"},
+        {"expect-key A soon ~1", "a tolerance needs a finite float VALUE"},
+        {"expect-key A 1 ~1 ~1", "takes 2 or 3 arguments, not 4"},
         {"expect-played \"\" \"x\"", "the name is empty"},
     };
     for (const Case& c : cases) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <sstream>
 
@@ -124,6 +125,134 @@ quit
 expect-key QuitSeen 1
 )");
     EXPECT_EQ(r.code, 0) << r.err;
+}
+
+// Every expectation, in each of its forms, passing where it holds and failing where it does not.
+TEST(ScriptRunner, EveryExpectationPassesWhereItHoldsAndFailsWhereItDoesNot) {
+    struct Case {
+        const char* line;
+        bool passes;
+        const char* found;  // for a failure: part of what it reports
+    };
+    const Case cases[] = {
+        // expect-text: a label, a text field, no such object, nothing to read.
+        {"expect-text Canvas/Counter \"2\"", true, ""},
+        {"expect-text Canvas/Counter \"1\"", false, "found:    \"2\""},
+        {"expect-text Canvas/Name \"\"", true, ""},
+        {"expect-text Canvas/Name \" \"", false, "found:    \"\""},
+        {"expect-text Canvas/Nope \"2\"", false, "no object at Canvas/Nope"},
+        {"expect-text Canvas/Panel \"2\"", false, "has no label or text field"},
+        // expect-shown: shown, hidden, no such object, each asked yes and no.
+        {"expect-shown Canvas/Counter yes", true, ""},
+        {"expect-shown Canvas/Counter no", false, "found:    yes"},
+        {"expect-shown Canvas/Cover no", true, ""},
+        {"expect-shown Canvas/Cover yes", false, "found:    no (hidden)"},
+        {"expect-shown Canvas/Nope yes", false, "no object at Canvas/Nope"},
+        {"expect-shown Canvas/Nope no", false, "no object at Canvas/Nope"},
+        // expect-enabled: a button, a hidden button, a slider, a text field, a collider, none.
+        {"expect-enabled Canvas/Panel/Button yes", true, ""},
+        {"expect-enabled Canvas/Panel/Button no", false, "found:    yes"},
+        {"expect-enabled Canvas/Cover no", true, ""},
+        {"expect-enabled Canvas/Cover yes", false, "found:    no"},
+        {"expect-enabled Canvas/Volume yes", true, ""},
+        {"expect-enabled Canvas/Volume no", false, "found:    yes"},
+        {"expect-enabled Canvas/Name yes", true, ""},
+        {"expect-enabled Canvas/Name no", false, "found:    yes"},
+        {"expect-enabled Field yes", true, ""},
+        {"expect-enabled Field no", false, "found:    yes"},
+        {"expect-enabled Canvas/Counter no", false, "has no button, slider, text field or collider"},
+        {"expect-enabled Canvas/Nope no", false, "no object at Canvas/Nope"},
+        // expect-key on an integer.
+        {"expect-key Clicks 2", true, ""},
+        {"expect-key Clicks 3", false, "found:    integer 2"},
+        {"expect-key Clicks \"2\"", false, "expected: text \"2\"\n  found:    integer 2"},
+        {"expect-key Clicks 2.0", false, "(not a 32-bit integer)"},
+        {"expect-key Clicks absent", false, "found:    integer 2"},
+        // on a text: quoted or bare, byte for byte.
+        {"expect-key Word \"Kaido\"", true, ""},
+        {"expect-key Word Kaido", true, ""},
+        {"expect-key Word \"kaido\"", false, "found:    text \"Kaido\""},
+        {"expect-key Word absent", false, "found:    text \"Kaido\""},
+        // on a float: bit for bit, so the zeros and the NaN payloads differ.
+        {"expect-key Half 0.5", true, ""},
+        {"expect-key Half 0.50000006", false, "expected: float 0.50000006 (0x3f000001)"},
+        {"expect-key Half \"0.5\"", false, "expected: text \"0.5\""},
+        {"expect-key Half half", false, "half (not a float)"},
+        {"expect-key Zero 0", true, ""},
+        {"expect-key Zero -0", false, "expected: float -0 (0x80000000)\n  found:    float 0 (0x00000000)"},
+        {"expect-key NegZero -0", true, ""},
+        {"expect-key NegZero 0x80000000", true, ""},
+        {"expect-key NegZero 0", false, "found:    float -0 (0x80000000)"},
+        {"expect-key Nan NaN", true, ""},
+        {"expect-key Nan 0x7fc00001", true, ""},
+        {"expect-key Nan 0x7fc00000", false, "expected: float NaN (0x7fc00000)\n  found:    float NaN (0x7fc00001)"},
+        {"expect-key Half NaN", false, "expected: float NaN (any NaN)"},
+        {"expect-key Nan 0", false, "found:    float NaN"},
+        // with a tolerance: floats only, and never a NaN.
+        {"expect-key Half 0.51 ~0.01", true, ""},
+        {"expect-key Half 0.49 ~0.02", true, ""},
+        {"expect-key Half 0.52 ~0.01", false, "expected: float within 0.01 of 0.52\n  found:    float 0.5"},
+        {"expect-key Zero -0 ~0", true, ""},
+        {"expect-key Nan 0 ~1e30", false, "found:    float NaN"},
+        {"expect-key Clicks 2 ~1", false, "found:    integer 2"},
+        {"expect-key Nope 0 ~1", false, "found:    absent"},
+        // absent.
+        {"expect-key Nope absent", true, ""},
+        {"expect-key Nope 0", false, "found:    absent"},
+        {"expect-key Nope \"\"", false, "found:    absent"},
+        // expect-log and its count.
+        {"expect-log \"Button clicked\"", true, ""},
+        {"expect-log \"Button\"", false, "entries containing it:"},
+        {"expect-log-count \"Button clicked\" 2", true, ""},
+        {"expect-log-count \"Button clicked\" 1", false, "expected: 1 entry \"Button clicked\"\n  found:    2 entries"},
+        {"expect-log-count \"Button clicked\" 3", false, "found:    2 entries"},
+        {"expect-log-count \"Cover tapped\" 0", true, ""},
+        {"expect-log-count \"Cover tapped\" 1", false, "found:    0 entries"},
+        // expect-played: yes (said or left out), no, and a count.
+        {"expect-played Canvas/Counter \"Pulse\"", true, ""},
+        {"expect-played Canvas/Counter \"Pulse\" yes", true, ""},
+        {"expect-played Canvas/Counter \"Pulse\" no", false, "(2 times)"},
+        {"expect-played Canvas/Counter \"Pulse\" 2", true, ""},
+        {"expect-played Canvas/Counter \"Pulse\" 1", false, "expected: \"Pulse\" started 1 time on Canvas/Counter"},
+        {"expect-played Canvas/Counter \"Pulse\" 3", false, "(2 times)"},
+        {"expect-played Canvas/Counter \"Pulse\" 0", false, "(2 times)"},
+        {"expect-played Canvas/Counter \"Flash\" no", true, ""},
+        {"expect-played Canvas/Counter \"Flash\" 0", true, ""},
+        {"expect-played Canvas/Counter \"Flash\" yes", false, "not started in this run"},
+        {"expect-played Canvas/Counter \"Flash\" 1", false, "not started in this run"},
+        {"expect-played Canvas/Nope \"Pulse\" no", false, "no object at Canvas/Nope"},
+        {"expect-played Canvas/Nope \"Pulse\" 0", false, "no object at Canvas/Nope"},
+    };
+    const auto run = [](const std::string& lines) {
+        TempDir dir;
+        {
+            engine::Log log;
+            auto store = platform::SqliteStore::open(dir.path(), log);
+            store->set_float("Half", 0.5f);
+            store->set_float("Zero", 0.0f);
+            store->set_float("NegZero", -0.0f);
+            store->set_float("Nan", std::bit_cast<float>(0x7fc00001u));
+            store->set_string("Word", "Kaido");
+            store->save();
+        }
+        return play("start\ntap Canvas/Panel/Button\ntap Canvas/Panel/Button\n" + lines, dir.path());
+    };
+    // The passing lines all in one script (the first to fail would stop it and be named), each
+    // failing one in a script of its own.
+    std::string passing;
+    for (const Case& c : cases) {
+        if (c.passes) passing += std::string(c.line) + "\n";
+    }
+    const Played all = run(passing);
+    EXPECT_EQ(all.code, 0) << all.err;
+    for (const Case& c : cases) {
+        if (c.passes) continue;
+        SCOPED_TRACE(c.line);
+        const Played r = run(std::string(c.line) + "\n");
+        EXPECT_EQ(r.code, 1) << r.err;
+        EXPECT_NE(r.err.find(std::string("t.scn:4: ") + c.line + "\n"), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find(c.found), std::string::npos) << r.err;
+    }
 }
 
 TEST(ScriptRunner, QuitRunsTheHooksAndKeepsABackupKillDoesNeither) {

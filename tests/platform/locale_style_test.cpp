@@ -36,6 +36,12 @@ TEST(LocaleStyle, EnvironmentIsRead) {
     ::unsetenv("LC_ALL");
 }
 
+TEST(LocaleStyle, AFrenchLocaleGivesItsSpaceAsUtf8) {
+    if (!locale_installed("fr_FR.UTF-8")) GTEST_SKIP() << "fr_FR.UTF-8 is not installed (scripts/bootstrap makes it)";
+    // A narrow no-break space, U+202F.
+    EXPECT_EQ(platform::number_style_for_locale("fr_FR.UTF-8").group_separator, "\xe2\x80\xaf");
+}
+
 TEST(LocaleStyle, SeparatorOfAnInstalledLocale) {
     if (locale_installed("de_DE.UTF-8")) {
         EXPECT_EQ(platform::number_style_for_locale("de_DE.UTF-8").group_separator, ".");

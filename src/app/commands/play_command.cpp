@@ -1,6 +1,7 @@
-#include <cstdio>
+#include <iostream>
 
 #include "app/commands/commands.h"
+#include "app/error_text.h"
 #include "app/frontend_bridge.h"
 #include "app/game_scenes.h"
 #include "app/session.h"
@@ -12,10 +13,8 @@ namespace app {
 int play_command(const std::filesystem::path& data_dir) {
     std::string why;
     if (!display_available(&why)) {
-        std::fprintf(stderr,
-                     "empire: cannot open the game window: %s\n"
-                     "To see the game without a display, run: empire screenshot OUT.png\n",
-                     why.c_str());
+        std::cerr << error_text("Cannot open the game window: " + why)
+                  << "To see the game without a display, run: empire screenshot OUT.png\n";
         return kExitFailed;
     }
     try {
@@ -29,7 +28,7 @@ int play_command(const std::filesystem::path& data_dir) {
         session.quit(true);
         return code == 0 ? kExitOk : kExitFailed;
     } catch (const platform::StoreError& e) {
-        std::fprintf(stderr, "empire: %s\n", e.what());
+        std::cerr << error_text(e.what());
         return kExitFailed;
     }
 }

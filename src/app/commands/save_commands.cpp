@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "app/commands/commands.h"
+#include "app/error_text.h"
 #include "app/save/save_json.h"
 #include "app/save/save_transfer.h"
 #include "engine/log.h"
@@ -21,12 +22,8 @@ template <class F>
 int guarded(F&& f) {
     try {
         return f();
-    } catch (const SaveFileError& e) {
-        std::cerr << "empire: " << e.what() << '\n';
-    } catch (const platform::StoreError& e) {
-        std::cerr << "empire: " << e.what() << '\n';
     } catch (const std::exception& e) {
-        std::cerr << "empire: " << e.what() << '\n';
+        std::cerr << error_text(e.what());
     }
     return kExitFailed;
 }

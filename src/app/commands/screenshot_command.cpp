@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "app/commands/commands.h"
+#include "app/error_text.h"
 #include "app/frontend_bridge.h"
 #include "app/game_scenes.h"
 #include "app/script/runner.h"
@@ -27,14 +28,14 @@ bool parse_size(const std::string& text, int& w, int& h) {
 int screenshot_command(const ScreenshotOptions& o) {
     int width = 0, height = 0;
     if (!parse_size(o.size, width, height)) {
-        std::cerr << "empire: --size wants WIDTHxHEIGHT, each 16 to 8192, such as 1280x720; not " << o.size << '\n';
+        std::cerr << error_text("--size wants WIDTHxHEIGHT, each 16 to 8192, such as 1280x720; not " + o.size);
         return kExitUsage;
     }
     std::optional<script::Script> parsed;
     std::string name = o.script.string();
     if (!o.script.empty()) {
         std::string text;
-        if (!script::read_script_file(o.script, text, std::cerr)) return kExitFailed;
+        if (!script::read_script_file(o.script, text, std::cerr)) return kExitUsage;
         parsed = script::parse_or_report(text, name, std::cerr);
         if (!parsed) return kExitUsage;
     }
@@ -55,13 +56,13 @@ int screenshot_command(const ScreenshotOptions& o) {
         }
         std::string why;
         if (!write_screenshot(session.world(), o.png.string(), width, height, &why)) {
-            std::cerr << "empire: cannot write the screenshot " << o.png.string() << ": " << why << '\n';
+            std::cerr << error_text("Cannot write the screenshot " + o.png.string() + ": " + why);
             return kExitFailed;
         }
         session.quit();
         return kExitOk;
     } catch (const std::exception& e) {
-        std::cerr << "empire: " << e.what() << '\n';
+        std::cerr << error_text(e.what());
         return kExitFailed;
     }
 }

@@ -2,6 +2,7 @@
 
 #include "app/clock_option.h"
 #include "app/commands/commands.h"
+#include "app/error_text.h"
 #include "app/game_scenes.h"
 #include "app/script/script_file.h"
 
@@ -14,22 +15,22 @@ int script_command(const ScriptOptions& o) {
     if (!o.clock.empty()) {
         options.manual_clock_start = parse_clock_start(o.clock);
         if (!options.manual_clock_start) {
-            std::cerr << "empire: --clock wants a UTC date-time such as 2026-03-01T08:30:00Z, or ticks; not "
-                      << o.clock << '\n';
+            std::cerr << error_text("--clock wants a UTC date-time such as 2026-03-01T08:30:00Z, or ticks; not " +
+                                    o.clock);
             return kExitUsage;
         }
     }
     if (!o.utc_offset.empty()) {
         std::optional<engine::Ticks> offset = parse_utc_offset_hours(o.utc_offset);
         if (!offset) {
-            std::cerr << "empire: --utc-offset wants hours between -14 and 14, such as 2 or -5.5; not "
-                      << o.utc_offset << '\n';
+            std::cerr << error_text("--utc-offset wants hours between -14 and 14, such as 2 or -5.5; not " +
+                                    o.utc_offset);
             return kExitUsage;
         }
         options.utc_offset = *offset;
     }
     std::string text;
-    if (!script::read_script_file(o.file, text, std::cerr)) return kExitFailed;
+    if (!script::read_script_file(o.file, text, std::cerr)) return kExitUsage;
     return script::run_script_text(text, o.file.string(), std::move(options), std::cout, std::cerr);
 }
 

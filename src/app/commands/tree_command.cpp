@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "app/commands/commands.h"
+#include "app/error_text.h"
 #include "app/game_scenes.h"
 #include "app/save/save_transfer.h"
 #include "app/script/runner.h"
@@ -54,7 +55,7 @@ int tree_command(const fs::path& data_dir) {
         session.kill();
         return kExitOk;
     } catch (const std::exception& e) {
-        std::cerr << "empire: " << e.what() << '\n';
+        std::cerr << error_text(e.what());
         return kExitFailed;
     }
 }

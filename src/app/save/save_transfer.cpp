@@ -170,7 +170,13 @@ std::size_t export_save(const fs::path& data_dir, const fs::path& file, engine::
 
 ImportResult import_save(const fs::path& data_dir, const fs::path& file) {
     // The whole file is read and checked before the save is touched.
-    const std::vector<engine::StoreEntry> entries = save_from_json(read_save_file(file));
+    const std::string text = read_save_file(file);
+    std::vector<engine::StoreEntry> entries;
+    try {
+        entries = save_from_json(text);
+    } catch (const SaveFileError& e) {
+        throw SaveFileError("Cannot import " + file.string() + ": " + e.what());
+    }
 
     const platform::SavePaths paths(data_dir);
     platform::ensure_data_dir(paths.dir());

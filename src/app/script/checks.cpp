@@ -21,6 +21,40 @@ const char* yes_no(bool b) { return b ? "yes" : "no"; }
 
 Check missing(const std::string& expected, const std::string& why) { return {false, expected, why}; }
 
+// The entries of this run with exactly a text, and a few that contain it, for messages.
+struct LogMatches {
+    long exact = 0;
+    std::size_t total = 0;  // entries of this run
+    std::string near;       // up to five entries containing the text, one a line
+};
+
+LogMatches match_log(const engine::Log& log, std::size_t from, const std::string& text) {
+    const auto& entries = log.entries();
+    LogMatches m;
+    int near_count = 0;
+    for (std::size_t i = from; i < entries.size(); ++i) {
+        if (entries[i].text == text) {
+            ++m.exact;
+        } else if (entries[i].text.find(text) != std::string::npos && near_count < 5) {
+            m.near += "\n            " + quote_bytes(entries[i].text);
+            ++near_count;
+        }
+    }
+    m.total = entries.size() > from ? entries.size() - from : 0;
+    return m;
+}
+
+// The tolerance form: the key must hold a float within c.tolerance of VALUE (a NaN never is).
+Check check_float_near(const engine::StoredValue* v, const Command& c) {
+    const std::optional<float> want = parse_float_text(c.text);
+    const std::string expected = "float within " + shortest_float_text(static_cast<float>(c.tolerance)) + " of " +
+                                 (want ? shortest_float_text(*want) : c.text);
+    const auto* have = v == nullptr ? nullptr : std::get_if<float>(v);
+    if (have == nullptr || !want) return {false, expected, describe_value(v)};
+    const double off = std::abs(static_cast<double>(*have) - static_cast<double>(*want));
+    return {off <= c.tolerance, expected, describe_value(v)};
+}
+
 }  // namespace
 
 std::string describe_value(const engine::StoredValue* v) {
@@ -84,6 +118,7 @@ Check check_key(const engine::PreferenceStore& store, const Command& c) {
     const engine::StoredValue* v = store.find(c.target);
     const std::string found = describe_value(v);
     if (c.absent) return {v == nullptr, "absent", found};
+    if (c.tolerant) return check_float_near(v, c);
     if (c.value_quoted || (v != nullptr && std::holds_alternative<std::string>(*v))) {
         const std::string expected = "text " + quote_bytes(c.text);
         const auto* s = v == nullptr ? nullptr : std::get_if<std::string>(v);
@@ -110,25 +145,24 @@ Check check_key(const engine::PreferenceStore& store, const Command& c) {
 }
 
 Check check_log(const engine::Log& log, std::size_t from, const std::string& text) {
-    const auto& entries = log.entries();
     const std::string expected = "an entry " + quote_bytes(text);
-    std::string near;
-    int near_count = 0;
-    for (std::size_t i = from; i < entries.size(); ++i) {
-        if (entries[i].text == text) return {true, expected, quote_bytes(text)};
-        if (entries[i].text.find(text) != std::string::npos && near_count < 5) {
-            near += "\n            " + quote_bytes(entries[i].text);
-            ++near_count;
-        }
-    }
-    const std::size_t count = entries.size() > from ? entries.size() - from : 0;
-    std::string found = "no such entry among the " + std::to_string(count) + " of this run";
-    if (!near.empty()) {
-        found += "; entries containing it:" + near;
-    } else if (count > 0) {
-        found += "; the last: " + quote_bytes(entries.back().text);
+    const LogMatches m = match_log(log, from, text);
+    if (m.exact > 0) return {true, expected, quote_bytes(text)};
+    std::string found = "no such entry among the " + std::to_string(m.total) + " of this run";
+    if (!m.near.empty()) {
+        found += "; entries containing it:" + m.near;
+    } else if (m.total > 0) {
+        found += "; the last: " + quote_bytes(log.entries().back().text);
     }
     return {false, expected, found};
+}
+
+Check check_log_count(const engine::Log& log, std::size_t from, const std::string& text, long times) {
+    const LogMatches m = match_log(log, from, text);
+    const auto entries = [](long n) { return std::to_string(n) + (n == 1 ? " entry" : " entries"); };
+    std::string found = entries(m.exact) + " among the " + std::to_string(m.total) + " of this run";
+    if (m.exact != times && !m.near.empty()) found += "; entries containing it:" + m.near;
+    return {m.exact == times, entries(times) + " " + quote_bytes(text), found};
 }
 
 }  // namespace app::script

@@ -29,10 +29,13 @@ Check check_shown(engine::World& world, const std::string& path, bool yes);
 Check check_enabled(engine::World& world, const std::string& path, bool yes);
 // By the kind the key holds: an integer exactly, a float bit for bit (VALUE read as the
 // nearest float, "NaN" for any NaN, or "0x" + 8 hex digits for a bit pattern), a text byte
-// for byte. A quoted VALUE is always a text.
+// for byte. A quoted VALUE is always a text. With a tolerance the key must hold a float within
+// that distance of VALUE.
 Check check_key(const engine::PreferenceStore& store, const Command& c);
 // An entry with exactly this text among the log entries from `from` on.
 Check check_log(const engine::Log& log, std::size_t from, const std::string& text);
+// Exactly `times` entries with this text among the log entries from `from` on.
+Check check_log_count(const engine::Log& log, std::size_t from, const std::string& text, long times);
 
 // "integer 5", "float 0.1 (0x3dcccccd)", "text \"Kaido\"", "absent".
 std::string describe_value(const engine::StoredValue* v);

@@ -31,6 +31,7 @@ enum class Op {
     expect_enabled,
     expect_key,
     expect_log,
+    expect_log_count,
     expect_played,
     screenshot,
     dump,
@@ -47,7 +48,10 @@ struct Command {
     bool value_quoted = false;  // expect-key: VALUE was written in quotes (always a text)
     bool absent = false;   // expect-key KEY absent
     bool yes = false;      // expect-shown / expect-enabled / expect-played
-    long count = 0;        // frames N
+    bool counted = false;  // expect-played with a count N instead of yes|no
+    long count = 0;        // frames N, expect-log-count's N, expect-played's N
+    bool tolerant = false; // expect-key KEY VALUE ~TOL
+    double tolerance = 0;  // TOL
     double number = 0;     // seconds, slider value
     double dx = 0, dy = 0; // drag
 };

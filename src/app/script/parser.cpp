@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "app/save/float_text.h"
+
 namespace app::script {
 
 namespace {
@@ -20,13 +22,16 @@ enum class Arg {
     signed_seconds,
     number,    // any finite number
     yes_no,
+    yes_no_count, // yes, no, or a whole number 0 or more
     key_value, // a bare word, a quoted text, or the word absent
+    tolerance, // ~ and a number 0 or more, after a float VALUE
 };
 
 // Where a command may stand in the run of the game.
 enum class When { any, stopped, running };
 
-struct Spec {
+// How one command is written: its name, its arguments, where it may stand.
+struct CommandSyntax {
     std::string_view name;
     Op op;
     When when;
@@ -37,7 +42,7 @@ struct Spec {
 };
 
 constexpr Arg N = Arg::name;
-constexpr std::array<Spec, 24> kCommands{{
+constexpr std::array<CommandSyntax, 25> kCommands{{
     {"start", Op::start, When::stopped, {}, 0, "start"},
     {"frames", Op::frames, When::running, {Arg::count}, 1, "frames N"},
     {"frame-length", Op::frame_length, When::any, {Arg::length}, 1, "frame-length SECONDS"},
@@ -56,10 +61,12 @@ constexpr std::array<Spec, 24> kCommands{{
     {"expect-text", Op::expect_text, When::running, {N, Arg::text}, 2, "expect-text PATH \"TEXT\""},
     {"expect-shown", Op::expect_shown, When::running, {N, Arg::yes_no}, 2, "expect-shown PATH yes|no"},
     {"expect-enabled", Op::expect_enabled, When::running, {N, Arg::yes_no}, 2, "expect-enabled PATH yes|no"},
-    {"expect-key", Op::expect_key, When::any, {N, Arg::key_value}, 2, "expect-key KEY VALUE|absent"},
+    {"expect-key", Op::expect_key, When::any, {N, Arg::key_value, Arg::tolerance}, 3,
+     "expect-key KEY VALUE|absent [~TOL]", 1},
     {"expect-log", Op::expect_log, When::any, {Arg::text}, 1, "expect-log \"TEXT\""},
-    {"expect-played", Op::expect_played, When::running, {N, Arg::text, Arg::yes_no}, 3,
-     "expect-played PATH \"NAME\" [yes|no]", 1},
+    {"expect-log-count", Op::expect_log_count, When::any, {Arg::text, Arg::count}, 2, "expect-log-count \"TEXT\" N"},
+    {"expect-played", Op::expect_played, When::running, {N, Arg::text, Arg::yes_no_count}, 3,
+     "expect-played PATH \"NAME\" [yes|no|N]", 1},
     {"screenshot", Op::screenshot, When::running, {N}, 1, "screenshot FILE"},
     {"dump", Op::dump, When::any, {}, 0, "dump"},
     {"tree", Op::tree, When::running, {}, 0, "tree"},
@@ -137,6 +144,14 @@ std::optional<double> to_number(const std::string& s) {
     return v;
 }
 
+// A whole number from 0 to kMaxFrames.
+std::optional<long> to_count(const std::string& s) {
+    long v = 0;
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (ec != std::errc() || p != s.data() + s.size() || v < 0 || v > kMaxFrames) return std::nullopt;
+    return v;
+}
+
 std::optional<std::string> read_arg(Arg kind, const Token& t, Command& c, int index) {
     auto bare_number = [&](const char* what) -> std::optional<std::string> {
         if (t.quoted) return std::string(what) + " is written without quotes";
@@ -153,12 +168,12 @@ std::optional<std::string> read_arg(Arg kind, const Token& t, Command& c, int in
             return std::nullopt;
         case Arg::count: {
             if (auto e = bare_number("a count")) return e;
-            long v = 0;
-            auto [p, ec] = std::from_chars(t.value.data(), t.value.data() + t.value.size(), v);
-            if (ec != std::errc() || p != t.value.data() + t.value.size() || v < 0 || v > kMaxFrames) {
-                return "not a count of frames (0 to " + std::to_string(kMaxFrames) + "): " + t.value;
+            std::optional<long> v = to_count(t.value);
+            if (!v) {
+                return std::string(c.op == Op::frames ? "not a count of frames" : "not a count") + " (0 to " +
+                       std::to_string(kMaxFrames) + "): " + t.value;
             }
-            c.count = v;
+            c.count = *v;
             return std::nullopt;
         }
         case Arg::seconds:
@@ -180,9 +195,20 @@ std::optional<std::string> read_arg(Arg kind, const Token& t, Command& c, int in
             return std::nullopt;
         }
         case Arg::yes_no:
-            if (t.quoted || (t.value != "yes" && t.value != "no")) return "expected yes or no, not " + t.value;
-            c.yes = t.value == "yes";
-            return std::nullopt;
+        case Arg::yes_no_count:
+            if (!t.quoted && (t.value == "yes" || t.value == "no")) {
+                c.yes = t.value == "yes";
+                return std::nullopt;
+            }
+            if (kind == Arg::yes_no_count && !t.quoted) {
+                if (std::optional<long> v = to_count(t.value)) {
+                    c.counted = true;
+                    c.count = *v;
+                    return std::nullopt;
+                }
+            }
+            return std::string(kind == Arg::yes_no ? "expected yes or no" : "expected yes, no or a count") + ", not " +
+                   t.value;
         case Arg::key_value:
             if (!t.quoted && t.value == "absent") {
                 c.absent = true;
@@ -191,6 +217,18 @@ std::optional<std::string> read_arg(Arg kind, const Token& t, Command& c, int in
                 c.value_quoted = t.quoted;
             }
             return std::nullopt;
+        case Arg::tolerance: {
+            if (t.quoted || t.value.size() < 2 || t.value[0] != '~') {
+                return "a tolerance is ~ and a number, such as ~0.001, not " + t.value;
+            }
+            std::optional<double> v = to_number(t.value.substr(1));
+            if (!v || *v < 0) return "a tolerance is a number 0 or more: " + t.value;
+            std::optional<float> want = c.absent || c.value_quoted ? std::nullopt : parse_float_text(c.text);
+            if (!want || !std::isfinite(*want)) return "a tolerance needs a finite float VALUE";
+            c.tolerant = true;
+            c.tolerance = *v;
+            return std::nullopt;
+        }
     }
     return std::nullopt;
 }
@@ -224,41 +262,41 @@ ParseResult parse(std::string_view text) {
             fail("a line starts with a command, not a quoted text");
             continue;
         }
-        const Spec* spec = nullptr;
-        for (const Spec& s : kCommands) {
-            if (s.name == tokens[0].value) spec = &s;
+        const CommandSyntax* syntax = nullptr;
+        for (const CommandSyntax& s : kCommands) {
+            if (s.name == tokens[0].value) syntax = &s;
         }
-        if (spec == nullptr) {
+        if (syntax == nullptr) {
             fail("unknown command: " + tokens[0].value);
             continue;
         }
-        c.op = spec->op;
+        c.op = syntax->op;
         // A yes|no left out (expect-played's) means yes.
         c.yes = true;
         const int given = static_cast<int>(tokens.size()) - 1;
-        const int fewest = spec->arity - spec->optional;
-        if (given < fewest || given > spec->arity) {
+        const int fewest = syntax->arity - syntax->optional;
+        if (given < fewest || given > syntax->arity) {
             std::string counts = std::to_string(fewest);
-            if (fewest != spec->arity) counts += " or " + std::to_string(spec->arity);
-            fail(std::string(spec->name) + " takes " + counts + " argument" + (spec->arity == 1 ? "" : "s") + ", not " +
-                 std::to_string(given) + " (" + std::string(spec->usage) + ")");
+            if (fewest != syntax->arity) counts += " or " + std::to_string(syntax->arity);
+            fail(std::string(syntax->name) + " takes " + counts + " argument" + (syntax->arity == 1 ? "" : "s") +
+                 ", not " + std::to_string(given) + " (" + std::string(syntax->usage) + ")");
             continue;
         }
         bool ok = true;
         for (int i = 0; i < given && ok; ++i) {
-            if (auto e = read_arg(spec->args[i], tokens[i + 1], c, i)) {
-                fail(std::string(spec->name) + ": " + *e + " (" + std::string(spec->usage) + ")");
+            if (auto e = read_arg(syntax->args[i], tokens[i + 1], c, i)) {
+                fail(std::string(syntax->name) + ": " + *e + " (" + std::string(syntax->usage) + ")");
                 ok = false;
             }
         }
         if (!ok) continue;
 
         // The script runs straight through, so where the game runs is known before it starts.
-        if (spec->when == When::running && !running) {
-            fail(std::string(spec->name) + " needs the game running: put a start before it");
+        if (syntax->when == When::running && !running) {
+            fail(std::string(syntax->name) + " needs the game running: put a start before it");
             continue;
         }
-        if (spec->when == When::stopped && running) {
+        if (syntax->when == When::stopped && running) {
             fail("start while the game already runs: quit or kill it first");
             continue;
         }

@@ -47,13 +47,35 @@ void PlayedMedia::collect(const engine::World& world) {
     next_ = first + media.size();
 }
 
+// The yes form is counted as "at least once".
+constexpr long kAtLeastOnce = -1;
+
 Check PlayedMedia::check(const engine::World& world, const std::string& path, const std::string& name,
                          bool yes) const {
     const std::string expected = quote_bytes(name) + (yes ? " started on " : " not started on ") + path;
+    return judge(world, path, name, yes ? kAtLeastOnce : 0, expected);
+}
+
+Check PlayedMedia::check_count(const engine::World& world, const std::string& path, const std::string& name,
+                               long times) const {
+    const std::string expected = quote_bytes(name) + " started " + std::to_string(times) +
+                                 (times == 1 ? " time on " : " times on ") + path;
+    return judge(world, path, name, times, expected);
+}
+
+Check PlayedMedia::judge(const engine::World& world, const std::string& path, const std::string& name, long times,
+                         const std::string& expected) const {
+    const std::string dropped =
+        "; " + std::to_string(missed_) + " events of this run were dropped before they were read";
     const auto it = seen_.find({path, name});
     if (it != seen_.end()) {
         const Seen& s = it->second;
-        return {yes, expected, describe(name, s.sound, s.first_time, s.count)};
+        std::string found = describe(name, s.sound, s.first_time, s.count);
+        if (times == kAtLeastOnce) return {true, expected, found};
+        if (s.count == 1) found += " (once)";  // describe() gives larger counts
+        // Dropped events may have held more starts of it: only a count already too high can be told.
+        if (missed_ > 0 && s.count <= times) return {false, expected, found + dropped};
+        return {s.count == times, expected, found};
     }
 
     // Not played: say what was, on this object and elsewhere under this name.
@@ -76,10 +98,9 @@ Check PlayedMedia::check(const engine::World& world, const std::string& path, co
     if (!elsewhere.empty()) found += "; " + quote_bytes(name) + " was started on " + elsewhere;
     if (missed_ > 0) {
         // The events of one frame overflowed what the world keeps: absence cannot be told.
-        found += "; " + std::to_string(missed_) + " events of this run were dropped before they were read";
-        return {false, expected, found};
+        return {false, expected, found + dropped};
     }
-    return {!yes, expected, found};
+    return {times == 0, expected, found};
 }
 
 }  // namespace app::script

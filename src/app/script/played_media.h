@@ -27,8 +27,15 @@ public:
     // no: it was not. A path that names no object now and nothing played is a failure either
     // way, so a mistyped path cannot pass as "nothing played".
     Check check(const engine::World& world, const std::string& path, const std::string& name, bool yes) const;
+    // NAME was started exactly `times` times on the object at PATH in this run (0 is the same as
+    // no). A count cannot be told once events were dropped unread, so that fails.
+    Check check_count(const engine::World& world, const std::string& path, const std::string& name, long times) const;
 
 private:
+    // `times` < 0: the yes form (started at least once).
+    Check judge(const engine::World& world, const std::string& path, const std::string& name, long times,
+                const std::string& expected) const;
+
     struct Seen {
         bool sound = false;  // else an animation
         double first_time = 0;

@@ -159,6 +159,7 @@ bool Runner::step(const Command& c) {
         case Op::expect_enabled:
         case Op::expect_key:
         case Op::expect_log:
+        case Op::expect_log_count:
         case Op::expect_played: {
             Check r;
             if (c.op == Op::expect_text) r = check_text(session_.world(), c.target, c.text);
@@ -166,7 +167,11 @@ bool Runner::step(const Command& c) {
             if (c.op == Op::expect_enabled) r = check_enabled(session_.world(), c.target, c.yes);
             if (c.op == Op::expect_key) r = check_key(session_.store(), c);
             if (c.op == Op::expect_log) r = check_log(session_.log(), run_log_start_, c.text);
-            if (c.op == Op::expect_played) r = played_.check(session_.world(), c.target, c.text, c.yes);
+            if (c.op == Op::expect_log_count) r = check_log_count(session_.log(), run_log_start_, c.text, c.count);
+            if (c.op == Op::expect_played) {
+                r = c.counted ? played_.check_count(session_.world(), c.target, c.text, c.count)
+                              : played_.check(session_.world(), c.target, c.text, c.yes);
+            }
             return r.passed || fail(c, r.expected, r.found);
         }
         case Op::screenshot: {

@@ -6,6 +6,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "app/error_text.h"
 #include "app/script/parser.h"
 #include "app/script/runner.h"
 
@@ -38,7 +39,7 @@ int run_script_text(std::string_view text, const std::string& name, SessionOptio
 bool read_script_file(const std::filesystem::path& file, std::string& text, std::ostream& err) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
-        err << "empire: cannot read the script " << file.string() << ": " << std::strerror(errno) << '\n';
+        err << error_text("Cannot read the script " + file.string() + ": " + std::strerror(errno));
         return false;
     }
     std::ostringstream all;

@@ -22,7 +22,8 @@ std::optional<Script> parse_or_report(std::string_view text, const std::string& 
 int run_script_text(std::string_view text, const std::string& name, SessionOptions options, std::ostream& out,
                     std::ostream& err);
 
-// The file's text; false (and a message on `err`) when it cannot be read.
+// The file's text; false (and a message on `err`) when it cannot be read. Like a script that does
+// not parse, that is a usage error: nothing ran.
 bool read_script_file(const std::filesystem::path& file, std::string& text, std::ostream& err);
 
 }  // namespace app::script

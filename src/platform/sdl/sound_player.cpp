@@ -9,7 +9,10 @@ namespace platform {
 
 SoundPlayer::SoundPlayer() {
     if (SDL_WasInit(SDL_INIT_AUDIO) == 0) {
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            problem_ = SDL_GetError();
+            return;
+        }
         started_subsystem_ = true;
     }
     SDL_AudioSpec want{};
@@ -21,7 +24,10 @@ SoundPlayer::SoundPlayer() {
     want.userdata = this;
     SDL_AudioSpec got{};
     device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &got, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
-    if (device_ == 0) return;
+    if (device_ == 0) {
+        problem_ = SDL_GetError();
+        return;
+    }
     rate_ = got.freq;
     SDL_PauseAudioDevice(device_, 0);
 }

@@ -24,6 +24,8 @@ public:
     SoundPlayer& operator=(const SoundPlayer&) = delete;
 
     bool has_device() const { return device_ != 0; }
+    // Why there is no device, in SDL's words; empty when there is one.
+    const std::string& problem() const { return problem_; }
     void play(const std::string& clip);
     // Plays the sounds started since the last call (unless muted).
     void update(const engine::World& world, bool muted);
@@ -38,6 +40,7 @@ private:
     };
     SDL_AudioDeviceID device_ = 0;
     bool started_subsystem_ = false;
+    std::string problem_;
     int rate_ = 48000;
     std::map<std::string, std::vector<float>> clips_;
     std::vector<Voice> voices_;  // guarded by the device lock

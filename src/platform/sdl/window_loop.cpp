@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <string>
 
+#include "drawing/mute_button.h"
 #include "engine/world.h"
 #include "platform/sdl/app_icon.h"
 #include "platform/sdl/app_lifecycle.h"
 #include "platform/sdl/frontend.h"
 #include "platform/sdl/input_mapper.h"
-#include "drawing/mute_button.h"
+#include "platform/sdl/library_noise.h"
 #include "platform/sdl/window_canvas.h"
 #include "platform/sdl/sdl_handles.h"
 #include "platform/sdl/sound_player.h"
@@ -38,6 +39,7 @@ bool invisible_driver(std::string* why) {
 }  // namespace
 
 bool display_available(std::string* why) {
+    quiet_library_noise();
     const bool started_here = SDL_WasInit(SDL_INIT_VIDEO) == 0;
     if (started_here && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         if (why != nullptr) *why = std::string("no display could be opened (") + SDL_GetError() + ")";
@@ -49,6 +51,7 @@ bool display_available(std::string* why) {
 }
 
 int run_window(engine::World& world, const PlayOptions& options) {
+    quiet_library_noise();
     // Touch and mouse stay apart: the mouse is not a touch, and a touch is not a mouse.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -84,6 +87,9 @@ int run_window(engine::World& world, const PlayOptions& options) {
         } else {
             SDL_StopTextInput();
             SoundPlayer sound;
+            if (!sound.has_device()) {
+                world.log().info("No sound device: the game plays without sound (" + sound.problem() + ")");
+            }
             InputMapper input(world);
             AppLifecycle life(world);
             int ww = 0, wh = 0;

@@ -90,6 +90,22 @@ TEST(Inventory, SameItemTwiceStacksIntoOneRecord) {
     EXPECT_EQ(scene.saved_json(), R"({"items":[{"itemID":"item_5","itemName":"Item5","itemType":"Type1","quantity":2}]})");
 }
 
+TEST(Inventory, AQuantityAtTheTopOfItsRangeStaysThereInsteadOfWrapping) {
+    TestWorld t;
+    skip_starter_pack(t);
+    t.store.set_string("InventoryData",
+                       R"({"items":[{"itemID":"item_5","itemName":"Item5","itemType":"Type1","quantity":2147483646}]})");
+    InventoryScene scene(t);
+    scene.build();
+    t.frames(1);
+    scene.inventory->RewardItem(5);
+    EXPECT_EQ(scene.inventory->GetInventory().at("item_5").quantity, 2147483647);
+    scene.inventory->RewardItem(5);
+    EXPECT_EQ(scene.inventory->GetInventory().at("item_5").quantity, 2147483647);
+    EXPECT_EQ(scene.saved_json(),
+              R"({"items":[{"itemID":"item_5","itemName":"Item5","itemType":"Type1","quantity":2147483647}]})");
+}
+
 TEST(Inventory, FirstGrantOrderSurvivesAReload) {
     TestWorld t;
     skip_starter_pack(t);

@@ -170,6 +170,26 @@ TEST(Leaderboard, HalfGoesToEvenAndOneMorePointTakesTheFirstBadge) {
     EXPECT_EQ(rows[1].background, kPlain);
 }
 
+TEST(Leaderboard, AnUpdatedScoreIsRoundedHalfToEven) {
+    struct Case {
+        float power;
+        const char* score;
+    };
+    const Case cases[] = {
+        {2.5f, "2"}, {3.5f, "4"}, {7.7f, "8"}, {7.2f, "7"}, {38533.5f, "38,534"}, {38534.5f, "38,534"},
+    };
+    Board b;
+    b.build(0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.power);
+        b.board->UpdatePlayerScore("You", c.power);
+        b.t.frames(1);
+        const int rank = b.rank_of("You");
+        ASSERT_GT(rank, 0);
+        EXPECT_EQ(b.rows()[rank - 1].score, c.score);
+    }
+}
+
 TEST(Leaderboard, ScoresFromAThousandAreGroupedWithTheStyleSeparator) {
     Board b;
     b.t.w().number_style().group_separator = ".";

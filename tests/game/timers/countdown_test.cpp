@@ -99,6 +99,22 @@ TEST(Countdown, PauseStoresTheEndTimeAndFlushesResumeRecomputesIt) {
     EXPECT_EQ(probe.finished, 1);
 }
 
+TEST(Countdown, ARestoreWithLessThanASecondLeftRunsOutTheRestBeforeFinishing) {
+    TestWorld t;
+    auto& probe = add_probe(t);
+    t.frames(1);
+    probe.timeRemaining = 10;
+    t.w().pause(true);
+    t.away(9.6);
+    t.w().pause(false);
+    EXPECT_NEAR(probe.timeRemaining, 0.4f, 1e-3);
+    EXPECT_EQ(probe.finished, 0);
+    t.frames(1, 0.3);
+    EXPECT_EQ(probe.finished, 0);
+    t.frames(1, 0.3);
+    EXPECT_EQ(probe.finished, 1);
+}
+
 TEST(Countdown, PauseWithNothingLeftKeepsTheEarlierKeys) {
     TestWorld t;
     t.store.set_string("EndProbe", "12345");

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # The real window under Xvfb, as a player would start the game: a fresh save, a click on the main
 # menu's Skip button, SIGTERM (a normal quit), then the default name and the first-run flag must
-# be in the save. Xvfb and xdotool come from scripts/bootstrap; without them the test is skipped.
+# be in the save. Every wait is on a condition with a time limit. Xvfb, xdotool and sqlite3 come
+# from scripts/bootstrap; without them the test is skipped.
 #   window_under_xvfb.sh EMPIRE SCENE_POINT
 set -uo pipefail
 empire="$1"
 scene_point="$2"
 
-for tool in Xvfb xdotool; do
+for tool in Xvfb xdotool sqlite3; do
   if ! command -v "$tool" >/dev/null 2>&1; then
     echo "skipped: $tool is missing (scripts/bootstrap installs it)"
     exit 77
@@ -25,7 +26,7 @@ cleanup() {
 trap cleanup EXIT
 fail() {
   echo "FAIL: $*"
-  [ -f "$work/game.log" ] && sed -e 's/^/  game: /' "$work/game.log" | grep -v ALSA | tail -20
+  [ -f "$work/game.log" ] && sed -e 's/^/  game: /' "$work/game.log" | tail -20
   exit 1
 }
 
@@ -54,23 +55,53 @@ read -r skip_x skip_y < <("$scene_point" Canvas/NamePanel/SkipButton) || fail "n
 ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" "$empire" --data-dir "$work/data" >"$work/game.log" 2>&1 &
 game_pid=$!
 
+# Polls CONDITION (a command) every tenth of a second for at most SECONDS; fails as it returns.
+wait_for() {
+  local seconds="$1"
+  shift
+  local deadline=$((SECONDS + seconds))
+  until "$@"; do
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    kill -0 "$game_pid" 2>/dev/null || fail "the game ended early"
+    sleep 0.1
+  done
+}
+# The first-run flag as the running game has committed it (a reader beside the game's writer).
+flag_saved() {
+  [ -f "$work/data/save.db" ] || return 1
+  [ "$(sqlite3 -readonly "$work/data/save.db" \
+        "SELECT value FROM preferences WHERE key = CAST('RemoveCreateUsername' AS BLOB)" 2>/dev/null)" = 1 ]
+}
+
 window="$(timeout 30 xdotool search --sync --onlyvisible --name '^Empire$' 2>/dev/null | head -n 1)"
 [ -n "$window" ] || fail "the game window did not appear"
-sleep 2  # the main menu's first frames
-kill -0 "$game_pid" 2>/dev/null || fail "the game ended early"
-xdotool mousemove --window "$window" "$skip_x" "$skip_y" click 1
-sleep 2
+# A click that comes before the main menu's first frame finds nothing to press, and the menu
+# shows no sign of being ready: click, wait for the flag, and click again only when it is not
+# there after a while.
+clicked=0
+until flag_saved; do
+  [ "$clicked" -lt 5 ] || fail "five clicks on Skip did not save the first-run flag"
+  xdotool mousemove --window "$window" "$skip_x" "$skip_y" click 1
+  clicked=$((clicked + 1))
+  wait_for 10 flag_saved || true
+done
 
 kill -TERM "$game_pid"
 status=0
+game_gone() { ! kill -0 "$game_pid" 2>/dev/null; }
 for _ in $(seq 1 300); do
-  kill -0 "$game_pid" 2>/dev/null || break
+  game_gone && break
   sleep 0.1
 done
-kill -0 "$game_pid" 2>/dev/null && fail "the game did not quit on SIGTERM"
+game_gone || fail "the game did not quit on SIGTERM"
 wait "$game_pid" || status=$?
 game_pid=""
 [ "$status" -eq 0 ] || fail "the game exited with $status after SIGTERM"
+
+# stderr holds the game's own log lines only, not the libraries' (ALSA's when there is no sound
+# card, libwayland's without a Wayland session).
+foreign="$(grep -v '^\[' "$work/game.log" | head -n 3)"
+[ -z "$foreign" ] || fail "the game's stderr holds lines that are not its own: $foreign"
 
 "$empire" dump --data-dir "$work/data" >"$work/dump.json" 2>"$work/dump.log" || fail "empire dump failed"
 flat="$(tr -d '\n' <"$work/dump.json" | tr -s ' ')"
@@ -78,4 +109,4 @@ grep -qF '"key": "Username", "kind": "text", "value": "Unknown Kaido"' <<<"$flat
   fail "no \"Unknown Kaido\" under Username: $(grep -A3 '"Username"' "$work/dump.json" | tr -d '\n')"
 grep -qF '"key": "RemoveCreateUsername", "kind": "integer", "value": 1' <<<"$flat" ||
   fail "RemoveCreateUsername is not 1: $(grep -A3 '"RemoveCreateUsername"' "$work/dump.json" | tr -d '\n')"
-echo "window test passed: Skip at $skip_x,$skip_y saved the default name"
+echo "window test passed: Skip at $skip_x,$skip_y saved the default name ($clicked click(s))"
