@@ -5,7 +5,7 @@
 #include "engine/input.h"
 #include "engine/ui.h"
 #include "engine/world.h"
-#include "platform/sdl/mute_button.h"
+#include "drawing/mute_button.h"
 
 namespace platform {
 
@@ -15,7 +15,7 @@ void InputMapper::set_window_size(int w, int h) {
     view_ = Viewport::fit(world_.screen_size(), window_w_, window_h_);
 }
 
-bool InputMapper::over_mute(engine::Vec2 at) const { return mute_button_rect(world_.screen_size()).contains(at); }
+bool InputMapper::over_mute(engine::Vec2 at) const { return drawing::mute_button_rect(world_.screen_size()).contains(at); }
 
 bool InputMapper::handle(const SDL_Event& e) {
     engine::InputRouter& in = world_.input();
@@ -34,7 +34,7 @@ bool InputMapper::handle(const SDL_Event& e) {
                 in.pointer_down(0, at, false);
             } else if (mute_pressed_by_mouse_) {
                 mute_pressed_by_mouse_ = false;
-                if (over_mute(at)) toggle_muted(world_.store());
+                if (over_mute(at)) drawing::toggle_muted(world_.store());
             } else if (mouse_down_) {
                 mouse_down_ = false;
                 in.pointer_up(0, at);
@@ -100,7 +100,7 @@ void InputMapper::finger(const SDL_TouchFingerEvent& f, Uint32 type) {
     }
     fingers_.erase(it);
     if (fg.on_mute) {
-        if (over_mute(at)) toggle_muted(world_.store());
+        if (over_mute(at)) drawing::toggle_muted(world_.store());
     } else {
         in.pointer_up(fg.id, at);
     }
@@ -123,7 +123,7 @@ void InputMapper::sync_text_input() {
     engine::TextField* field = world_.input().focused_field();
     const bool on = SDL_IsTextInputActive() == SDL_TRUE;
     if (field != nullptr && !on) {
-        const Rect r = engine::screen_rect(field->game_object());
+        const engine::ScreenRect r = engine::screen_rect(field->game_object());
         const engine::Vec2 tl = view_.to_pixels({r.x, r.y + r.h});
         SDL_Rect where{static_cast<int>(tl.x), static_cast<int>(tl.y), static_cast<int>(r.w * view_.scale),
                        static_cast<int>(r.h * view_.scale)};

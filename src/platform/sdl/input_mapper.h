@@ -5,13 +5,15 @@
 #include <map>
 
 #include "engine/math.h"
-#include "platform/sdl/viewport.h"
+#include "drawing/viewport.h"
 
 namespace engine {
 class World;
 }
 
 namespace platform {
+
+using drawing::Viewport;
 
 // Turns SDL's mouse, touch, wheel, gesture, keyboard and text events into the engine's input
 // routing: the left mouse button is a finger that is not a touch (id 0), fingers are touches

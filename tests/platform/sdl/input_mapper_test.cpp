@@ -2,7 +2,7 @@
 
 #include "demo_scene.h"
 #include "platform/sdl/input_mapper.h"
-#include "platform/sdl/mute_button.h"
+#include "drawing/mute_button.h"
 #include "support/test_world.h"
 
 using namespace platform_testing;
@@ -28,7 +28,7 @@ TEST(Viewport, WindowPixelsBecomeLogicalUnitsThroughTheLetterbox) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
-        const auto v = platform::Viewport::fit({1280, 720}, c.w, c.h);
+        const auto v = drawing::Viewport::fit({1280, 720}, c.w, c.h);
         const Vec2 got = v.to_logical(c.px, c.py);
         EXPECT_NEAR(got.x, c.logical.x, 0.01);
         EXPECT_NEAR(got.y, c.logical.y, 0.01);
@@ -137,13 +137,13 @@ TEST_F(InputMapperTest, WheelZoomsAndMuteCornerTogglesWithoutReachingTheGame) {
     int corner_clicks = 0;
     corner.add<engine::Button>().add_on_click([&] { ++corner_clicks; });
     t.frames(1);
-    const Vec2 mute = platform::mute_button_rect({1280, 720}).center();
-    EXPECT_FALSE(platform::is_muted(t.store));
+    const Vec2 mute = drawing::mute_button_rect({1280, 720}).center();
+    EXPECT_FALSE(drawing::is_muted(t.store));
     click(mute);
-    EXPECT_TRUE(platform::is_muted(t.store));
-    EXPECT_EQ(t.store.get_int(platform::kMutedKey), 1);
+    EXPECT_TRUE(drawing::is_muted(t.store));
+    EXPECT_EQ(t.store.get_int(drawing::kMutedKey), 1);
     click(mute);
-    EXPECT_EQ(t.store.get_int(platform::kMutedKey), 0);
+    EXPECT_EQ(t.store.get_int(drawing::kMutedKey), 0);
     EXPECT_EQ(corner_clicks, 0);
     click({1280 - 150, 720 - 150});
     EXPECT_EQ(corner_clicks, 1);

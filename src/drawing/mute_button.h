@@ -2,11 +2,11 @@
 
 #include <string_view>
 
+#include "drawing/painter.h"
 #include "engine/math.h"
 #include "engine/preference_store.h"
-#include "platform/sdl/painter.h"
 
-namespace platform {
+namespace drawing {
 
 // The sound switch is the front end's own overlay in the top-right corner; the choice is kept in
 // the save under a key of ours (integer 0 or 1), beside the game's keys.
@@ -17,4 +17,4 @@ bool is_muted(const engine::PreferenceStore& store);
 void toggle_muted(engine::PreferenceStore& store);
 void draw_mute_button(Painter& p, engine::Vec2 logical_size, bool muted);
 
-}  // namespace platform
+}  // namespace drawing

@@ -1,8 +1,8 @@
-#include "platform/sdl/viewport.h"
+#include "drawing/viewport.h"
 
 #include <algorithm>
 
-namespace platform {
+namespace drawing {
 
 Viewport Viewport::fit(engine::Vec2 logical, int out_w, int out_h) {
     Viewport v;
@@ -14,4 +14,4 @@ Viewport Viewport::fit(engine::Vec2 logical, int out_w, int out_h) {
     return v;
 }
 
-}  // namespace platform
+}  // namespace drawing

@@ -1,4 +1,4 @@
-#include "platform/sdl/tweens.h"
+#include "drawing/tweens.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 
 #include "engine/world.h"
 
-namespace platform {
+namespace drawing {
 
 namespace {
 
@@ -84,4 +84,4 @@ const Tween* Tweens::find(const engine::GameObject* object) const {
     return nullptr;
 }
 
-}  // namespace platform
+}  // namespace drawing

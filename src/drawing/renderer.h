@@ -1,12 +1,10 @@
 #pragma once
 
-#include <SDL.h>
-
 #include <vector>
 
-#include "platform/sdl/text_cache.h"
-#include "platform/sdl/tweens.h"
-#include "platform/sdl/viewport.h"
+#include "drawing/text_layout.h"
+#include "drawing/tweens.h"
+#include "drawing/viewport.h"
 
 namespace engine {
 class World;
@@ -14,21 +12,18 @@ class Camera;
 class GameObject;
 }  // namespace engine
 
-namespace platform {
+namespace drawing {
+
 
 class Painter;
 
-// Draws a world on an SDL renderer: the window's or the off-screen software one. The logical
-// screen is scaled to the output and letterboxed. Reads the world, never changes it.
+// Draws a world through a painter: the window's, the off-screen one, the page's. The logical
+// screen is scaled to the painter's output and letterboxed. Reads the world, never changes it.
 class Renderer {
 public:
-    // `frame`: the surface a software renderer draws on, when it is one of ours (make_frame_surface);
-    // shapes are then written into it directly.
-    explicit Renderer(SDL_Renderer* renderer, SDL_Surface* frame = nullptr);
+    void draw(engine::World& world, Painter& p);
 
-    void draw(engine::World& world, int out_w, int out_h);
-
-    TextCache& text() { return text_; }
+    TextLayouts& text() { return text_; }
     const Viewport& viewport() const { return viewport_; }
 
 private:
@@ -36,9 +31,7 @@ private:
     void draw_world(Painter& p, engine::World& world, const engine::Camera& cam);
     void draw_flights(Painter& p, engine::World& world, const engine::Camera* cam);
 
-    SDL_Renderer* sdl_;
-    SDL_Surface* frame_;
-    TextCache text_;
+    TextLayouts text_;
     Tweens tweens_;
     Viewport viewport_;
 
@@ -54,4 +47,4 @@ private:
     std::vector<const engine::GameObject*> effects_;
 };
 
-}  // namespace platform
+}  // namespace drawing

@@ -2,7 +2,7 @@
 
 #include "engine/math.h"
 
-namespace platform {
+namespace drawing {
 
 // The logical screen (UI units, y up from the bottom left) fitted into an output of pixels
 // (y down from the top left), keeping its aspect: bars fill what is left over.
@@ -25,4 +25,4 @@ struct Viewport {
     float height_px() const { return logical.y * scale; }
 };
 
-}  // namespace platform
+}  // namespace drawing

@@ -3,10 +3,10 @@
 #include <span>
 #include <string_view>
 
+#include "drawing/painter.h"
 #include "engine/math.h"
-#include "platform/sdl/painter.h"
 
-namespace platform {
+namespace drawing {
 
 // Named pictures of screen images, drawn from flat shapes into their rect. `tint` multiplies the
 // picture's own colours (white leaves them as they are); its alpha is the image's opacity.
@@ -16,4 +16,4 @@ bool draw_picture(Painter& p, std::string_view name, const Rect& r, engine::Colo
 // The names in the table, for tests and for the scene's author.
 std::span<const std::string_view> picture_names();
 
-}  // namespace platform
+}  // namespace drawing

@@ -1,13 +1,14 @@
-#include "platform/sdl/screen_painter.h"
+#include "drawing/screen_painter.h"
 
 #include <algorithm>
 #include <cmath>
 
+#include "drawing/colors.h"
+#include "drawing/pictures.h"
+#include "drawing/text_draw.h"
 #include "engine/world.h"
-#include "platform/sdl/pictures.h"
-#include "platform/sdl/text_draw.h"
 
-namespace platform {
+namespace drawing {
 
 using engine::Color;
 using engine::GameObject;
@@ -112,26 +113,24 @@ void ScreenPainter::label(const engine::Label& l, const Rect& r, float alpha, bo
     if (l.text().empty()) return;
     float a = (forced && l.color.a <= 0 ? 1 : l.color.a) * alpha * (greyed ? 0.55f : 1);
     if (a <= 0.002f) return;
-    const TextImage* img = text_.for_label(l, text_style(p_, l.font_size, l.color, l.bold));
-    if (img == nullptr || !img->texture) return;
+    const TextBlock& block = text_.for_label(p_, l, text_style(p_, l.font_size, l.color, l.bold));
+    if (block.lines.empty()) return;
     const float limit = r.w * p_.viewport().scale + 1;
-    if (r.w <= 0 || static_cast<float>(img->w) <= limit) return draw_text(p_, img, r, l.align, a);
+    if (r.w <= 0 || static_cast<float>(block.w) <= limit) return draw_text(p_, block, r, l.align, a);
     // Too wide for its rect: drawn smaller on one line, or with its words wrapped onto lines
     // that fit the rect (smaller too when the lines are taller than the rect), whichever keeps the
     // text larger. Either way it stays inside its rect.
-    const TextImage* shown = img;
-    float k = r.w / text_size(p_, *img).x;
+    const TextBlock* shown = &block;
+    float k = r.w / text_size(p_, block).x;
     if (l.text().find(' ') != std::string::npos) {
         TextStyle style = text_style(p_, l.font_size, l.color, l.bold, r.w);
-        style.wrap_align = l.align == engine::TextAlign::left    ? TTF_WRAPPED_ALIGN_LEFT
-                           : l.align == engine::TextAlign::right ? TTF_WRAPPED_ALIGN_RIGHT
-                                                                 : TTF_WRAPPED_ALIGN_CENTER;
-        const TextImage* wrapped = text_.get(l.text(), style);
-        if (wrapped != nullptr && wrapped->texture && static_cast<float>(wrapped->w) <= limit) {
-            const float lines_h = text_size(p_, *wrapped).y;
+        style.align = l.align;
+        const TextBlock& wrapped = text_.get(p_, l.text(), style);
+        if (!wrapped.lines.empty() && static_cast<float>(wrapped.w) <= limit) {
+            const float lines_h = text_size(p_, wrapped).y;
             const float kw = r.h > 0 && lines_h > r.h ? r.h / lines_h : 1.0f;
             if (kw >= k) {
-                shown = wrapped;
+                shown = &wrapped;
                 k = kw;
             }
         }
@@ -141,7 +140,7 @@ void ScreenPainter::label(const engine::Label& l, const Rect& r, float alpha, bo
     float x = r.x + (r.w - w) / 2;
     if (l.align == engine::TextAlign::left) x = r.x;
     if (l.align == engine::TextAlign::right) x = r.x + r.w - w;
-    p_.draw_texture(shown->texture.get(), {x, r.y + (r.h - h) / 2, w, h}, a);
+    p_.draw_text(*shown, {x, r.y + (r.h - h) / 2, w, h}, a);
 }
 
 void ScreenPainter::slider(const engine::Slider& s, const Rect& r, float alpha, bool greyed) {
@@ -169,16 +168,16 @@ void ScreenPainter::text_field(const GameObject& o, const engine::TextField& f, 
     const Color ink = empty ? Color{0.55f, 0.55f, 0.55f, 1} : Color{0.1f, 0.1f, 0.1f, 1};
     const float pad = 12;
     const Rect area{r.x + pad, r.y, r.w - 2 * pad, r.h};
-    const TextImage* img = text_.get(empty ? f.placeholder : f.text(), text_style(p_, size, ink, false));
+    const TextBlock& block = text_.get(p_, empty ? f.placeholder : f.text(), text_style(p_, size, ink, false));
     float text_w = 0;
-    if (img != nullptr && img->texture) {
-        const engine::Vec2 s = text_size(p_, *img);
+    if (!block.lines.empty()) {
+        const engine::Vec2 s = text_size(p_, block);
         text_w = empty ? 0 : s.x;
         // Long text shows its end, where the caret is.
         const float x = s.x > area.w && !empty ? area.x + area.w - s.x : area.x;
         clips_.push_back(area);
         p_.clip(&clips_.back());
-        p_.draw_texture(img->texture.get(), {x, area.y + (area.h - s.y) / 2, s.x, s.y}, alpha);
+        p_.draw_text(block, {x, area.y + (area.h - s.y) / 2, s.x, s.y}, alpha);
         clips_.pop_back();
         p_.clip(clips_.empty() ? nullptr : &clips_.back());
         text_w = std::min(text_w, area.w);
@@ -198,4 +197,4 @@ void ScreenPainter::bar(const engine::ProgressBar& b, const Rect& r, float alpha
     if (t > 0) p_.fill_rounded({back.x, back.y, std::max(back.h, back.w * t), back.h}, rad, with_alpha(b.fill, alpha));
 }
 
-}  // namespace platform
+}  // namespace drawing

@@ -1,6 +1,6 @@
-#include "platform/sdl/mute_button.h"
+#include "drawing/mute_button.h"
 
-namespace platform {
+namespace drawing {
 
 using engine::Color;
 
@@ -38,4 +38,4 @@ void draw_mute_button(Painter& p, engine::Vec2 logical_size, bool muted) {
     }
 }
 
-}  // namespace platform
+}  // namespace drawing

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "drawing/painter.h"
 #include "engine/world_objects.h"
-#include "platform/sdl/painter.h"
 
-namespace platform {
+namespace drawing {
 
 // A world sprite's shape drawn into its rect on the screen (logical units).
 void draw_sprite_shape(Painter& p, engine::Shape shape, const Rect& r, engine::Color c);
 
-}  // namespace platform
+}  // namespace drawing

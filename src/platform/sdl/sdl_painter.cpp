@@ -1,4 +1,4 @@
-#include "platform/sdl/painter.h"
+#include "platform/sdl/sdl_painter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,20 +20,8 @@ int end_row(float bottom) { return static_cast<int>(std::ceil(bottom - 0.5f)); }
 
 SDL_Color to_sdl(Color c) { return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)}; }
 
-Color with_alpha(Color c, float a) { return {c.r, c.g, c.b, c.a * a}; }
-
-Color shade(Color c, float k) {
-    if (k <= 1) return {c.r * k, c.g * k, c.b * k, c.a};
-    const float t = std::min(1.0f, k - 1);
-    return {c.r + (1 - c.r) * t, c.g + (1 - c.g) * t, c.b + (1 - c.b) * t, c.a};
-}
-
-Color mix(Color a, Color b, float t) {
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
-}
-
-Painter::Painter(SDL_Renderer* renderer, const Viewport& viewport, SDL_Surface* direct)
-    : renderer_(renderer), viewport_(viewport), direct_(direct) {
+SdlPainter::SdlPainter(SDL_Renderer* renderer, SDL_Surface* direct)
+    : renderer_(renderer), direct_(direct), text_(renderer) {
     // 0xAARRGGBB words; a window's XRGB surface is the same without the alpha.
     if (direct_ != nullptr && direct_->format->format != SDL_PIXELFORMAT_ARGB8888 &&
         direct_->format->format != SDL_PIXELFORMAT_RGB888) {
@@ -43,17 +31,52 @@ Painter::Painter(SDL_Renderer* renderer, const Viewport& viewport, SDL_Surface* 
     rects_.reserve(1024);
 }
 
-Painter::~Painter() { flush(); }
+SdlPainter::~SdlPainter() = default;
 
-void Painter::flush() {}
+int SdlPainter::output_width() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return w;
+}
 
-Painter::PixelBox Painter::box_px(const Rect& r) const {
-    const SDL_FPoint tl = to_px({r.x, r.y + r.h});
-    const SDL_FPoint br = to_px({r.x + r.w, r.y});
+int SdlPainter::output_height() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return h;
+}
+
+void SdlPainter::start_frame(Color bars_color) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    if (direct_ != nullptr) clip_ = {0, 0, direct_->w, direct_->h};
+    // Only the bars are cleared: the ground covers the rest, and every pixel written twice costs
+    // the software renderer memory bandwidth.
+    const SDL_Color bars = to_sdl(bars_color);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, bars.r, bars.g, bars.b, bars.a);
+    const int out_w = output_width(), out_h = output_height();
+    const int vx = static_cast<int>(std::lround(viewport_.offset_x)), vy = static_cast<int>(std::lround(viewport_.offset_y));
+    const int vw = static_cast<int>(std::lround(viewport_.width_px())), vh = static_cast<int>(std::lround(viewport_.height_px()));
+    const SDL_Rect edges[4] = {{0, 0, out_w, vy}, {0, vy + vh, out_w, out_h - vy - vh}, {0, vy, vx, vh},
+                               {vx + vw, vy, out_w - vx - vw, vh}};
+    for (const SDL_Rect& e : edges) {
+        if (e.w > 0 && e.h > 0) SDL_RenderFillRect(renderer_, &e);
+    }
+    if (direct_ != nullptr) SDL_RenderFlush(renderer_);
+    clip(nullptr);
+}
+
+void SdlPainter::end_frame() {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    text_.end_frame();
+}
+
+SdlPainter::PixelBox SdlPainter::box_px(const Rect& r) const {
+    const Vec2 tl = to_px({r.x, r.y + r.h});
+    const Vec2 br = to_px({r.x + r.w, r.y});
     return {tl.x, tl.y, br.x, br.y};
 }
 
-void Painter::span(int row, float xl, float xr) {
+void SdlPainter::span(int row, float xl, float xr) {
     const int a = static_cast<int>(std::lround(xl));
     const int b = static_cast<int>(std::lround(xr));
     if (b <= a) return;
@@ -68,7 +91,7 @@ void Painter::span(int row, float xl, float xr) {
     rects_.push_back({a, row, b - a, 1});
 }
 
-void Painter::write_direct(SDL_Color c) {
+void SdlPainter::write_direct(SDL_Color c) {
     auto* base = static_cast<Uint8*>(direct_->pixels);
     const Uint32 opaque = (255u << 24) | (Uint32{c.r} << 16) | (Uint32{c.g} << 8) | c.b;
     const Uint32 a = c.a, k = 255 - c.a;
@@ -96,7 +119,7 @@ void Painter::write_direct(SDL_Color c) {
     }
 }
 
-void Painter::send(Color c) {
+void SdlPainter::send(Color c) {
     if (rects_.empty()) return;
     const SDL_Color s = to_sdl(c);
     if (s.a != 0 && direct_ != nullptr) {
@@ -109,7 +132,7 @@ void Painter::send(Color c) {
     rects_.clear();
 }
 
-void Painter::fill_rect(const Rect& r, Color c) {
+void SdlPainter::fill_rect(const Rect& r, Color c) {
     if (r.w <= 0 || r.h <= 0 || to_sdl(c).a == 0) return;
     const PixelBox b = box_px(r);
     const int top = first_row(b.y0), bottom = end_row(b.y1);
@@ -119,7 +142,7 @@ void Painter::fill_rect(const Rect& r, Color c) {
     send(c);
 }
 
-void Painter::fill_rounded(const Rect& r, float radius, Color c) {
+void SdlPainter::fill_rounded(const Rect& r, float radius, Color c) {
     if (r.w <= 0 || r.h <= 0 || to_sdl(c).a == 0) return;
     const PixelBox b = box_px(r);
     const float rad = std::clamp(radius * pixel_scale(), 0.0f, std::min(b.x1 - b.x0, b.y1 - b.y0) / 2);
@@ -136,7 +159,7 @@ void Painter::fill_rounded(const Rect& r, float radius, Color c) {
     send(c);
 }
 
-void Painter::outline_rounded(const Rect& r, float radius, float width, Color c) {
+void SdlPainter::outline_rounded(const Rect& r, float radius, float width, Color c) {
     if (r.w <= 0 || r.h <= 0 || width <= 0 || to_sdl(c).a == 0) return;
     const PixelBox b = box_px(r);
     const float wpx = std::max(1.0f, width * pixel_scale());
@@ -164,7 +187,7 @@ void Painter::outline_rounded(const Rect& r, float radius, float width, Color c)
     send(c);
 }
 
-void Painter::fill_ellipse(const Rect& r, Color c) {
+void SdlPainter::fill_ellipse(const Rect& r, Color c) {
     if (r.w <= 0 || r.h <= 0 || to_sdl(c).a == 0) return;
     const PixelBox b = box_px(r);
     const float cx = (b.x0 + b.x1) / 2, cy = (b.y0 + b.y1) / 2;
@@ -180,12 +203,7 @@ void Painter::fill_ellipse(const Rect& r, Color c) {
     send(c);
 }
 
-void Painter::fill_triangle(Vec2 a, Vec2 b, Vec2 c, Color col) {
-    const Vec2 pts[3] = {a, b, c};
-    fill_convex(pts, col);
-}
-
-void Painter::fill_convex(std::span<const Vec2> points, Color c) {
+void SdlPainter::fill_convex(std::span<const Vec2> points, Color c) {
     if (points.size() < 3 || to_sdl(c).a == 0) return;
     points_.clear();
     float y0 = 1e30f, y1 = -1e30f;
@@ -200,7 +218,7 @@ void Painter::fill_convex(std::span<const Vec2> points, Color c) {
         const float y = static_cast<float>(row) + 0.5f;
         float xl = 1e30f, xr = -1e30f;
         for (std::size_t i = 0; i < n; ++i) {
-            const SDL_FPoint p = points_[i], q = points_[(i + 1) % n];
+            const Vec2 p = points_[i], q = points_[(i + 1) % n];
             if ((y < p.y) == (y < q.y)) continue;  // the edge does not cross this row
             const float x = p.x + (q.x - p.x) * (y - p.y) / (q.y - p.y);
             xl = std::min(xl, x);
@@ -211,36 +229,29 @@ void Painter::fill_convex(std::span<const Vec2> points, Color c) {
     send(c);
 }
 
-void Painter::line(Vec2 a, Vec2 b, float width, Color c) {
-    const float dx = b.x - a.x, dy = b.y - a.y;
-    const float len = std::hypot(dx, dy);
-    if (len <= 0) return;
-    // At least a pixel wide, so thin lines do not break up.
-    const float w = std::max(width, 1.0f / pixel_scale());
-    const Vec2 n{-dy / len * w / 2, dx / len * w / 2};
-    const Vec2 quad[4] = {a + n, b + n, b - n, a - n};
-    fill_convex(quad, c);
-}
+drawing::FontMetrics SdlPainter::metrics(const drawing::Font& font) { return text_.metrics(font); }
 
-void Painter::draw_texture(SDL_Texture* tex, const Rect& dst, float alpha) {
-    if (tex == nullptr || alpha <= 0) return;
+drawing::TextExtent SdlPainter::measure(std::string_view line, const drawing::Font& font) { return text_.measure(line, font); }
+
+void SdlPainter::draw_text(const drawing::TextBlock& block, const Rect& dst, float alpha) {
+    if (alpha <= 0) return;
+    const TextTexture* t = text_.get(block);
+    if (t == nullptr || !t->texture) return;
     const PixelBox b = box_px(dst);
-    int tw = 0, th = 0;
-    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
     SDL_Rect d{static_cast<int>(std::lround(b.x0)), static_cast<int>(std::lround(b.y0)),
                static_cast<int>(std::lround(b.x1 - b.x0)), static_cast<int>(std::lround(b.y1 - b.y0))};
     // Text drawn at its own size is copied pixel for pixel, not resampled.
-    if (std::abs(d.w - tw) <= 1 && std::abs(d.h - th) <= 1) {
-        d.w = tw;
-        d.h = th;
+    if (std::abs(d.w - t->w) <= 1 && std::abs(d.h - t->h) <= 1) {
+        d.w = t->w;
+        d.h = t->h;
     }
-    SDL_SetTextureAlphaMod(tex, static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0f, 1.0f) * 255)));
-    SDL_RenderCopy(renderer_, tex, nullptr, &d);
+    SDL_SetTextureAlphaMod(t->texture.get(), static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0f, 1.0f) * 255)));
+    SDL_RenderCopy(renderer_, t->texture.get(), nullptr, &d);
     // Our own writes to the pixels come after this copy.
     if (direct_ != nullptr) SDL_RenderFlush(renderer_);
 }
 
-void Painter::clip(const Rect* r) {
+void SdlPainter::clip(const Rect* r) {
     if (r == nullptr) {
         const SDL_Rect all{static_cast<int>(std::lround(viewport_.offset_x)), static_cast<int>(std::lround(viewport_.offset_y)),
                            static_cast<int>(std::lround(viewport_.width_px())),

@@ -10,7 +10,7 @@ class GameObject;
 class World;
 }  // namespace engine
 
-namespace platform {
+namespace drawing {
 
 // What a named animation does to its object at this moment. Applied while drawing only: the
 // model never changes.
@@ -40,4 +40,4 @@ private:
     std::vector<Active> active_;
 };
 
-}  // namespace platform
+}  // namespace drawing

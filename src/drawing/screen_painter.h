@@ -2,22 +2,22 @@
 
 #include <vector>
 
+#include "drawing/painter.h"
+#include "drawing/text_layout.h"
+#include "drawing/tweens.h"
 #include "engine/ui.h"
-#include "platform/sdl/painter.h"
-#include "platform/sdl/text_cache.h"
-#include "platform/sdl/tweens.h"
 
 namespace engine {
 class World;
 }
 
-namespace platform {
+namespace drawing {
 
 // Draws a canvas subtree in tree order: images, buttons, sliders, text fields, progress bars and
 // labels, each at its panel groups' opacity, with the running tweens applied.
 class ScreenPainter {
 public:
-    ScreenPainter(Painter& p, TextCache& text, const Tweens& tweens, const engine::World& world)
+    ScreenPainter(Painter& p, TextLayouts& text, const Tweens& tweens, const engine::World& world)
         : p_(p), text_(text), tweens_(tweens), world_(world) {}
 
     void draw_canvas(const engine::GameObject& canvas);
@@ -36,10 +36,10 @@ private:
     void bar(const engine::ProgressBar& b, const Rect& r, float alpha);
 
     Painter& p_;
-    TextCache& text_;
+    TextLayouts& text_;
     const Tweens& tweens_;
     const engine::World& world_;
     std::vector<Rect> clips_;
 };
 
-}  // namespace platform
+}  // namespace drawing

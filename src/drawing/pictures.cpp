@@ -1,10 +1,12 @@
-#include "platform/sdl/pictures.h"
+#include "drawing/pictures.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 
-namespace platform {
+#include "drawing/colors.h"
+
+namespace drawing {
 
 using engine::Color;
 using engine::Vec2;
@@ -223,4 +225,4 @@ bool draw_picture(Painter& p, std::string_view name, const Rect& r, Color tint) 
     return false;
 }
 
-}  // namespace platform
+}  // namespace drawing

@@ -1,9 +1,11 @@
-#include "platform/sdl/sprite_shapes.h"
+#include "drawing/sprite_shapes.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace platform {
+#include "drawing/colors.h"
+
+namespace drawing {
 
 using engine::Color;
 using engine::Shape;
@@ -89,4 +91,4 @@ void draw_sprite_shape(Painter& p, Shape shape, const Rect& r, Color c) {
     }
 }
 
-}  // namespace platform
+}  // namespace drawing

@@ -1,20 +1,21 @@
-#include "platform/sdl/renderer.h"
+#include "drawing/renderer.h"
 
 #include <algorithm>
 #include <cmath>
 
+#include "drawing/colors.h"
+#include "drawing/mute_button.h"
+#include "drawing/painter.h"
+#include "drawing/pictures.h"
+#include "drawing/screen_painter.h"
+#include "drawing/sprite_shapes.h"
+#include "drawing/text_draw.h"
 #include "engine/input.h"
 #include "engine/ui.h"
 #include "engine/world.h"
 #include "engine/world_objects.h"
-#include "platform/sdl/mute_button.h"
-#include "platform/sdl/painter.h"
-#include "platform/sdl/pictures.h"
-#include "platform/sdl/screen_painter.h"
-#include "platform/sdl/sprite_shapes.h"
-#include "platform/sdl/text_draw.h"
 
-namespace platform {
+namespace drawing {
 
 using engine::Color;
 using engine::GameObject;
@@ -51,8 +52,6 @@ const std::string* counter_picture(const GameObject& target) {
 
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface* frame) : sdl_(renderer), frame_(frame), text_(renderer) {}
-
 void Renderer::scan(engine::World& world) {
     sprites_.clear();
     world_labels_.clear();
@@ -74,44 +73,25 @@ void Renderer::scan(engine::World& world) {
                      [](const SpriteItem& a, const SpriteItem& b) { return a.layer < b.layer; });
 }
 
-void Renderer::draw(engine::World& world, int out_w, int out_h) {
-    viewport_ = Viewport::fit(world.screen_size(), out_w, out_h);
+void Renderer::draw(engine::World& world, Painter& p) {
+    viewport_ = Viewport::fit(world.screen_size(), p.output_width(), p.output_height());
     const Vec2 screen = world.screen_size();
-    SDL_RenderSetClipRect(sdl_, nullptr);
-    // Only the bars are cleared: the ground covers the rest, and every pixel written twice costs
-    // the software renderer memory bandwidth.
-    const SDL_Color bars = to_sdl(kBars);
-    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(sdl_, bars.r, bars.g, bars.b, 255);
-    const int vx = static_cast<int>(std::lround(viewport_.offset_x)), vy = static_cast<int>(std::lround(viewport_.offset_y));
-    const int vw = static_cast<int>(std::lround(viewport_.width_px())), vh = static_cast<int>(std::lround(viewport_.height_px()));
-    const SDL_Rect edges[4] = {{0, 0, out_w, vy}, {0, vy + vh, out_w, out_h - vy - vh}, {0, vy, vx, vh},
-                               {vx + vw, vy, out_w - vx - vw, vh}};
-    for (const SDL_Rect& e : edges) {
-        if (e.w > 0 && e.h > 0) SDL_RenderFillRect(sdl_, &e);
-    }
-    if (frame_ != nullptr) SDL_RenderFlush(sdl_);
-
+    p.begin_frame(viewport_, kBars);
     tweens_.collect(world);
     scan(world);
-    {
-        Painter p(sdl_, viewport_, frame_);
-        p.clip(nullptr);
-        const engine::Camera* cam = world.input().active_camera();
-        Color ground = cam != nullptr ? cam->background : kNoCamera;
-        ground.a = 1;
-        p.fill_rect({0, 0, screen.x, screen.y}, ground);
-        if (cam != nullptr) draw_world(p, world, *cam);
+    const engine::Camera* cam = world.input().active_camera();
+    Color ground = cam != nullptr ? cam->background : kNoCamera;
+    ground.a = 1;
+    p.fill_rect({0, 0, screen.x, screen.y}, ground);
+    if (cam != nullptr) draw_world(p, world, *cam);
 
-        ScreenPainter screen_painter(p, text_, tweens_, world);
-        for (const GameObject* root : world.roots()) {
-            if (!root->destroyed() && root->get<engine::Canvas>() != nullptr) screen_painter.draw_canvas(*root);
-        }
-        draw_flights(p, world, cam);
-        draw_mute_button(p, screen, is_muted(world.store()));
-        p.flush();
+    ScreenPainter screen_painter(p, text_, tweens_, world);
+    for (const GameObject* root : world.roots()) {
+        if (!root->destroyed() && root->get<engine::Canvas>() != nullptr) screen_painter.draw_canvas(*root);
     }
-    SDL_RenderSetClipRect(sdl_, nullptr);
+    draw_flights(p, world, cam);
+    draw_mute_button(p, screen, is_muted(world.store()));
+    p.end_frame();
     text_.end_frame();
 }
 
@@ -157,9 +137,9 @@ void Renderer::draw_world(Painter& p, engine::World& world, const engine::Camera
         const auto* l = o->get<engine::Label>();
         if (l->text().empty() || l->color.a <= 0) continue;
         const Vec2 c = cam.world_to_screen(flat(o->position()), screen);
-        const TextImage* img = text_.for_label(*l, text_style(p, l->font_size, l->color, l->bold));
-        if (img == nullptr || !img->texture) continue;
-        const Vec2 s = text_size(p, *img);
+        const TextBlock& block = text_.for_label(p, *l, text_style(p, l->font_size, l->color, l->bold));
+        if (block.lines.empty()) continue;
+        const Vec2 s = text_size(p, block);
         const Rect area{c.x - s.x / 2, c.y - s.y / 2, s.x, s.y};
         if (!overlaps(area, visible)) continue;
         const float lum = 0.3f * l->color.r + 0.59f * l->color.g + 0.11f * l->color.b;
@@ -167,7 +147,7 @@ void Renderer::draw_world(Painter& p, engine::World& world, const engine::Camera
         const float pad = l->font_size * 0.35f;
         p.fill_rounded({area.x - pad, area.y - pad * 0.3f, area.w + 2 * pad, area.h + pad * 0.6f},
                        (area.h + pad * 0.6f) / 2, with_alpha(pill, l->color.a));
-        draw_text(p, img, area, engine::TextAlign::center, l->color.a);
+        draw_text(p, block, area, engine::TextAlign::center, l->color.a);
     }
 }
 
@@ -210,4 +190,4 @@ void Renderer::draw_flights(Painter& p, engine::World& world, const engine::Came
     }
 }
 
-}  // namespace platform
+}  // namespace drawing
