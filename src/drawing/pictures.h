@@ -13,7 +13,4 @@ namespace drawing {
 // False when the name is not in the table (the caller then draws a plain card).
 bool draw_picture(Painter& p, std::string_view name, const Rect& r, engine::Color tint);
 
-// The names in the table, for tests and for the scene's author.
-std::span<const std::string_view> picture_names();
-
 }  // namespace drawing
