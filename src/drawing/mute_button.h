@@ -2,9 +2,9 @@
 
 #include <string_view>
 
+#include "drawing/painter.h"
 #include "engine/math.h"
 #include "engine/preference_store.h"
-#include "drawing/painter.h"
 
 namespace drawing {
 
