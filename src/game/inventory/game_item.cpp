@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
@@ -20,8 +19,10 @@ ItemMap::const_iterator ItemMap::find(std::string_view id) const {
 
 const GameItem& ItemMap::at(std::string_view id) const {
     auto it = find(id);
-    if (it == end()) throw std::out_of_range("no item " + std::string(id));
-    return it->second;
+    // No exceptions in the game (it builds for the browser without them): a missing id reads as
+    // an item that nobody holds.
+    static const GameItem kNone{};
+    return it == end() ? kNone : it->second;
 }
 
 GameItem& ItemMap::operator[](const std::string& id) {

@@ -50,7 +50,7 @@ public:
     iterator find(std::string_view id);
     const_iterator find(std::string_view id) const;
     std::size_t count(std::string_view id) const { return find(id) != end() ? 1 : 0; }
-    // The item of that id; throws std::out_of_range when there is none.
+    // The item of that id; an empty item (quantity 0) when there is none.
     const GameItem& at(std::string_view id) const;
     // The item of that id, a default one added at the end when there was none.
     GameItem& operator[](const std::string& id);
