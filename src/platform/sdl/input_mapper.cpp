@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/input.h"
+#include "engine/saturate.h"
 #include "engine/ui.h"
 #include "engine/world.h"
 #include "drawing/mute_button.h"
@@ -125,8 +126,8 @@ void InputMapper::sync_text_input() {
     if (field != nullptr && !on) {
         const engine::ScreenRect r = engine::screen_rect(field->game_object());
         const engine::Vec2 tl = view_.to_pixels({r.x, r.y + r.h});
-        SDL_Rect where{static_cast<int>(tl.x), static_cast<int>(tl.y), static_cast<int>(r.w * view_.scale),
-                       static_cast<int>(r.h * view_.scale)};
+        SDL_Rect where{engine::saturating_cast<int>(tl.x), engine::saturating_cast<int>(tl.y),
+                       engine::saturating_cast<int>(r.w * view_.scale), engine::saturating_cast<int>(r.h * view_.scale)};
         SDL_SetTextInputRect(&where);
         SDL_StartTextInput();
     } else if (field == nullptr && on) {
