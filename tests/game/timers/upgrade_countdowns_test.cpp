@@ -194,6 +194,54 @@ TEST(UpgradeCountdowns, QuitWithTimeLeftAndRestartLaterResumesFromTheEndTime) {
     expect_finished(t, s, 3, 0);
 }
 
+// The machine suspended (or the clock set) while the game runs: the frame clock did not move,
+// the countdown takes its remaining time again from its stored end time.
+TEST(UpgradeCountdowns, ASuspendPastTheEndFinishesTheUpgradeInTheFirstFrameAfter) {
+    TestWorld t;
+    t.store.set_int("Tenkaido_building", 2);  // next: 100 s
+    t.store.set_float("TotalWood", 10000);
+    TenkaidoBuilding s(t);
+    s.build();
+    t.frames(1);
+    s.button->click();
+    t.run_for(10);
+    t.away(8 * 3600);
+    t.frames(1);
+    expect_finished(t, s, 3, 0);
+    EXPECT_FALSE(t.log.contains("Possible time cheat detected: system clock moved backwards!"));
+}
+
+TEST(UpgradeCountdowns, AShortSuspendShortensTheRemainingTimeByItsLength) {
+    TestWorld t;
+    t.store.set_int("Tenkaido_building", 2);
+    t.store.set_float("TotalWood", 10000);
+    TenkaidoBuilding s(t);
+    s.build();
+    t.frames(1);
+    s.button->click();
+    t.run_for(10);
+    t.away(30);
+    t.frames(1, 0.5);
+    EXPECT_NEAR(s.countdown->timeRemaining, 59.5f, 0.01f);
+    EXPECT_EQ(s.screenTimer->text(), "00:00:59");
+    EXPECT_EQ(s.level->TenkaidoBuildingLevel, 2);
+}
+
+TEST(UpgradeCountdowns, AClockSetBackWhileRunningLengthensTheUpgradeAndWarns) {
+    TestWorld t;
+    t.store.set_int("Tenkaido_building", 2);
+    t.store.set_float("TotalWood", 10000);
+    TenkaidoBuilding s(t);
+    s.build();
+    t.frames(1);
+    s.button->click();
+    t.run_for(10);
+    t.away(-600);
+    t.frames(1, 0.5);
+    EXPECT_NEAR(s.countdown->timeRemaining, 689.5f, 0.01f);
+    EXPECT_TRUE(t.log.contains("Possible time cheat detected: system clock moved backwards!"));
+}
+
 TEST(UpgradeCountdowns, AnUpgradeWhoseEndPassedWhileClosedFinishesBeforeTheFirstFrame) {
     TestWorld t;
     t.store.set_float("TotalWood", 10000);
