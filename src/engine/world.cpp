@@ -325,8 +325,9 @@ void World::catch_up_clock_jump(double dt) {
         const double moved = static_cast<double>(utc - last_utc_) / static_cast<double>(kTicksPerSecond);
         if (!(std::abs(moved - dt) <= kClockJumpSeconds)) {
             // Paused when the last frame ran, resumed where this frame's own step begins, so the
-            // step still comes off after.
-            const Ticks step = saturating_cast<Ticks>(dt * static_cast<double>(kTicksPerSecond));
+            // step still comes off after. A broken step (negative, infinite) moves nothing back.
+            const Ticks step =
+                std::clamp(saturating_cast<Ticks>(dt * static_cast<double>(kTicksPerSecond)), Ticks{0}, kMaxTicks);
             clock_.hold(last_utc_, last_local_);
             broadcast_pause(true);
             clock_.hold(utc - step, local - step);

@@ -202,6 +202,10 @@ TEST(World, TheFirstFrameHasNothingToCompareWith) {
     auto& watcher = t.w().create("Watcher").add<ClockWatcher>();
     t.away(1e6);
     t.w().frame(0.5);
-    t.w().frame(std::numeric_limits<double>::quiet_NaN());  // a broken step is a jump, not a crash
-    EXPECT_EQ(watcher.seen.size(), 2u);
+    // A broken step is a jump, not a crash.
+    for (double dt : {std::numeric_limits<double>::quiet_NaN(), -std::numeric_limits<double>::infinity(),
+                      std::numeric_limits<double>::infinity()}) {
+        t.w().frame(dt);
+    }
+    EXPECT_EQ(watcher.seen.size(), 6u);
 }
