@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "app/temp_dir.h"
+#include "engine/saturate.h"
 #include "frontend/game_start.h"
 #include "platform/locale_style.h"
 #include "platform/save_paths.h"
@@ -123,7 +124,7 @@ void Session::advance_clock(double seconds) {
     } else if (next >= top) {
         manual_->set_utc(engine::kMaxTicks);
     } else {
-        manual_->set_utc(manual_->utc_now() + static_cast<engine::Ticks>(whole));
+        manual_->set_utc(manual_->utc_now() + engine::saturating_cast<engine::Ticks>(whole));
     }
 }
 
