@@ -14,8 +14,9 @@
 #include "engine/world.h"
 #include "engine/world_objects.h"
 #include "platform/sdl/png_file.h"
-#include "platform/sdl/renderer.h"
+#include "drawing/renderer.h"
 #include "platform/sdl/sdl_handles.h"
+#include "platform/sdl/sdl_painter.h"
 #include "game/saved/keys.h"
 #include "scenes/register_scenes.h"
 
@@ -28,8 +29,9 @@ using engine::Shape;
 struct Frame {
     platform::SurfacePtr surface = platform::make_frame_surface(1280, 720);
     platform::RendererPtr sdl{SDL_CreateSoftwareRenderer(surface.get())};
-    platform::Renderer renderer{sdl.get(), surface.get()};
-    ~Frame() = default;
+    platform::SdlPainter painter{sdl.get(), surface.get()};
+    drawing::Renderer renderer;
+    void draw(engine::World& world) { renderer.draw(world, painter); }
 };
 
 struct Game {
@@ -131,9 +133,9 @@ void build_busy(engine::World& w) {
 
 void draw_loop(benchmark::State& state, engine::World& world) {
     Frame f;
-    for (int i = 0; i < 3; ++i) f.renderer.draw(world, 1280, 720);  // fonts and texts warm
+    for (int i = 0; i < 3; ++i) f.draw(world);  // fonts and texts warm
     for (auto _ : state) {
-        f.renderer.draw(world, 1280, 720);
+        f.draw(world);
         SDL_RenderPresent(f.sdl.get());
     }
 }

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "app/temp_dir.h"
+#include "frontend/game_start.h"
 #include "platform/locale_style.h"
 #include "platform/save_paths.h"
 #include "platform/sqlite_store.h"
@@ -46,10 +47,7 @@ void Session::open_store() {
 void Session::start() {
     if (running()) throw std::logic_error("the game is already running");
     open_store();
-    world_ = std::make_unique<engine::World>(*store_, clock(), log_);
-    world_->number_style() = number_style_;
-    if (options_.register_scenes) options_.register_scenes(*world_);
-    world_->load_scene(options_.first_scene);
+    world_ = frontend::start_world(*store_, clock(), log_, number_style_, options_.register_scenes, options_.first_scene);
 }
 
 void Session::quit(bool hooks_ran) {

@@ -2,6 +2,7 @@
 
 #include "app/save/float_text.h"
 #include "app/save/text_bytes.h"
+#include "engine/screen_point.h"
 #include "engine/ui.h"
 #include "engine/world.h"
 #include "engine/world_objects.h"
@@ -15,7 +16,7 @@ void describe(const engine::GameObject& o, int depth, std::string& out) {
     out += o.path();
     if (!o.active_in_hierarchy()) {
         out += "  hidden";
-    } else if (!seen(o)) {
+    } else if (!engine::seen(o)) {
         out += "  invisible";
     } else {
         out += "  shown";
@@ -38,11 +39,6 @@ void describe(const engine::GameObject& o, int depth, std::string& out) {
 }
 
 }  // namespace
-
-bool seen(const engine::GameObject& object) {
-    if (!object.active_in_hierarchy()) return false;
-    return !engine::on_screen(object) || engine::group_alpha(object) > 0;
-}
 
 std::string tree_text(const engine::World& world) {
     std::string out = "scene " + quote_bytes(world.scene_name()) + "\n";

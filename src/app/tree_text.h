@@ -9,10 +9,6 @@ class GameObject;
 
 namespace app {
 
-// Whether a player sees the object: shown in the hierarchy and, on the screen, not faded out by
-// a panel group (expect-shown uses the same test).
-bool seen(const engine::GameObject& object);
-
 // The scene tree, one object a line, indented by depth: its path (what scripts address), shown,
 // hidden or invisible (shown but faded out), and what it carries that a script can check
 // (label and field texts, buttons and whether they can be pressed, slider values, tags).

@@ -6,7 +6,7 @@
 
 #include "app/save/float_text.h"
 #include "app/save/text_bytes.h"
-#include "app/script/screen_point.h"
+#include "engine/screen_point.h"
 #include "app/tree_text.h"
 #include "engine/log.h"
 #include "engine/ui.h"
@@ -69,7 +69,7 @@ std::string describe_value(const engine::StoredValue* v) {
 Check check_text(engine::World& world, const std::string& path, const std::string& text) {
     const std::string expected = quote_bytes(text);
     std::string why;
-    engine::GameObject* o = object_at(world, path, &why);
+    engine::GameObject* o = engine::object_at(world, path, &why);
     if (o == nullptr) return missing(expected, why);
     const std::string* found = nullptr;
     if (const auto* l = o->get<engine::Label>()) {
@@ -84,9 +84,9 @@ Check check_text(engine::World& world, const std::string& path, const std::strin
 
 Check check_shown(engine::World& world, const std::string& path, bool yes) {
     std::string why;
-    engine::GameObject* o = object_at(world, path, &why);
+    engine::GameObject* o = engine::object_at(world, path, &why);
     if (o == nullptr) return missing(yes_no(yes), why);
-    const bool is = seen(*o);
+    const bool is = engine::seen(*o);
     std::string found = yes_no(is);
     if (!is) {
         found += o->active_in_hierarchy() ? " (shown, but faded out: group alpha 0)"
@@ -97,7 +97,7 @@ Check check_shown(engine::World& world, const std::string& path, bool yes) {
 
 Check check_enabled(engine::World& world, const std::string& path, bool yes) {
     std::string why;
-    engine::GameObject* o = object_at(world, path, &why);
+    engine::GameObject* o = engine::object_at(world, path, &why);
     if (o == nullptr) return missing(yes_no(yes), why);
     bool is = false;
     if (const auto* b = o->get<engine::Button>()) {

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "app/save/text_bytes.h"
-#include "app/script/screen_point.h"
+#include "engine/screen_point.h"
 #include "engine/world.h"
 
 namespace app::script {
@@ -91,7 +91,7 @@ Check PlayedMedia::judge(const engine::World& world, const std::string& path, co
         }
     }
     std::string why;
-    if (on_path.empty() && object_at(world, path, &why) == nullptr) return {false, expected, why};
+    if (on_path.empty() && engine::object_at(world, path, &why) == nullptr) return {false, expected, why};
 
     std::string found = "not started in this run";
     if (!on_path.empty()) found += "; on " + path + ": " + on_path;

@@ -6,7 +6,7 @@
 #include "app/frontend_bridge.h"
 #include "app/save/save_json.h"
 #include "app/script/checks.h"
-#include "app/script/screen_point.h"
+#include "engine/screen_point.h"
 #include "app/session.h"
 #include "app/tree_text.h"
 #include "engine/input.h"
@@ -64,7 +64,7 @@ void Runner::frames(long n) {
 bool Runner::pointer(const Command& c) {
     engine::World& world = session_.world();
     std::string why;
-    engine::GameObject* o = object_at(world, c.target, &why);
+    engine::GameObject* o = engine::object_at(world, c.target, &why);
     if (o == nullptr) return error(c, why);
     engine::InputRouter& input = world.input();
     if (c.op == Op::slide) {
@@ -82,7 +82,7 @@ bool Runner::pointer(const Command& c) {
         frames(1);
         return true;
     }
-    std::optional<engine::Vec2> at = screen_point(world, *o, &why);
+    std::optional<engine::Vec2> at = engine::screen_point(world, *o, &why);
     if (!at) return error(c, why);
     input.pointer_down(kFinger, *at, true);
     engine::Vec2 end = *at;
@@ -101,11 +101,11 @@ bool Runner::pointer(const Command& c) {
 bool Runner::type(const Command& c) {
     engine::World& world = session_.world();
     std::string why;
-    engine::GameObject* o = object_at(world, c.target, &why);
+    engine::GameObject* o = engine::object_at(world, c.target, &why);
     if (o == nullptr) return error(c, why);
     auto* field = o->get<engine::TextField>();
     if (field == nullptr) return error(c, c.target + " has no text field");
-    std::optional<engine::Vec2> at = screen_point(world, *o, &why);
+    std::optional<engine::Vec2> at = engine::screen_point(world, *o, &why);
     if (!at) return error(c, why);
     world.input().pointer_down(kFinger, *at, true);
     world.input().pointer_up(kFinger, *at);

@@ -77,11 +77,10 @@ bool read_count(const Json& record, std::int32_t& out, std::string& error) {
 }  // namespace
 
 std::optional<InventoryData> InventoryData::from_json_text(std::string_view text, std::string& error) {
-    Json root;
-    try {
-        root = Json::parse(text.begin(), text.end());
-    } catch (const Json::exception& e) {
-        error = e.what();
+    // The non-throwing parse: the game builds without exceptions for the browser.
+    Json root = Json::parse(text.begin(), text.end(), nullptr, false);
+    if (root.is_discarded()) {
+        error = "the text is not valid JSON";
         return std::nullopt;
     }
     if (!root.is_object()) {

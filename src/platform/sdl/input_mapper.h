@@ -2,10 +2,9 @@
 
 #include <SDL.h>
 
-#include <map>
-
+#include "drawing/viewport.h"
 #include "engine/math.h"
-#include "platform/sdl/viewport.h"
+#include "frontend/pointer_input.h"
 
 namespace engine {
 class World;
@@ -13,18 +12,18 @@ class World;
 
 namespace platform {
 
-// Turns SDL's mouse, touch, wheel, gesture, keyboard and text events into the engine's input
-// routing: the left mouse button is a finger that is not a touch (id 0), fingers are touches
-// (ids from 1), positions become logical UI units with y up. The mute switch in the corner is
-// the front end's own and takes its presses before the game sees them.
+using frontend::close_top_panel;
+
+// Hands SDL's mouse, touch, wheel, keyboard and text events to the front ends' shared pointer
+// input (frontend/pointer_input.h), which routes them into the engine.
 class InputMapper {
 public:
-    explicit InputMapper(engine::World& world) : world_(world) {}
+    explicit InputMapper(engine::World& world) : world_(world), input_(world) {}
 
     // The window's size in the coordinates SDL's events use.
     void set_window_size(int w, int h);
-    const Viewport& viewport() const { return view_; }
-    engine::Vec2 to_logical(float window_x, float window_y) const { return view_.to_logical(window_x, window_y); }
+    const drawing::Viewport& viewport() const { return input_.viewport(); }
+    engine::Vec2 to_logical(float window_x, float window_y) const { return input_.to_logical(window_x, window_y); }
 
     // False when the event is not one of ours.
     bool handle(const SDL_Event& e);
@@ -34,27 +33,10 @@ public:
     void sync_text_input();
 
 private:
-    void finger(const SDL_TouchFingerEvent& f, Uint32 type);
-    void key(const SDL_KeyboardEvent& k);
-    bool over_mute(engine::Vec2 at) const;
-
     engine::World& world_;
-    Viewport view_;
+    frontend::PointerInput input_;
     int window_w_ = 1280;
     int window_h_ = 720;
-    bool mouse_down_ = false;
-    bool mute_pressed_by_mouse_ = false;
-    struct Finger {
-        int id;
-        float x, y;  // normalised 0..1, as SDL reports them
-        bool on_mute;
-    };
-    std::map<SDL_FingerID, Finger> fingers_;
-    int next_finger_id_ = 1;
 };
-
-// Escape: clicks the close button of the topmost open panel (the last shown, open panel group in
-// tree order with a descendant "CloseButton" that can be clicked). False when there is none.
-bool close_top_panel(engine::World& world);
 
 }  // namespace platform

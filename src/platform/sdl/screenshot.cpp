@@ -3,8 +3,9 @@
 #include "engine/world.h"
 #include "platform/sdl/frontend.h"
 #include "platform/sdl/png_file.h"
-#include "platform/sdl/renderer.h"
+#include "drawing/renderer.h"
 #include "platform/sdl/sdl_handles.h"
+#include "platform/sdl/sdl_painter.h"
 
 namespace platform {
 
@@ -25,9 +26,10 @@ bool write_screenshot(engine::World& world, const std::string& png_path, int wid
         return false;
     }
     {
-        Renderer renderer(sdl.get(), surface.get());
-        renderer.draw(world, width, height);
-        if (!renderer.text().fonts_ok()) {
+        SdlPainter painter(sdl.get(), surface.get());
+        drawing::Renderer renderer;
+        renderer.draw(world, painter);
+        if (!painter.text().fonts_ok()) {
             world.log().warning("DejaVu Sans not found; the screenshot has no text");
         }
         SDL_RenderPresent(sdl.get());

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/world.h"
-#include "platform/sdl/tone_synth.h"
+#include "frontend/tone_synth.h"
 
 namespace platform {
 
@@ -55,22 +55,14 @@ void SoundPlayer::mix(float* out, int frames) {
 void SoundPlayer::play(const std::string& clip) {
     if (device_ == 0) return;
     auto it = clips_.find(clip);
-    if (it == clips_.end()) it = clips_.emplace(clip, synthesize_clip(clip, rate_)).first;
+    if (it == clips_.end()) it = clips_.emplace(clip, frontend::synthesize_clip(clip, rate_)).first;
     SDL_LockAudioDevice(device_);
     if (voices_.size() < 16) voices_.push_back({&it->second, 0});
     SDL_UnlockAudioDevice(device_);
 }
 
 void SoundPlayer::update(const engine::World& world, bool muted) {
-    // The world drops old events in batches; count in absolute numbers so none is skipped.
-    const auto& media = world.media();
-    const std::uint64_t first = world.media_dropped();
-    const std::uint64_t end = first + media.size();
-    if (seen_ < first) seen_ = first;
-    for (; seen_ < end; ++seen_) {
-        const engine::MediaEvent& m = media[static_cast<std::size_t>(seen_ - first)];
-        if (m.kind == engine::MediaEvent::Kind::sound && !muted) play(m.name);
-    }
+    cues_.update(world, muted, [this](const std::string& clip) { play(clip); });
 }
 
 }  // namespace platform

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "frontend/sound_cues.h"
+
 namespace engine {
 class World;
 }
@@ -44,7 +46,7 @@ private:
     int rate_ = 48000;
     std::map<std::string, std::vector<float>> clips_;
     std::vector<Voice> voices_;  // guarded by the device lock
-    std::uint64_t seen_ = 0;  // absolute number of the next media event to play
+    frontend::SoundCues cues_;
 };
 
 }  // namespace platform

@@ -60,36 +60,33 @@ bool WindowCanvas::open_accelerated() {
         return false;
     }
     accelerated_ = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
-    renderer_ = std::make_unique<Renderer>(sdl_.get());
+    painter_ = std::make_unique<SdlPainter>(sdl_.get());
     return true;
 }
 
 bool WindowCanvas::open_software() {
-    renderer_.reset();
+    painter_.reset();
     sdl_.reset();
     accelerated_ = false;
     surface_ = SDL_GetWindowSurface(window_);
     if (surface_ == nullptr) return false;
     sdl_.reset(SDL_CreateSoftwareRenderer(surface_));
     if (!sdl_) return false;
-    renderer_ = std::make_unique<Renderer>(sdl_.get(), surface_);
+    painter_ = std::make_unique<SdlPainter>(sdl_.get(), surface_);
     return true;
 }
 
 void WindowCanvas::resized() {
-    if (!accelerated_ && renderer_ != nullptr) open_software();
+    if (!accelerated_ && painter_ != nullptr) open_software();
 }
 
 void WindowCanvas::draw(engine::World& world) {
-    if (renderer_ == nullptr) return;
+    if (painter_ == nullptr) return;
+    renderer_.draw(world, *painter_);
     if (accelerated_ || surface_ == nullptr) {
-        int w = 0, h = 0;
-        SDL_GetRendererOutputSize(sdl_.get(), &w, &h);
-        renderer_->draw(world, w, h);
         SDL_RenderPresent(sdl_.get());
         return;
     }
-    renderer_->draw(world, surface_->w, surface_->h);
     SDL_RenderFlush(sdl_.get());
     SDL_UpdateWindowSurface(window_);
 }

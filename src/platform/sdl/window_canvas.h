@@ -4,8 +4,9 @@
 
 #include <memory>
 
-#include "platform/sdl/renderer.h"
+#include "drawing/renderer.h"
 #include "platform/sdl/sdl_handles.h"
+#include "platform/sdl/sdl_painter.h"
 
 namespace engine {
 class Log;
@@ -19,7 +20,7 @@ namespace platform {
 class WindowCanvas {
 public:
     WindowCanvas(SDL_Window* window, engine::Log& log);
-    bool ok() const { return renderer_ != nullptr; }
+    bool ok() const { return painter_ != nullptr; }
     bool accelerated() const { return accelerated_; }
 
     // The window changed size: the software path takes the new surface.
@@ -33,8 +34,9 @@ private:
     SDL_Window* window_;
     engine::Log& log_;
     bool accelerated_ = false;
-    std::unique_ptr<Renderer> renderer_;  // destroyed before the SDL renderer it draws with
+    drawing::Renderer renderer_;
     RendererPtr sdl_;
+    std::unique_ptr<SdlPainter> painter_;  // destroyed before the SDL renderer it draws with
     SDL_Surface* surface_ = nullptr;  // the window's, owned by SDL
 };
 

@@ -5,11 +5,11 @@
 
 #include "engine/world.h"
 #include "platform/sdl/app_icon.h"
-#include "platform/sdl/app_lifecycle.h"
+#include "frontend/app_lifecycle.h"
 #include "platform/sdl/frontend.h"
 #include "platform/sdl/input_mapper.h"
 #include "platform/sdl/library_noise.h"
-#include "platform/sdl/mute_button.h"
+#include "drawing/mute_button.h"
 #include "platform/sdl/window_canvas.h"
 #include "platform/sdl/sdl_handles.h"
 #include "platform/sdl/sound_player.h"
@@ -91,7 +91,7 @@ int run_window(engine::World& world, const PlayOptions& options) {
                 world.log().info("No sound device: the game plays without sound (" + sound.problem() + ")");
             }
             InputMapper input(world);
-            AppLifecycle life(world);
+            frontend::AppLifecycle life(world);
             int ww = 0, wh = 0;
             SDL_GetWindowSize(window.get(), &ww, &wh);
             input.set_window_size(ww, wh);
@@ -144,7 +144,7 @@ int run_window(engine::World& world, const PlayOptions& options) {
                 const double dt = std::clamp(t - last, 0.0, 1.0);
                 last = t;
                 world.frame(dt);
-                sound.update(world, is_muted(world.store()));
+                sound.update(world, drawing::is_muted(world.store()));
                 input.sync_text_input();
                 canvas->draw(world);
 

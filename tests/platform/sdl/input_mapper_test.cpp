@@ -2,7 +2,7 @@
 
 #include "demo_scene.h"
 #include "platform/sdl/input_mapper.h"
-#include "platform/sdl/mute_button.h"
+#include "drawing/mute_button.h"
 #include "support/test_world.h"
 
 using namespace platform_testing;
@@ -28,7 +28,7 @@ TEST(Viewport, WindowPixelsBecomeLogicalUnitsThroughTheLetterbox) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
-        const auto v = platform::Viewport::fit({1280, 720}, c.w, c.h);
+        const auto v = drawing::Viewport::fit({1280, 720}, c.w, c.h);
         const Vec2 got = v.to_logical(c.px, c.py);
         EXPECT_NEAR(got.x, c.logical.x, 0.01);
         EXPECT_NEAR(got.y, c.logical.y, 0.01);
@@ -104,6 +104,23 @@ TEST_F(InputMapperTest, FingerTapOnAButtonIsATouch) {
     EXPECT_EQ(touches_at_click, 1);
 }
 
+TEST_F(InputMapperTest, TwoFingersMovingApartZoomInAndTogetherZoomOut) {
+    const auto* cam = scene.camera->get<engine::Camera>();
+    const float start = cam->view_height;
+    mapper.handle(finger(SDL_FINGERDOWN, 1, {540, 360}));
+    mapper.handle(finger(SDL_FINGERDOWN, 2, {740, 360}));
+    for (int i = 1; i <= 4; ++i) mapper.handle(finger(SDL_FINGERMOTION, 2, {740.0f + 40 * i, 360}));
+    t.frames(30);
+    const float spread = cam->view_height;
+    EXPECT_LT(spread, start - 1);
+    for (int i = 1; i <= 4; ++i) mapper.handle(finger(SDL_FINGERMOTION, 1, {540.0f + 60 * i, 360}));
+    mapper.handle(finger(SDL_FINGERUP, 1, {780, 360}));
+    mapper.handle(finger(SDL_FINGERUP, 2, {900, 360}));
+    t.frames(30);
+    EXPECT_GT(cam->view_height, spread + 1);
+    EXPECT_EQ(clicks, 0);  // a pinch is a drag, never a tap
+}
+
 TEST_F(InputMapperTest, MouseDragPansTheCameraThroughTheEngineRouting) {
     const float x0 = scene.camera->position().x;
     mapper.handle(mouse(SDL_MOUSEBUTTONDOWN, {640, 360}));
@@ -137,13 +154,13 @@ TEST_F(InputMapperTest, WheelZoomsAndMuteCornerTogglesWithoutReachingTheGame) {
     int corner_clicks = 0;
     corner.add<engine::Button>().add_on_click([&] { ++corner_clicks; });
     t.frames(1);
-    const Vec2 mute = platform::mute_button_rect({1280, 720}).center();
-    EXPECT_FALSE(platform::is_muted(t.store));
+    const Vec2 mute = drawing::mute_button_rect({1280, 720}).center();
+    EXPECT_FALSE(drawing::is_muted(t.store));
     click(mute);
-    EXPECT_TRUE(platform::is_muted(t.store));
-    EXPECT_EQ(t.store.get_int(platform::kMutedKey), 1);
+    EXPECT_TRUE(drawing::is_muted(t.store));
+    EXPECT_EQ(t.store.get_int(drawing::kMutedKey), 1);
     click(mute);
-    EXPECT_EQ(t.store.get_int(platform::kMutedKey), 0);
+    EXPECT_EQ(t.store.get_int(drawing::kMutedKey), 0);
     EXPECT_EQ(corner_clicks, 0);
     click({1280 - 150, 720 - 150});
     EXPECT_EQ(corner_clicks, 1);
@@ -176,7 +193,7 @@ TEST_F(InputMapperTest, EscapeClicksTheCloseButtonOfTheTopmostOpenPanel) {
     EXPECT_EQ(panels[0].closes, 1);
     mapper.handle(key(SDLK_ESCAPE));  // nothing open: nothing happens
     EXPECT_EQ(panels[0].closes + panels[1].closes + panels[2].closes, 2);
-    EXPECT_FALSE(platform::close_top_panel(t.w()));
+    EXPECT_FALSE(frontend::close_top_panel(t.w()));
 }
 
 TEST_F(InputMapperTest, EscapeWaitsWhileTheTopPanelCannotBeClosedYet) {

@@ -10,7 +10,7 @@
 #include "engine/input.h"
 #include "game/saved/keys.h"
 #include "platform/sdl/frontend.h"
-#include "platform/sdl/viewport.h"
+#include "drawing/viewport.h"
 #include "png_probe.h"
 #include "scenes/register_scenes.h"
 #include "support/test_world.h"
@@ -80,7 +80,7 @@ struct SceneShots : ::testing::Test {
     }
     // True when a pixel within `radius` UI units of the logical point has the colour.
     static bool colour_near(const Png& png, Vec2 logical, Color c, float radius, int tolerance = 12) {
-        const auto v = platform::Viewport::fit({1280, 720}, png.w, png.h);
+        const auto v = drawing::Viewport::fit({1280, 720}, png.w, png.h);
         const Vec2 px = v.to_pixels(logical);
         const int r = std::max(1, static_cast<int>(radius * v.scale));
         for (int dy = -r; dy <= r; dy += 2) {

@@ -2,7 +2,7 @@
 
 #include "demo_scene.h"
 #include "platform/sdl/frontend.h"
-#include "platform/sdl/viewport.h"
+#include "drawing/viewport.h"
 #include "png_probe.h"
 #include "support/test_world.h"
 #include "temp_path.h"
@@ -28,7 +28,7 @@ struct ScreenshotTest : ::testing::Test {
     }
     // Colour of the PNG at a logical screen point.
     static Color at(const Png& png, Vec2 logical) {
-        const auto v = platform::Viewport::fit({1280, 720}, png.w, png.h);
+        const auto v = drawing::Viewport::fit({1280, 720}, png.w, png.h);
         const Vec2 px = v.to_pixels(logical);
         return png.at(static_cast<int>(px.x), static_cast<int>(px.y));
     }

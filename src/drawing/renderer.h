@@ -1,0 +1,50 @@
+#pragma once
+
+#include <vector>
+
+#include "drawing/text_layout.h"
+#include "drawing/tweens.h"
+#include "drawing/viewport.h"
+
+namespace engine {
+class World;
+class Camera;
+class GameObject;
+}  // namespace engine
+
+namespace drawing {
+
+
+class Painter;
+
+// Draws a world through a painter: the window's, the off-screen one, the page's. The logical
+// screen is scaled to the painter's output and letterboxed. Reads the world, never changes it.
+class Renderer {
+public:
+    void draw(engine::World& world, Painter& p);
+
+    TextLayouts& text() { return text_; }
+    const Viewport& viewport() const { return viewport_; }
+
+private:
+    void scan(engine::World& world);
+    void draw_world(Painter& p, engine::World& world, const engine::Camera& cam);
+    void draw_flights(Painter& p, engine::World& world, const engine::Camera* cam);
+
+    TextLayouts text_;
+    Tweens tweens_;
+    Viewport viewport_;
+
+    // What this frame draws, gathered in one pass over the objects.
+    struct SpriteItem {
+        int layer;
+        std::size_t order;
+        const engine::GameObject* object;
+    };
+    std::vector<SpriteItem> sprites_;
+    std::vector<const engine::GameObject*> world_labels_;
+    std::vector<const engine::GameObject*> world_bars_;
+    std::vector<const engine::GameObject*> effects_;
+};
+
+}  // namespace drawing

@@ -1,0 +1,148 @@
+// What the page's JavaScript host calls (web/host/game.js). Texts come in through the shared
+// buffer (empire_buffer); answers go out through the answer buffer (empire_answer).
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/input.h"
+#include "engine/ui.h"
+#include "engine/world.h"
+#include "platform/web/test_queries.h"
+#include "platform/web/web_app.h"
+
+#define EMPIRE_EXPORT(name) extern "C" __attribute__((export_name(#name)))
+
+namespace {
+
+std::unique_ptr<platform::web::WebApp> g_app;  // the page holds one game; the module is its process
+std::vector<char> g_buffer;
+std::string g_answer;
+
+std::string_view buffer_text(std::uint32_t len) {
+    return {g_buffer.data(), std::min<std::size_t>(len, g_buffer.size())};
+}
+
+bool running() { return g_app != nullptr && g_app->running(); }
+
+}  // namespace
+
+// Room for `len` bytes of input text; its address.
+EMPIRE_EXPORT(empire_buffer) char* empire_buffer(std::uint32_t len) {
+    g_buffer.resize(len);
+    return g_buffer.data();
+}
+
+EMPIRE_EXPORT(empire_answer) const char* empire_answer() { return g_answer.data(); }
+EMPIRE_EXPORT(empire_answer_length) std::uint32_t empire_answer_length() {
+    return static_cast<std::uint32_t>(g_answer.size());
+}
+
+// The mirrored save is in the buffer (len 0: none). 1: started; 0: started new, the mirror was
+// damaged.
+EMPIRE_EXPORT(empire_start) int empire_start(std::uint32_t len, float css_w, float css_h, int px_w, int px_h) {
+    g_app = std::make_unique<platform::web::WebApp>();
+    g_app->resize(css_w, css_h, px_w, px_h);
+    return g_app->start(buffer_text(len)) ? 1 : 0;
+}
+
+EMPIRE_EXPORT(empire_frame) void empire_frame(double dt) {
+    if (running()) g_app->frame(dt);
+}
+
+EMPIRE_EXPORT(empire_frame_rate) int empire_frame_rate() { return g_app ? g_app->target_frame_rate() : 60; }
+
+EMPIRE_EXPORT(empire_resize) void empire_resize(float css_w, float css_h, int px_w, int px_h) {
+    if (g_app) g_app->resize(css_w, css_h, px_w, px_h);
+}
+
+// kind: 0 down, 1 move, 2 up, 3 cancel. id < 0: the mouse.
+EMPIRE_EXPORT(empire_pointer) void empire_pointer(int kind, double id, float x, float y) {
+    if (!running()) return;
+    frontend::PointerInput& in = g_app->input();
+    if (id < 0) {
+        if (kind == 0) in.mouse_down(x, y);
+        if (kind == 1) in.mouse_move(x, y);
+        if (kind == 2 || kind == 3) in.mouse_up(x, y);
+        return;
+    }
+    const auto finger = static_cast<std::int64_t>(id);
+    if (kind == 0) in.finger_down(finger, x, y);
+    if (kind == 1) in.finger_move(finger, x, y);
+    if (kind == 2) in.finger_up(finger, x, y);
+    if (kind == 3) in.finger_cancel(finger);
+}
+
+EMPIRE_EXPORT(empire_wheel) void empire_wheel(float steps, float x, float y) {
+    if (running()) g_app->input().wheel(steps, x, y);
+}
+
+// 1 Backspace, 2 Enter, 3 Escape.
+EMPIRE_EXPORT(empire_key) void empire_key(int key) {
+    if (!running()) return;
+    if (key == 1) g_app->input().backspace();
+    if (key == 2) g_app->input().enter();
+    if (key == 3) g_app->input().escape();
+}
+
+// UTF-8 text typed, in the buffer.
+EMPIRE_EXPORT(empire_text) void empire_text(std::uint32_t len) {
+    if (running()) g_app->input().text(buffer_text(len));
+}
+
+// The focused text field's rect in CSS pixels of the canvas into the answer as "x y w h"; 0 when
+// no field has the focus.
+EMPIRE_EXPORT(empire_text_field) int empire_text_field() {
+    if (!running()) return 0;
+    engine::TextField* field = g_app->world().input().focused_field();
+    if (field == nullptr) return 0;
+    const drawing::Viewport& view = g_app->input().viewport();
+    const engine::ScreenRect r = engine::screen_rect(field->game_object());
+    const engine::Vec2 tl = view.to_pixels({r.x, r.y + r.h});
+    g_answer = std::to_string(tl.x) + " " + std::to_string(tl.y) + " " + std::to_string(r.w * view.scale) + " " +
+               std::to_string(r.h * view.scale);
+    return 1;
+}
+
+// The page: 0 hidden, 1 shown (1 back when that ended a pause), 2 focus lost, 3 focus gained.
+EMPIRE_EXPORT(empire_lifecycle) int empire_lifecycle(int what) {
+    if (!running()) return 0;
+    frontend::AppLifecycle& life = g_app->life();
+    switch (what) {
+        case 0: life.hidden(); return 0;
+        case 1: return life.shown() ? 1 : 0;
+        case 2: life.focus(false); return 0;
+        case 3: life.focus(true); return 0;
+        default: return 0;
+    }
+}
+
+// Only for a page opened with ?clock=test (the page offers it as window.empire.wait).
+EMPIRE_EXPORT(empire_wait) void empire_wait(double seconds) {
+    if (running()) g_app->fast_forward(seconds);
+}
+
+EMPIRE_EXPORT(empire_quit) void empire_quit() {
+    if (running()) g_app->quit();
+}
+
+// The automation interface: what (0 point, 1 text, 2 shown, 3 key, 4 log) about the path or key
+// in the buffer; the answer (JSON) in the answer buffer; its length returned.
+EMPIRE_EXPORT(empire_query) std::uint32_t empire_query(int what, std::uint32_t len) {
+    if (g_app == nullptr) {
+        g_answer = "null";
+    } else if (what == 3) {
+        g_answer = platform::web::query_key(g_app->store(), buffer_text(len));
+    } else if (what == 4) {
+        g_answer = platform::web::query_log(g_app->log());
+    } else if (!running()) {
+        g_answer = "null";
+    } else if (what == 0) {
+        g_answer = platform::web::query_point(g_app->world(), g_app->input().viewport(), buffer_text(len));
+    } else if (what == 1) {
+        g_answer = platform::web::query_text(g_app->world(), buffer_text(len));
+    } else {
+        g_answer = platform::web::query_shown(g_app->world(), buffer_text(len));
+    }
+    return static_cast<std::uint32_t>(g_answer.size());
+}

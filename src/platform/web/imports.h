@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+
+// What the page's JavaScript host gives the module (web/host/imports.js). Positions and sizes are
+// canvas pixels; colours are straight RGBA in 0..1; texts are UTF-8 bytes at (ptr, len).
+#define EMPIRE_IMPORT(name) __attribute__((import_module("empire"), import_name(#name)))
+
+extern "C" {
+
+// The clock: milliseconds since 1970 UTC, and local time minus UTC in minutes.
+EMPIRE_IMPORT(now_ms) double js_now_ms();
+EMPIRE_IMPORT(utc_offset_minutes) int js_utc_offset_minutes();
+
+// The save's mirror and the log.
+EMPIRE_IMPORT(save) void js_save(const char* blob, std::uint32_t len);
+EMPIRE_IMPORT(log) void js_log(int level, const char* text, std::uint32_t len);
+
+// A sound: mono float samples at `rate` Hz, kept by the page under its clip name; then played.
+EMPIRE_IMPORT(sound) void js_sound(const char* clip, std::uint32_t clip_len, const float* samples,
+                                   std::uint32_t count, int rate);
+EMPIRE_IMPORT(play) void js_play(const char* clip, std::uint32_t clip_len);
+
+// The canvas.
+EMPIRE_IMPORT(begin_frame) void js_begin_frame(float r, float g, float b, float a);
+EMPIRE_IMPORT(fill_rect) void js_fill_rect(float x, float y, float w, float h, float r, float g, float b, float a);
+EMPIRE_IMPORT(fill_rounded)
+void js_fill_rounded(float x, float y, float w, float h, float radius, float r, float g, float b, float a);
+EMPIRE_IMPORT(outline_rounded)
+void js_outline_rounded(float x, float y, float w, float h, float radius, float width, float r, float g, float b,
+                        float a);
+EMPIRE_IMPORT(fill_ellipse) void js_fill_ellipse(float x, float y, float w, float h, float r, float g, float b, float a);
+// `points` holds x, y pairs.
+EMPIRE_IMPORT(fill_poly) void js_fill_poly(const float* points, std::uint32_t count, float r, float g, float b, float a);
+// Font metrics written to out[0..2]: height, ascent, line skip.
+EMPIRE_IMPORT(font_metrics) void js_font_metrics(int px, int bold, int* out);
+// A line's width and height in pixels written to out[0..1].
+EMPIRE_IMPORT(measure) void js_measure(const char* text, std::uint32_t len, int px, int bold, int* out);
+// A line of text with its top-left corner at (x, y) in a box of bw x bh pixels that is drawn
+// stretched over the canvas rect (dx, dy, dw, dh).
+EMPIRE_IMPORT(text)
+void js_text(const char* text, std::uint32_t len, int px, int bold, float x, float y, float bw, float bh, float dx,
+             float dy, float dw, float dh, float r, float g, float b, float a);
+EMPIRE_IMPORT(clip) void js_clip(float x, float y, float w, float h);
+EMPIRE_IMPORT(end_frame) void js_end_frame();
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "drawing/renderer.h"
+#include "engine/log.h"
+#include "frontend/app_lifecycle.h"
+#include "frontend/pointer_input.h"
+#include "frontend/sound_cues.h"
+#include "platform/web/browser_clock.h"
+#include "platform/web/canvas_painter.h"
+#include "platform/web/web_store.h"
+
+namespace engine {
+class World;
+}
+
+namespace platform::web {
+
+// The game in the page: the save mirrored to the browser, the browser's clock, the world, and
+// the page's canvas, input, sound and lifecycle, all through the front ends' shared code.
+class WebApp {
+public:
+    WebApp();
+    ~WebApp();
+
+    // Starts on the mirrored save (empty: a first start). False when the mirror was damaged: the
+    // game then starts new and the page keeps the damaged copy aside.
+    bool start(std::string_view saved);
+    bool running() const { return world_ != nullptr; }
+    // One frame of `dt` seconds, its sounds and its drawing.
+    void frame(double dt);
+    // The canvas: its size in CSS pixels (what input positions use) and in device pixels.
+    void resize(float css_w, float css_h, int px_w, int px_h);
+    // Tests: `seconds` of game time at once, in frames of 1/60 s that move the clock along, as a
+    // scenario's wait does; nothing is drawn until the next frame.
+    void fast_forward(double seconds);
+    // Quit hooks, then the flush; nothing runs after.
+    void quit();
+
+    engine::World& world() { return *world_; }
+    frontend::PointerInput& input() { return *input_; }
+    frontend::AppLifecycle& life() { return *life_; }
+    engine::Log& log() { return log_; }
+    const WebStore& store() const { return store_; }
+    int target_frame_rate() const;
+
+private:
+    void play(const std::string& clip);
+
+    engine::Log log_;
+    BrowserClock clock_;
+    WebStore store_;
+    std::unique_ptr<engine::World> world_;
+    std::unique_ptr<frontend::PointerInput> input_;
+    std::unique_ptr<frontend::AppLifecycle> life_;
+    CanvasPainter painter_;
+    drawing::Renderer renderer_;
+    frontend::SoundCues cues_;
+    std::set<std::string, std::less<>> clips_sent_;
+    float css_w_ = 1280, css_h_ = 720;
+};
+
+}  // namespace platform::web

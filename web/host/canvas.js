@@ -1,0 +1,100 @@
+// The module's painter calls on the page's 2D canvas. Everything arrives in canvas pixels.
+export function canvasImports(canvas, memory) {
+  const ctx = canvas.getContext("2d", { alpha: false });
+  const decoder = new TextDecoder();
+  const text = (ptr, len) => decoder.decode(new Uint8Array(memory().buffer, ptr, len));
+  const colour = (r, g, b, a) => `rgba(${(r * 255 + 0.5) | 0},${(g * 255 + 0.5) | 0},${(b * 255 + 0.5) | 0},${a})`;
+  const fonts = new Map();
+  const font = (px, bold) => `${bold ? 700 : 400} ${px}px "Empire Sans", sans-serif`;
+  const metricsOf = (px, bold) => {
+    const key = px * 2 + bold;
+    let m = fonts.get(key);
+    if (!m) {
+      ctx.font = font(px, bold);
+      const t = ctx.measureText("Hg");
+      const ascent = Math.ceil(t.fontBoundingBoxAscent), descent = Math.ceil(t.fontBoundingBoxDescent);
+      m = { ascent, descent, height: ascent + descent, skip: ascent + descent };
+      fonts.set(key, m);
+    }
+    return m;
+  };
+  const setFont = (px, bold) => {
+    const f = font(px, bold);
+    if (ctx.font !== f) ctx.font = f;
+  };
+  return {
+    begin_frame(r, g, b, a) {
+      ctx.setTransform(1, 0, 0, 1, 0, 0);
+      ctx.globalAlpha = 1;
+      ctx.fillStyle = colour(r, g, b, a);
+      ctx.fillRect(0, 0, canvas.width, canvas.height);
+      ctx.save();
+    },
+    end_frame() { ctx.restore(); },
+    fill_rect(x, y, w, h, r, g, b, a) {
+      ctx.fillStyle = colour(r, g, b, a);
+      ctx.fillRect(x, y, w, h);
+    },
+    fill_rounded(x, y, w, h, radius, r, g, b, a) {
+      ctx.fillStyle = colour(r, g, b, a);
+      ctx.beginPath();
+      ctx.roundRect(x, y, w, h, Math.max(0, Math.min(radius, w / 2, h / 2)));
+      ctx.fill();
+    },
+    outline_rounded(x, y, w, h, radius, width, r, g, b, a) {
+      const half = width / 2;
+      if (w <= width || h <= width) return;
+      ctx.strokeStyle = colour(r, g, b, a);
+      ctx.lineWidth = width;
+      ctx.beginPath();
+      ctx.roundRect(x + half, y + half, w - width, h - width, Math.max(0, Math.min(radius - half, (w - width) / 2, (h - width) / 2)));
+      ctx.stroke();
+    },
+    fill_ellipse(x, y, w, h, r, g, b, a) {
+      ctx.fillStyle = colour(r, g, b, a);
+      ctx.beginPath();
+      ctx.ellipse(x + w / 2, y + h / 2, Math.abs(w / 2), Math.abs(h / 2), 0, 0, 2 * Math.PI);
+      ctx.fill();
+    },
+    fill_poly(ptr, count, r, g, b, a) {
+      const xy = new Float32Array(memory().buffer, ptr, count * 2);
+      ctx.fillStyle = colour(r, g, b, a);
+      ctx.beginPath();
+      ctx.moveTo(xy[0], xy[1]);
+      for (let i = 1; i < count; i++) ctx.lineTo(xy[2 * i], xy[2 * i + 1]);
+      ctx.closePath();
+      ctx.fill();
+    },
+    font_metrics(px, bold, out) {
+      const m = metricsOf(px, bold);
+      new Int32Array(memory().buffer, out, 3).set([m.height, m.ascent, m.skip]);
+    },
+    measure(ptr, len, px, bold, out) {
+      const m = metricsOf(px, bold);
+      setFont(px, bold);
+      const t = ctx.measureText(text(ptr, len));
+      // A glyph reaching above or below the font's box makes the line taller.
+      const above = Math.max(0, Math.ceil(t.actualBoundingBoxAscent) - m.ascent);
+      const below = Math.max(0, Math.ceil(t.actualBoundingBoxDescent) - m.descent);
+      new Int32Array(memory().buffer, out, 2).set([Math.ceil(t.width), m.height + above + below]);
+    },
+    text(ptr, len, px, bold, x, y, bw, bh, dx, dy, dw, dh, r, g, b, a) {
+      const m = metricsOf(px, bold);
+      setFont(px, bold);
+      ctx.save();
+      ctx.translate(dx, dy);
+      ctx.scale(dw / bw, dh / bh);
+      ctx.fillStyle = colour(r, g, b, a);
+      ctx.textBaseline = "alphabetic";
+      ctx.fillText(text(ptr, len), x, y + m.ascent);
+      ctx.restore();
+    },
+    clip(x, y, w, h) {
+      ctx.restore();
+      ctx.save();
+      ctx.beginPath();
+      ctx.rect(x, y, w, h);
+      ctx.clip();
+    },
+  };
+}

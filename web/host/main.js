@@ -1,0 +1,166 @@
+// The page's host: loads the game module, gives it the canvas, the clock, the save, the sound
+// and the page's input and lifecycle, and runs its frames. window.empire is for automation.
+import { wasiImports } from "./wasi.js";
+import { canvasImports } from "./canvas.js";
+import { attachInput } from "./input.js";
+import { Sound } from "./sound.js";
+import { loadSave, writeSave, keepDamagedSave } from "./save.js";
+
+const canvas = document.getElementById("game");
+const typing = document.getElementById("typing");
+const params = new URLSearchParams(location.search);
+// ?clock=test: window.empire.wait(seconds) runs that much game time at once, the clock with it.
+const testClock = params.get("clock") === "test";
+
+let exports = null;
+let memory = () => exports.memory;
+const encoder = new TextEncoder();
+const decoder = new TextDecoder();
+const sound = new Sound();
+
+function putText(s) {
+  const bytes = typeof s === "string" ? encoder.encode(s) : s;
+  const ptr = exports.empire_buffer(bytes.length);
+  new Uint8Array(memory().buffer, ptr, bytes.length).set(bytes);
+  return bytes.length;
+}
+function answer() {
+  return decoder.decode(new Uint8Array(memory().buffer, exports.empire_answer(), exports.empire_answer_length()));
+}
+
+const levels = [console.info, console.warn, console.error];
+const imports = {
+  wasi_snapshot_preview1: wasiImports(() => memory()),
+  empire: {
+    ...canvasImports(canvas, () => memory()),
+    now_ms: () => Date.now(),
+    utc_offset_minutes: () => -new Date().getTimezoneOffset(),
+    save: (ptr, len) => writeSave(new Uint8Array(memory().buffer, ptr, len).slice()),
+    log: (level, ptr, len) => (levels[level] ?? console.log)(decoder.decode(new Uint8Array(memory().buffer, ptr, len))),
+    sound: (name, nameLen, ptr, count, rate) =>
+      sound.define(decoder.decode(new Uint8Array(memory().buffer, name, nameLen)), new Float32Array(memory().buffer, ptr, count), rate),
+    play: (name, len) => sound.play(decoder.decode(new Uint8Array(memory().buffer, name, len))),
+  },
+};
+
+// The canvas covers the page in CSS pixels and holds device pixels, so the game is crisp.
+function fit() {
+  const dpr = window.devicePixelRatio || 1;
+  const w = Math.max(1, canvas.clientWidth), h = Math.max(1, canvas.clientHeight);
+  const pw = Math.max(1, Math.round(w * dpr)), ph = Math.max(1, Math.round(h * dpr));
+  if (canvas.width !== pw || canvas.height !== ph) {
+    canvas.width = pw;
+    canvas.height = ph;
+  }
+  return [w, h, pw, ph];
+}
+
+const game = {
+  pointer: (kind, id, x, y) => exports.empire_pointer(kind, id, x, y),
+  wheel: (steps, x, y) => exports.empire_wheel(steps, x, y),
+  key: (k) => exports.empire_key(k),
+  text: (t) => exports.empire_text(putText(t)),
+  // The hidden field has the focus exactly while a text field in the game has it.
+  syncTyping() {
+    if (exports.empire_text_field()) {
+      const [x, y, w, h] = answer().split(" ").map(Number);
+      const r = canvas.getBoundingClientRect();
+      Object.assign(typing.style, { left: `${r.left + x}px`, top: `${r.top + y}px`, width: `${w}px`, height: `${h}px` });
+      if (document.activeElement !== typing) typing.focus({ preventScroll: true });
+    } else if (document.activeElement === typing) {
+      typing.blur();
+    }
+  },
+};
+
+let hidden = document.hidden;
+let last = 0, next = 0, frames = 0, quitted = false;
+let firstFrame;
+const ready = new Promise((resolve) => (firstFrame = resolve));
+window.empire = { ready };
+
+function loop(now) {
+  requestAnimationFrame(loop);
+  if (hidden || quitted) return;
+  const period = 1000 / exports.empire_frame_rate();
+  // rAF runs at the display's rate; the game keeps to its own, never faster.
+  if (frames > 0 && now < next - 1) return;
+  // Behind by more than a frame (a stall): start the beat again instead of racing to catch up.
+  next = frames === 0 || now - next > period ? now + period : next + period;
+  const dt = frames === 0 ? 0 : Math.min(Math.max((now - last) / 1000, 0), 1);
+  last = now;
+  fit();
+  exports.empire_frame(dt);
+  game.syncTyping();
+  if (frames++ === 0) firstFrame();
+}
+
+function lifecycle() {
+  addEventListener("resize", () => exports.empire_resize(...fit()));
+  document.addEventListener("visibilitychange", () => {
+    if (quitted) return;
+    if (document.hidden) {
+      hidden = true;
+      exports.empire_lifecycle(0);  // the pause, then the flush
+      sound.suspend();
+    } else {
+      hidden = false;
+      exports.empire_lifecycle(1);
+      sound.resume();
+      last = performance.now();  // the time away is not one long frame
+      next = last;
+    }
+  });
+  addEventListener("blur", () => !quitted && exports.empire_lifecycle(2));
+  addEventListener("focus", () => !quitted && exports.empire_lifecycle(3));
+  addEventListener("pagehide", () => {
+    if (quitted) return;
+    quitted = true;
+    exports.empire_quit();
+  });
+  // A page kept by the browser after a quit comes back as a new start.
+  addEventListener("pageshow", (e) => e.persisted && quitted && location.reload());
+}
+
+function automation() {
+  const query = (what, s = "") => {
+    exports.empire_query(what, putText(s));
+    return JSON.parse(answer());
+  };
+  Object.assign(window.empire, {
+    // Page coordinates (CSS pixels) where a tap reaches the object at the path.
+    point(path) {
+      const p = query(0, path);
+      if (p.error) throw new Error(p.error);
+      const r = canvas.getBoundingClientRect();
+      return { x: r.left + p.x, y: r.top + p.y };
+    },
+    text: (path) => query(1, path),
+    shown: (path) => query(2, path),
+    key: (name) => query(3, name),
+    log: () => query(4),
+  });
+  if (testClock) window.empire.wait = (seconds) => exports.empire_wait(seconds);
+}
+
+async function main() {
+  await Promise.all([document.fonts.load('400 24px "Empire Sans"'), document.fonts.load('700 24px "Empire Sans"')]).catch(() => {});
+  const { instance } = await WebAssembly.instantiateStreaming(fetch("empire.wasm"), imports);
+  exports = instance.exports;
+  exports._initialize();
+  const saved = loadSave();
+  const [w, h, pw, ph] = fit();
+  if (exports.empire_start(putText(saved), w, h, pw, ph) === 0) keepDamagedSave();
+  attachInput(canvas, typing, game);
+  lifecycle();
+  automation();
+  if (hidden) exports.empire_lifecycle(0);
+  requestAnimationFrame(loop);
+}
+
+main().catch((e) => {
+  const p = document.getElementById("failure");
+  p.textContent = `Empire could not start: ${e.message}`;
+  p.hidden = false;
+  console.error(e);
+});

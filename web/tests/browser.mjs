@@ -1,0 +1,55 @@
+// Drives the page in the system's Chromium (never a downloaded browser) for the page's tests
+// and measurements: a phone (844x390, touch, device scale 3) or a desktop (1280x720, a mouse).
+import { chromium } from "playwright-core";
+import { accessSync, constants } from "node:fs";
+import { delimiter, join } from "node:path";
+import { serve } from "../serve.mjs";
+
+export const devices = {
+  phone: { viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true },
+  desktop: { viewport: { width: 1280, height: 720 }, deviceScaleFactor: 1, hasTouch: false, isMobile: false },
+};
+
+function chromiumOnPath() {
+  for (const dir of (process.env.PATH ?? "").split(delimiter)) {
+    for (const name of ["chromium", "chromium-browser"]) {
+      const file = join(dir, name);
+      try {
+        accessSync(file, constants.X_OK);
+        return file;
+      } catch {}
+    }
+  }
+  throw new Error("no chromium on PATH (scripts/bootstrap installs it)");
+}
+
+export async function launch() {
+  return chromium.launch({
+    executablePath: chromiumOnPath(),
+    headless: true,
+    // Playwright adds --no-sandbox itself when the sandbox is off; it must be off as root only.
+    chromiumSandbox: process.getuid?.() !== 0,
+    args: ["--disable-gpu", "--disable-background-networking", "--disable-component-update", "--disable-sync",
+      "--no-first-run"],
+  });
+}
+
+// The built site on a free port of this machine.
+export async function site(folder) {
+  const server = await serve(folder, 0, "127.0.0.1");
+  return { server, url: `http://127.0.0.1:${server.address().port}/` };
+}
+
+// A page of the game, opened and drawn once. `query` is added to the address.
+export async function openGame(browser, device, url, query = "?clock=test") {
+  const context = await browser.newContext({ ...devices[device] });
+  const page = await context.newPage();
+  const errors = [];
+  page.on("pageerror", (e) => errors.push(e.message));
+  page.on("console", (m) => m.type() === "error" && !m.text().startsWith("Failed to load resource") && errors.push(m.text()));
+  page.on("response", (r) => r.status() >= 400 && errors.push(`${r.status()} for ${r.url()}`));
+  await page.goto(url + query);
+  await page.waitForFunction(() => window.empire?.ready, null, { timeout: 30000 });
+  await page.evaluate(() => window.empire.ready);
+  return { context, page, errors };
+}
