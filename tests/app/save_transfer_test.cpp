@@ -4,7 +4,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "app/save/save_json.h"
+#include "save/save_json.h"
 #include "app/save/save_transfer.h"
 #include "app/temp_dir.h"
 #include "engine/log.h"

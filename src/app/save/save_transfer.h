@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 
 namespace engine {
@@ -10,9 +11,14 @@ class Log;
 
 namespace app {
 
-// Moving a save between machines as a JSON file (see save_json.h for its form).
+// Moving a save between machines as a JSON file (see save/save_json.h for its form).
 // Problems with the file throw SaveFileError; problems with the save (it is in use, the folder
 // cannot be written) throw platform::StoreError. Both carry a message for the player.
+
+class SaveFileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 // True when the folder holds a save (or the backup a save would be restored from).
 bool save_exists(const std::filesystem::path& data_dir);
