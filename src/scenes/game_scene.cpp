@@ -124,6 +124,7 @@ void build_game_scene(engine::World& w) {
     build_leaderboard_panel(p);
     build_inventory_panel(p);
     build_shop_panel(p);
+    build_settings_panel(p);
     build_popups(p);
     build_cover(p);
 
@@ -135,6 +136,7 @@ void build_game_scene(engine::World& w) {
     wire_popups(p);  // the trackers, which the upgrade countdowns tell
     wire_upgrade_menus(p);
     wire_panels(p);
+    wire_settings_panel(p);
 }
 
 // The first-run message, the reward system's badge and the camera glide's markers.

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include "engine/component.h"
+#include "engine/ui.h"
+
+namespace game {
+
+// The settings panel: sound on or off, and the save exported to a file or imported from one
+// through the platform's SaveHost. Its status line says what the last action did, or why not.
+class SettingsPanel final : public engine::Component {
+public:
+    engine::Label* soundText = nullptr;
+    engine::Label* importHint = nullptr;
+    engine::Label* storageText = nullptr;
+    engine::Label* statusText = nullptr;
+
+    ~SettingsPanel() override;
+    static SettingsPanel* Instance(const engine::World& world);
+
+    void on_create() override;
+
+    // Fills the labels from the save and the platform; called as the panel opens.
+    void Refresh();
+    void ToggleSound();
+    void ExportSave();
+    void ImportSave();
+    // Shown on the status line (the result of an import that came back from the platform).
+    void ShowStatus(const std::string& text);
+};
+
+}  // namespace game
