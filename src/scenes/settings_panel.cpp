@@ -60,11 +60,11 @@ void build_settings_panel(GameParts& p) {
 
 void wire_settings_panel(GameParts& p) {
     auto* settings = p.settings_panel->game_object().get<game::SettingsPanel>();
-    auto open = opener(p, *p.settings_panel);
-    p.settings_button->add_on_click([settings, open] {
+    settings->openPanel = opener(p, *p.settings_panel);
+    p.settings_button->add_on_click([settings] {
         settings->ShowStatus("");
         settings->Refresh();
-        open();
+        settings->openPanel();
     });
     p.settings_close->add_on_click(closer(p, *p.settings_panel));
 }

@@ -164,8 +164,12 @@ std::size_t export_save(const fs::path& data_dir, const fs::path& file, engine::
         std::unique_ptr<platform::SqliteStore> store = platform::SqliteStore::open(data_dir, log);
         entries = store->entries();
     }
-    write_file_durably(file, save::save_to_json(entries));
+    write_save_file(file, entries);
     return entries.size();
+}
+
+void write_save_file(const fs::path& file, const std::vector<engine::StoreEntry>& entries) {
+    write_file_durably(file, save::save_to_json(entries));
 }
 
 ImportResult import_save(const fs::path& data_dir, const fs::path& file) {
@@ -174,8 +178,10 @@ ImportResult import_save(const fs::path& data_dir, const fs::path& file) {
     std::string why;
     std::optional<std::vector<engine::StoreEntry>> read = save::save_from_json(text, &why);
     if (!read) throw SaveFileError("Cannot import " + file.string() + ": " + why);
-    const std::vector<engine::StoreEntry>& entries = *read;
+    return replace_save(data_dir, *read);
+}
 
+ImportResult replace_save(const fs::path& data_dir, const std::vector<engine::StoreEntry>& entries) {
     const platform::SavePaths paths(data_dir);
     platform::ensure_data_dir(paths.dir());
     // Held to the end: no game may open the save while it is being replaced.

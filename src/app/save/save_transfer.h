@@ -4,6 +4,9 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <vector>
+
+#include "engine/preference_store.h"
 
 namespace engine {
 class Log;
@@ -27,6 +30,9 @@ bool save_exists(const std::filesystem::path& data_dir);
 // leaves half a file). Returns the number of keys written.
 std::size_t export_save(const std::filesystem::path& data_dir, const std::filesystem::path& file, engine::Log& log);
 
+// Writes the entries to `file` as JSON, in the same safe way.
+void write_save_file(const std::filesystem::path& file, const std::vector<engine::StoreEntry>& entries);
+
 struct ImportResult {
     std::size_t keys = 0;
     std::filesystem::path previous;  // where the save it replaced was kept; empty if there was none
@@ -37,6 +43,9 @@ struct ImportResult {
 // compared, made durable, and then renamed over it in one step; the old one is kept as
 // "save.db.before-import-<UTC time>". Refused while a game runs on that save.
 ImportResult import_save(const std::filesystem::path& data_dir, const std::filesystem::path& file);
+// The same replacement with entries already read and checked (the settings panel checks the
+// file before it ends the running game).
+ImportResult replace_save(const std::filesystem::path& data_dir, const std::vector<engine::StoreEntry>& entries);
 
 // The whole of a file, refusing anything far larger than a save can be.
 std::string read_save_file(const std::filesystem::path& file);

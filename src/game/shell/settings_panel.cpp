@@ -61,4 +61,10 @@ void SettingsPanel::ShowStatus(const std::string& text) {
     if (statusText != nullptr) statusText->set_text(text);
 }
 
+void SettingsPanel::Tell(const std::string& text) {
+    if (openPanel) openPanel();
+    Refresh();
+    ShowStatus(text);
+}
+
 }  // namespace game

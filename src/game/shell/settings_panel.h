@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/component.h"
@@ -15,6 +16,8 @@ public:
     engine::Label* importHint = nullptr;
     engine::Label* storageText = nullptr;
     engine::Label* statusText = nullptr;
+    // Opens the panel as its gear does (set by the scene).
+    std::function<void()> openPanel;
 
     ~SettingsPanel() override;
     static SettingsPanel* Instance(const engine::World& world);
@@ -26,8 +29,9 @@ public:
     void ToggleSound();
     void ExportSave();
     void ImportSave();
-    // Shown on the status line (the result of an import that came back from the platform).
     void ShowStatus(const std::string& text);
+    // What an import that came back from the platform did: the panel opens and says it.
+    void Tell(const std::string& text);
 };
 
 }  // namespace game
