@@ -3,7 +3,18 @@ export function canvasImports(canvas, memory) {
   const ctx = canvas.getContext("2d", { alpha: false });
   const decoder = new TextDecoder();
   const text = (ptr, len) => decoder.decode(new Uint8Array(memory().buffer, ptr, len));
-  const colour = (r, g, b, a) => `rgba(${(r * 255 + 0.5) | 0},${(g * 255 + 0.5) | 0},${(b * 255 + 0.5) | 0},${a})`;
+  // Colour texts are made once per colour; a frame uses few.
+  const colours = new Map();
+  const colour = (r, g, b, a) => {
+    const key = ((((r * 255 + 0.5) | 0) * 256 + ((g * 255 + 0.5) | 0)) * 256 + ((b * 255 + 0.5) | 0)) * 1024 + ((a * 1000 + 0.5) | 0);
+    let c = colours.get(key);
+    if (c === undefined) {
+      c = `rgba(${(r * 255 + 0.5) | 0},${(g * 255 + 0.5) | 0},${(b * 255 + 0.5) | 0},${((a * 1000 + 0.5) | 0) / 1000})`;
+      if (colours.size > 4096) colours.clear();
+      colours.set(key, c);
+    }
+    return c;
+  };
   const fonts = new Map();
   const font = (px, bold) => `${bold ? 700 : 400} ${px}px "Empire Sans", sans-serif`;
   const metricsOf = (px, bold) => {
@@ -18,6 +29,8 @@ export function canvasImports(canvas, memory) {
     }
     return m;
   };
+  const blocks = new Map();  // text block id -> { picture, used }
+  let current = null, frame = 0;
   const setFont = (px, bold) => {
     const f = font(px, bold);
     if (ctx.font !== f) ctx.font = f;
@@ -30,7 +43,11 @@ export function canvasImports(canvas, memory) {
       ctx.fillRect(0, 0, canvas.width, canvas.height);
       ctx.save();
     },
-    end_frame() { ctx.restore(); },
+    end_frame() {
+      ctx.restore();
+      // Pictures of texts not drawn for ten seconds or so are let go.
+      if (++frame % 60 === 0) for (const [id, b] of blocks) if (frame - b.used > 600) blocks.delete(id);
+    },
     fill_rect(x, y, w, h, r, g, b, a) {
       ctx.fillStyle = colour(r, g, b, a);
       ctx.fillRect(x, y, w, h);
@@ -78,16 +95,28 @@ export function canvasImports(canvas, memory) {
       const below = Math.max(0, Math.ceil(t.actualBoundingBoxDescent) - m.descent);
       new Int32Array(memory().buffer, out, 2).set([Math.ceil(t.width), m.height + above + below]);
     },
-    text(ptr, len, px, bold, x, y, bw, bh, dx, dy, dw, dh, r, g, b, a) {
-      const m = metricsOf(px, bold);
-      setFont(px, bold);
-      ctx.save();
-      ctx.translate(dx, dy);
-      ctx.scale(dw / bw, dh / bh);
-      ctx.fillStyle = colour(r, g, b, a);
-      ctx.textBaseline = "alphabetic";
-      ctx.fillText(text(ptr, len), x, y + m.ascent);
-      ctx.restore();
+    // Each text block is drawn once into a picture of its own, kept while it is in use.
+    text_cached(id, dx, dy, dw, dh, a) {
+      const block = blocks.get(id);
+      if (!block) return 0;
+      block.used = frame;
+      if (a <= 0 || dw <= 0 || dh <= 0) return 1;
+      ctx.globalAlpha = Math.min(1, a);
+      ctx.drawImage(block.picture, dx, dy, dw, dh);
+      ctx.globalAlpha = 1;
+      return 1;
+    },
+    text_block(id, w, h, px, bold, r, g, b) {
+      const picture = new OffscreenCanvas(Math.max(1, w), Math.max(1, h));
+      const pen = picture.getContext("2d");
+      pen.font = font(px, bold);
+      pen.fillStyle = colour(r, g, b, 1);
+      pen.textBaseline = "alphabetic";
+      current = { pen, ascent: metricsOf(px, bold).ascent };
+      blocks.set(id, { picture, used: frame });
+    },
+    text_line(ptr, len, x, y) {
+      current.pen.fillText(text(ptr, len), x, y + current.ascent);
     },
     clip(x, y, w, h) {
       ctx.restore();

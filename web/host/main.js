@@ -9,8 +9,12 @@ import { loadSave, writeSave, keepDamagedSave } from "./save.js";
 const canvas = document.getElementById("game");
 const typing = document.getElementById("typing");
 const params = new URLSearchParams(location.search);
-// ?clock=test: window.empire.wait(seconds) runs that much game time at once, the clock with it.
+// ?clock=test: window.empire.wait(seconds) runs that much game time at once, the clock with it;
+// window.empire.advanceClock(seconds) moves the clock alone, as time passing while the game is away.
 const testClock = params.get("clock") === "test";
+// ?measure=1: each frame's cost is kept for window.empire.frameCosts() (bench/web_page.mjs).
+const measure = params.get("measure") === "1";
+const costs = [];
 
 let exports = null;
 let memory = () => exports.memory;
@@ -75,6 +79,7 @@ const game = {
 
 let hidden = document.hidden;
 let last = 0, next = 0, frames = 0, quitted = false;
+// Resolved with the page's time (ms since navigation) when the first frame was drawn.
 let firstFrame;
 const ready = new Promise((resolve) => (firstFrame = resolve));
 window.empire = { ready };
@@ -90,9 +95,19 @@ function loop(now) {
   const dt = frames === 0 ? 0 : Math.min(Math.max((now - last) / 1000, 0), 1);
   last = now;
   fit();
+  const start = performance.now();
   exports.empire_frame(dt);
   game.syncTyping();
-  if (frames++ === 0) firstFrame();
+  if (measure) {
+    const called = performance.now();
+    // Reading a pixel back makes the browser finish drawing the frame now, so it is counted.
+    canvas.getContext("2d").getImageData(0, 0, 1, 1);
+    costs.push([called - start, performance.now() - start]);
+  }
+  if (frames++ === 0) {
+    performance.measure("first frame", { start });
+    firstFrame(performance.now());
+  }
 }
 
 function lifecycle() {
@@ -140,22 +155,37 @@ function automation() {
     key: (name) => query(3, name),
     log: () => query(4),
   });
-  if (testClock) window.empire.wait = (seconds) => exports.empire_wait(seconds);
+  if (measure) {
+    window.empire.frameCosts = () => costs.splice(0);
+    window.empire.wasmBytes = () => memory().buffer.byteLength;
+  }
+  if (testClock) {
+    window.empire.wait = (seconds) => exports.empire_wait(seconds);
+    window.empire.advanceClock = (seconds) => exports.empire_advance_clock(seconds);
+  }
 }
 
 async function main() {
-  await Promise.all([document.fonts.load('400 24px "Empire Sans"'), document.fonts.load('700 24px "Empire Sans"')]).catch(() => {});
-  const { instance } = await WebAssembly.instantiateStreaming(fetch("empire.wasm"), imports);
+  // The module compiles while the font loads; the first frame waits for both, so that text is
+  // measured with the font it is drawn in.
+  const fonts = Promise.all([document.fonts.load('400 24px "Empire Sans"'), document.fonts.load('700 24px "Empire Sans"')]).catch(() => {});
+  const compiled = window.empireModule ?? WebAssembly.compileStreaming(fetch("empire.wasm"));
+  const instance = await WebAssembly.instantiate(await compiled, imports);
+  performance.mark("module ready");
+  await fonts;
+  performance.mark("fonts ready");
   exports = instance.exports;
   exports._initialize();
   const saved = loadSave();
   const [w, h, pw, ph] = fit();
   if (exports.empire_start(putText(saved), w, h, pw, ph) === 0) keepDamagedSave();
+  performance.mark("game started");
   attachInput(canvas, typing, game);
   lifecycle();
   automation();
   if (hidden) exports.empire_lifecycle(0);
-  requestAnimationFrame(loop);
+  // The first frame at once; the next ones on the display's beat.
+  loop(performance.now());
 }
 
 main().catch((e) => {

@@ -25,10 +25,41 @@ async function intoGame(player, page) {
   await player.expectShown("Canvas/WelcomeGift", false);
 }
 
+// The canvas's own pixels (device pixels) under CSS points of the page.
+function canvasColours(page, points) {
+  return page.evaluate(async (points) => {
+    const canvas = document.getElementById("game");
+    await new Promise((r) => requestAnimationFrame(() => r()));
+    const copy = document.createElement("canvas");
+    copy.width = canvas.width;
+    copy.height = canvas.height;
+    const ctx = copy.getContext("2d");
+    ctx.drawImage(canvas, 0, 0);
+    const box = canvas.getBoundingClientRect();
+    const scale = canvas.width / box.width;
+    const out = {};
+    for (const [name, p] of Object.entries(points)) {
+      // The median of a small block, so that a thin line drawn across it does not decide.
+      const x = Math.round((p.x - box.left) * scale), y = Math.round((p.y - box.top) * scale);
+      const block = ctx.getImageData(x - 3, y - 3, 7, 7).data;
+      out[name] = [0, 1, 2].map((c) => {
+        const values = [];
+        for (let i = c; i < block.length; i += 4) values.push(block[i]);
+        return values.sort((a, b) => a - b)[values.length >> 1];
+      });
+    }
+    return out;
+  }, points);
+}
+
 const distance = (a, b) => Math.hypot(a.x - b.x, a.y - b.y);
+// `want` is a colour or a list of colours that may each be there.
 function near(what, got, want, tolerance) {
-  const off = Math.max(...got.map((v, i) => Math.abs(v - want[i])));
-  if (off > tolerance) throw new Error(`${what}: colour ${got} where ${want} (±${tolerance}) was expected`);
+  const wants = Array.isArray(want[0]) ? want : [want];
+  const off = (w) => Math.max(...got.map((v, i) => Math.abs(v - w[i])));
+  if (!wants.some((w) => off(w) <= tolerance)) {
+    throw new Error(`${what}: colour ${got} where ${wants.map((w) => `(${w})`).join(" or ")} (±${tolerance}) was expected`);
+  }
 }
 
 export const cases = {
@@ -137,48 +168,44 @@ export const cases = {
     await player.setHidden(true);
     if ((await saved()) === before) throw new Error("hiding the page did not flush the save");
     const paused = await player.text(timer);
-    await new Promise((r) => setTimeout(r, 2200));
+    await page.evaluate(() => window.empire.advanceClock(5));
+    await player.frames(20);
     if ((await player.text(timer)) !== paused) throw new Error("the game ran while the page was hidden");
     await player.setHidden(false);
     const secs = (t) => Number(t.split(":")[0]) * 60 + Number(t.split(":")[1]);
     await player.until("the time away counted", async () => {
       const t = await player.text(timer);
-      return secs(t) <= secs(paused) - 2 || { paused, now: t };
+      return secs(t) <= secs(paused) - 5 || { paused, now: t };
     });
   },
 
-  // The canvas as drawn, at sample pixels: the wheat field, the top bar, a menu card.
+  // The canvas as drawn, at sample pixels: the wheat field, the top bar, then a menu card.
   async screenshot({ player, page }) {
     await intoGame(player, page);
+    // The field's middle holds its timer: the bare soil is a little left of it and below.
+    const { width, height } = page.viewportSize();
+    const unit = Math.min(width / 1280, height / 720);
+    const field = await player.point("Empire/WheatField");
+    const game = await canvasColours(page, {
+      "top bar": await player.point("Canvas/TopBar"),
+      "wheat field": { x: field.x - 24 * unit, y: field.y + 36 * unit },
+    });
     await player.tap("Empire/Tenkaido");
     await player.wait(1.2);
     await player.tap("Empire/Tenkaido/Buttons/UpgradeButton");
     await player.wait(0.5);
     await player.expectShown("Canvas/TenkaidoUpgradeMenu", true);
-    const samples = {
-      "top bar": await player.point("Canvas/TopBar"),
-      "menu card": await player.point("Canvas/TenkaidoUpgradeMenu/Stats"),
-      "wheat field": await player.point("Empire/WheatField"),
-    };
-    const got = await page.evaluate(async (points) => {
-      const canvas = document.getElementById("game");
-      await new Promise((r) => requestAnimationFrame(() => r()));
-      const copy = document.createElement("canvas");
-      copy.width = canvas.width;
-      copy.height = canvas.height;
-      const ctx = copy.getContext("2d");
-      ctx.drawImage(canvas, 0, 0);
-      const scale = canvas.width / canvas.clientWidth;
-      const out = {};
-      for (const [name, p] of Object.entries(points)) {
-        out[name] = Array.from(ctx.getImageData(Math.round(p.x * scale), Math.round(p.y * scale), 1, 1).data.slice(0, 3));
-      }
-      return out;
-    }, samples);
+    const menu = await canvasColours(page, { "menu card": await player.point("Canvas/TenkaidoUpgradeMenu/Stats") });
+    const got = { ...game, ...menu };
     for (const [name, want, tolerance] of SAMPLE_COLOURS) near(name, got[name], want, tolerance);
   },
 };
 
-// What the desktop renderer draws at the same places (tests/platform/sdl/scene_screenshot_test
-// checks it against the scene's own colours).
-const SAMPLE_COLOURS = [];
+// What the desktop renderer draws at the same places of the same scene (empire screenshot): the
+// top bar over the power counter, the stats card, and the field in one of its three shades of
+// soil (its furrows are as many as its size in pixels allows, so they fall elsewhere on a phone).
+const SAMPLE_COLOURS = [
+  ["top bar", [97, 66, 41], 12],
+  ["wheat field", [[101, 70, 40], [140, 97, 56], [168, 116, 67]], 14],
+  ["menu card", [242, 224, 191], 8],
+];

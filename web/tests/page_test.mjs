@@ -1,6 +1,8 @@
 // The page's tests, one case on one device a run (CTest runs each as its own test):
 //   node web/tests/page_test.mjs SITE CASE DEVICE      (DEVICE: phone or desktop)
 // Exits 0 when the case passed, 1 with what went wrong otherwise.
+import { existsSync } from "node:fs";
+import { join } from "node:path";
 import { launch, openGame, site } from "./browser.mjs";
 import { Player } from "./player.mjs";
 import { cases } from "./cases.mjs";
@@ -11,6 +13,10 @@ if (!cases[name] || !["phone", "desktop"].includes(device)) {
   process.exit(2);
 }
 
+if (!existsSync(join(folder, "empire.wasm"))) {
+  console.error(`FAIL: no page in ${folder}: build it with cmake --preset web && cmake --build --preset web (scripts/test does)`);
+  process.exit(1);
+}
 const { server, url } = await site(folder);
 const browser = await launch();
 let failed = null;

@@ -72,12 +72,14 @@ drawing::TextExtent CanvasPainter::measure(std::string_view line, const drawing:
 void CanvasPainter::draw_text(const drawing::TextBlock& block, const drawing::Rect& dst, float alpha) {
     if (block.w <= 0 || block.h <= 0) return;
     const PxRect p = to_px_rect(dst);
+    const auto id = static_cast<double>(block.id);
+    if (js_text_cached(id, p.x, p.y, p.w, p.h, alpha) != 0) return;
     const engine::Color c = block.color;
+    js_text_block(id, block.w, block.h, block.font.px, block.font.bold ? 1 : 0, c.r, c.g, c.b);
     for (const drawing::TextLine& l : block.lines) {
-        js_text(l.text.data(), static_cast<std::uint32_t>(l.text.size()), block.font.px, block.font.bold ? 1 : 0,
-                static_cast<float>(l.x), static_cast<float>(l.y), static_cast<float>(block.w),
-                static_cast<float>(block.h), p.x, p.y, p.w, p.h, c.r, c.g, c.b, c.a * alpha);
+        js_text_line(l.text.data(), static_cast<std::uint32_t>(l.text.size()), l.x, l.y);
     }
+    js_text_cached(id, p.x, p.y, p.w, p.h, alpha);
 }
 
 void CanvasPainter::clip(const drawing::Rect* r) {

@@ -122,6 +122,11 @@ EMPIRE_EXPORT(empire_wait) void empire_wait(double seconds) {
     if (running()) g_app->fast_forward(seconds);
 }
 
+// The same, for window.empire.advanceClock: the clock moves on, no frame runs.
+EMPIRE_EXPORT(empire_advance_clock) void empire_advance_clock(double seconds) {
+    if (running()) g_app->advance_clock(seconds);
+}
+
 EMPIRE_EXPORT(empire_quit) void empire_quit() {
     if (running()) g_app->quit();
 }

@@ -36,11 +36,12 @@ EMPIRE_IMPORT(fill_poly) void js_fill_poly(const float* points, std::uint32_t co
 EMPIRE_IMPORT(font_metrics) void js_font_metrics(int px, int bold, int* out);
 // A line's width and height in pixels written to out[0..1].
 EMPIRE_IMPORT(measure) void js_measure(const char* text, std::uint32_t len, int px, int bold, int* out);
-// A line of text with its top-left corner at (x, y) in a box of bw x bh pixels that is drawn
-// stretched over the canvas rect (dx, dy, dw, dh).
-EMPIRE_IMPORT(text)
-void js_text(const char* text, std::uint32_t len, int px, int bold, float x, float y, float bw, float bh, float dx,
-             float dy, float dw, float dh, float r, float g, float b, float a);
+// Text blocks are drawn once into a picture that the page keeps under the block's id, then the
+// picture is drawn stretched over the canvas rect (dx, dy, dw, dh) at `alpha`: 1 when the page
+// had it, 0 when the block must be sent (text_block, then each line's top-left corner in the box).
+EMPIRE_IMPORT(text_cached) int js_text_cached(double id, float dx, float dy, float dw, float dh, float alpha);
+EMPIRE_IMPORT(text_block) void js_text_block(double id, int w, int h, int px, int bold, float r, float g, float b);
+EMPIRE_IMPORT(text_line) void js_text_line(const char* text, std::uint32_t len, int x, int y);
 EMPIRE_IMPORT(clip) void js_clip(float x, float y, float w, float h);
 EMPIRE_IMPORT(end_frame) void js_end_frame();
 }

@@ -38,6 +38,8 @@ public:
     // Tests: `seconds` of game time at once, in frames of 1/60 s that move the clock along, as a
     // scenario's wait does; nothing is drawn until the next frame.
     void fast_forward(double seconds);
+    // Tests: the clock moves on by `seconds`; no frame runs.
+    void advance_clock(double seconds) { clock_.shift(seconds); }
     // Quit hooks, then the flush; nothing runs after.
     void quit();
 

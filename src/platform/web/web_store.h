@@ -10,6 +10,8 @@ namespace platform::web {
 
 // The save in the page: the engine's in-memory store, mirrored at each flush to wherever
 // `mirror` puts the encoded save (the page's localStorage), so that a reload keeps the game.
+// Frames' writes are mirrored too, at most once per `kCommitFrames` frames, so that a tab the
+// browser ends without a word loses a second of play at most.
 class WebStore final : public engine::PreferenceStore {
 public:
     using Mirror = std::function<void(const std::string& blob)>;
@@ -20,10 +22,11 @@ public:
     bool load(std::string_view blob, std::string* why);
 
     void save() override;
-    void end_frame() override {}
+    void end_frame() override;
     std::vector<engine::StoreEntry> entries() const override { return memory_.entries(); }
     const engine::StoredValue* find(std::string_view key) const override { return memory_.find(key); }
-    int flush_count() const { return flushes_; }
+    int mirror_count() const { return mirrors_; }
+    static constexpr int kCommitFrames = 60;
 
 protected:
     void put(std::string_view key, engine::StoredValue value) override;
@@ -31,7 +34,11 @@ protected:
 private:
     engine::MemoryStore memory_;
     Mirror mirror_;
-    int flushes_ = 0;
+    void write_mirror();
+
+    int mirrors_ = 0;
+    bool dirty_ = false;
+    int frames_since_mirror_ = 0;
 };
 
 }  // namespace platform::web

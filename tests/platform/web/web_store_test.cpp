@@ -47,6 +47,27 @@ TEST(WebStore, EveryValueComesBackExactlyThroughTheMirror) {
     }
 }
 
+TEST(WebStore, FramesWritesReachTheMirrorWithinASecondAndAFlushAtOnce) {
+    int mirrored = 0;
+    WebStore store([&](const std::string&) { ++mirrored; });
+    ASSERT_TRUE(store.load(encode_save({{"A", std::int32_t{1}}}), nullptr));
+    for (int i = 0; i < 3 * WebStore::kCommitFrames; ++i) store.end_frame();
+    EXPECT_EQ(mirrored, 0);  // nothing written: nothing to mirror
+    store.set_int("A", 2);
+    store.end_frame();
+    EXPECT_EQ(mirrored, 1);  // the first write after a quiet second goes at once
+    store.set_int("A", 3);
+    for (int i = 0; i < WebStore::kCommitFrames - 1; ++i) store.end_frame();
+    EXPECT_EQ(mirrored, 1);  // the next within the second waits for its end
+    store.end_frame();
+    EXPECT_EQ(mirrored, 2);
+    store.set_int("A", 4);
+    store.save();  // a flush does not wait
+    EXPECT_EQ(mirrored, 3);
+    for (int i = 0; i < 2 * WebStore::kCommitFrames; ++i) store.end_frame();
+    EXPECT_EQ(mirrored, 3);
+}
+
 TEST(WebStore, ADamagedMirrorIsRefusedWholeAndNamed) {
     const std::string good = encode_save({{"A", std::int32_t{5}}, {"B", 1.5f}, {"C", std::string("xyz")}});
     ASSERT_TRUE(decode_save(good, nullptr));
