@@ -65,7 +65,6 @@ TEST(DownloadDir, TheDesktopsDownloadFolderElseDownloadsElseTheSaveFolder) {
         Env env{c.vars};
         EXPECT_EQ(app::download_dir(data, env.get()), c.want) << c.name;
     }
-    EXPECT_EQ(app::export_file_name(1800000000), "empire-save-20270115T080000Z.json");
 }
 
 // A returning player's game in a real save, with the desktop's settings panel host.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "save/export_name.h"
 #include "save/save_json.h"
 
 using save::save_to_json;
@@ -121,5 +122,21 @@ TEST(SaveJson, AnythingWrongIsRefusedWithWhereItIs) {
         std::string why;
         EXPECT_FALSE(save::save_from_json(c.text, &why)) << "accepted: " << c.text;
         EXPECT_NE(why.find(c.message), std::string::npos) << c.text << "\n -> " << why;
+    }
+}
+
+TEST(ExportName, TheUtcTimeInTheName) {
+    const struct {
+        std::int64_t unix_seconds;
+        const char* name;
+    } cases[] = {
+        {1800000000, "empire-save-20270115T080000Z.json"},
+        {0, "empire-save-19700101T000000Z.json"},
+        {951782399, "empire-save-20000228T235959Z.json"},
+        {951825600, "empire-save-20000229T120000Z.json"},  // a leap day
+        {-1, "empire-save-19691231T235959Z.json"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(save::export_file_name(engine::kUnixEpochTicks + c.unix_seconds * engine::kTicksPerSecond), c.name);
     }
 }

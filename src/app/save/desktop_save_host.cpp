@@ -7,6 +7,7 @@
 #include "app/session.h"
 #include "engine/world.h"
 #include "game/shell/settings_panel.h"
+#include "save/export_name.h"
 #include "save/save_json.h"
 
 namespace app {
@@ -20,8 +21,7 @@ void DesktopSaveHost::attach() {
 }
 
 std::string DesktopSaveHost::export_save() {
-    const long long seconds = (session_.clock().utc_now() - engine::kUnixEpochTicks) / engine::kTicksPerSecond;
-    const fs::path file = download_dir(session_.data_dir(), env_) / export_file_name(seconds);
+    const fs::path file = download_dir(session_.data_dir(), env_) / save::export_file_name(session_.clock().utc_now());
     try {
         write_save_file(file, session_.store().entries());
     } catch (const std::exception& e) {

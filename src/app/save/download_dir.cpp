@@ -1,6 +1,5 @@
 #include "app/save/download_dir.h"
 
-#include <ctime>
 #include <fstream>
 
 namespace app {
@@ -54,15 +53,6 @@ fs::path download_dir(const fs::path& data_dir, const std::function<const char*(
     if (is_dir(xdg) && !(!home.empty() && fs::equivalent(xdg, home, ec))) return xdg;
     if (!home.empty() && is_dir(fs::path(home) / "Downloads")) return fs::path(home) / "Downloads";
     return data_dir;
-}
-
-std::string export_file_name(long long unix_seconds) {
-    const std::time_t t = static_cast<std::time_t>(unix_seconds);
-    std::tm utc{};
-    gmtime_r(&t, &utc);
-    char buf[32];
-    std::strftime(buf, sizeof buf, "%Y%m%dT%H%M%SZ", &utc);
-    return std::string("empire-save-") + buf + ".json";
 }
 
 }  // namespace app

@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <functional>
-#include <string>
 
 namespace app {
 
@@ -11,8 +10,5 @@ namespace app {
 // it exists, else the save's own folder. `env` reads a variable (getenv in the game).
 std::filesystem::path download_dir(const std::filesystem::path& data_dir,
                                    const std::function<const char*(const char*)>& env);
-
-// "empire-save-20270115T080000Z.json" for a UTC time in seconds since 1970.
-std::string export_file_name(long long unix_seconds);
 
 }  // namespace app

@@ -110,8 +110,8 @@ void WebStore::written(std::uint32_t id, bool ok) {
     }
 }
 
-void WebStore::backup() {
-    if (page_.backup) page_.backup(encode_save(memory_.entries()));
+void WebStore::backup(const std::string& name) {
+    if (page_.backup) page_.backup(name, encode_save(memory_.entries()));
 }
 
 }  // namespace platform::web

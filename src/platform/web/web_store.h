@@ -28,8 +28,8 @@ public:
         // bytes, its record's length (u32) and the record. `replace`: the store is emptied first
         // in the same transaction. `durable`: strict durability. The page answers written(id, ok).
         std::function<void(std::uint32_t id, const std::string& batch, bool replace, bool durable)> write;
-        // The whole save (the blob form) for the backup object store.
-        std::function<void(const std::string& blob)> backup;
+        // The whole save (the blob form) for the backup object store, under `name`.
+        std::function<void(const std::string& name, const std::string& blob)> backup;
         // What the page shows the player about the save; "" takes it away.
         std::function<void(const std::string& text)> notice;
     };
@@ -51,8 +51,10 @@ public:
 
     // The page's answer for write `id`.
     void written(std::uint32_t id, bool ok);
-    // A copy of the whole save for the backup store (at each pause and quit).
-    void backup();
+    // A copy of the whole save for the backup store: "save" at each pause and quit (the copy a
+    // damaged store is restored from), another name for a save kept aside (before an import).
+    void backup(const std::string& name = kBackupName);
+    static constexpr const char* kBackupName = "save";
     // The id of the last durable write sent; 0 before any.
     std::uint32_t last_flush() const { return last_flush_; }
     std::size_t pending() const { return dirty_.size(); }

@@ -35,7 +35,7 @@ struct FakePage {
         return {[this](std::uint32_t id, const std::string& batch, bool replace, bool durable) {
                     writes.push_back({id, split(batch), replace, durable});
                 },
-                [this](const std::string& blob) { backup = blob; },
+                [this](const std::string& name, const std::string& blob) { backup = name + ":" + blob; },
                 [this](const std::string& text) {
                     notice = text;
                     ++notices;
@@ -179,7 +179,7 @@ TEST(WebStore, AFailedWriteKeepsItsKeysTriesAgainAndTellsThePlayerOnce) {
     EXPECT_EQ(store.pending(), 0u);
 
     store.backup();
-    EXPECT_EQ(page.backup, encode_save(store.entries()));
+    EXPECT_EQ(page.backup, "save:" + encode_save(store.entries()));
 }
 
 TEST(WebStore, ADamagedMirrorIsRefusedWholeAndNamed) {
