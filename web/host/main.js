@@ -133,6 +133,7 @@ function loop(now) {
   }
   if (frames++ === 0) {
     performance.measure("first frame", { start });
+    window.empire.started = true;
     firstFrame(performance.now());
   }
 }
@@ -183,6 +184,7 @@ function automation() {
     log: () => query(4),
     // A flush now; resolved when its transaction completed.
     flush: () => store.whenFlushed(exports.empire_flush()),
+    saveStats: () => ({ ...store.stats }),
     notice: () => (document.getElementById("notice").hidden ? "" : document.getElementById("notice").textContent),
   });
   if (measure) {

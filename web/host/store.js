@@ -64,6 +64,7 @@ export class Store {
     this.mode = mode;
     this.rejecting = false;   // tests: every write fails, as with a full disk
     this.flushWaiters = new Map();
+    this.stats = { flushes: 0, backups: 0, failures: 0 };  // completed ones, for tests
     this.chain = Promise.resolve();
   }
 
@@ -96,6 +97,8 @@ export class Store {
 
   write(id, batch, replace, durable) {
     const answer = (ok) => {
+      if (ok && durable) this.stats.flushes++;
+      if (!ok) this.stats.failures++;
       this.written(id, ok);
       if (durable) this.flushed(id, ok);
     };
@@ -142,7 +145,7 @@ export class Store {
     try {
       const tx = this.db.transaction("backup", "readwrite", { durability: "strict" });
       tx.objectStore("backup").put(blob, name);
-      done(tx).catch((e) => console.warn(`The backup could not be written: ${e?.message ?? e}`));
+      done(tx).then(() => this.stats.backups++).catch((e) => console.warn(`The backup could not be written: ${e?.message ?? e}`));
     } catch (e) {
       console.warn(`The backup could not be written: ${e.message}`);
     }
