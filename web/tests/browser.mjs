@@ -10,7 +10,7 @@ export const devices = {
   desktop: { viewport: { width: 1280, height: 720 }, deviceScaleFactor: 1, hasTouch: false, isMobile: false },
 };
 
-function chromiumOnPath() {
+export function chromiumOnPath() {
   for (const dir of (process.env.PATH ?? "").split(delimiter)) {
     for (const name of ["chromium", "chromium-browser"]) {
       const file = join(dir, name);
