@@ -23,15 +23,23 @@ export function chromiumOnPath() {
   throw new Error("no chromium on PATH (scripts/bootstrap installs it)");
 }
 
+const options = () => ({
+  executablePath: chromiumOnPath(),
+  headless: true,
+  // Playwright adds --no-sandbox itself when the sandbox is off; it must be off as root only.
+  chromiumSandbox: process.getuid?.() !== 0,
+  args: ["--disable-gpu", "--disable-background-networking", "--disable-component-update", "--disable-sync",
+    "--no-first-run"],
+});
+
 export async function launch() {
-  return chromium.launch({
-    executablePath: chromiumOnPath(),
-    headless: true,
-    // Playwright adds --no-sandbox itself when the sandbox is off; it must be off as root only.
-    chromiumSandbox: process.getuid?.() !== 0,
-    args: ["--disable-gpu", "--disable-background-networking", "--disable-component-update", "--disable-sync",
-      "--no-first-run"],
-  });
+  return chromium.launch(options());
+}
+
+// A browser whose profile (and so its IndexedDB) lives on disk in `dir`, as a player's does; a
+// plain launch keeps a context's storage in memory.
+export async function launchWithProfile(dir, contextOptions = {}) {
+  return chromium.launchPersistentContext(dir, { ...options(), ...contextOptions });
 }
 
 // The built site on a free port of this machine.
