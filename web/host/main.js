@@ -253,6 +253,8 @@ async function main() {
   const [w, h, pw, ph] = fit();
   exports.empire_start(putText(blob), source, w, h, pw, ph);
   performance.mark("game started");
+  // Offline and installable; a new version waits for the next start.
+  navigator.serviceWorker?.register("sw.js").catch((e) => console.warn(`No offline copy: ${e.message}`));
   if (source === 2) store.whenFlushed(exports.empire_flush()).then(forgetLegacySave);
   navigator.storage?.persisted?.().then((p) => exports.empire_persistent(p ? 1 : 0), () => {});
   saveFiles.attach((name, bytes) => {

@@ -174,6 +174,37 @@ const cases = {
     await player.expectKey("RemoveCreateUsername", 1);
   },
 
+  // Installable (a manifest with its icons, a service worker), and after one visit the game
+  // starts and plays with the network off.
+  async offline_and_installable({ context, url }) {
+    const { page, player } = await open(context, url);
+    const manifest = await page.evaluate(async () => {
+      const link = document.querySelector('link[rel="manifest"]');
+      const m = await (await fetch(link.href)).json();
+      const icons = [];
+      for (const icon of m.icons) {
+        const r = await fetch(new URL(icon.src, link.href));
+        const img = await createImageBitmap(await r.blob());
+        icons.push({ ...icon, ok: r.ok, width: img.width, height: img.height });
+      }
+      return { ...m, icons };
+    });
+    expect("the manifest names the game", manifest.name === "Empire" && manifest.short_name === "Empire", manifest);
+    expect("fullscreen, landscape, with theme colours", manifest.display === "fullscreen" &&
+      manifest.orientation === "landscape" && manifest.theme_color && manifest.background_color, manifest);
+    for (const [size, purpose] of [[192, "any"], [512, "any"], [512, "maskable"]]) {
+      expect(`an icon of ${size} (${purpose})`, manifest.icons.some((i) => i.ok && i.width === size && i.height === size &&
+        i.sizes === `${size}x${size}` && i.purpose === purpose), manifest.icons);
+    }
+    await page.waitForFunction(() => navigator.serviceWorker?.controller !== null, null, { timeout: 30000 });
+    await context.setOffline(true);
+    await reload(page);
+    expect("the offline page started", await page.evaluate(() => window.empire.started === true), null);
+    await player.tap("Canvas/NamePanel/SkipButton");
+    await player.expectKey("Username", "Unknown Kaido");
+    await context.setOffline(false);
+  },
+
   // Desktop export -> page import -> page export -> desktop import: the same dump.
   async transfer({ context, url }) {
     if (!empire) throw new Error("transfer needs the desktop binary as third argument");
