@@ -7,17 +7,17 @@
 
 #include <string>
 
+#include "drawing/renderer.h"
 #include "engine/clock.h"
 #include "engine/log.h"
 #include "engine/memory_store.h"
 #include "engine/ui.h"
 #include "engine/world.h"
 #include "engine/world_objects.h"
+#include "game/saved/keys.h"
 #include "platform/sdl/png_file.h"
-#include "drawing/renderer.h"
 #include "platform/sdl/sdl_handles.h"
 #include "platform/sdl/sdl_painter.h"
-#include "game/saved/keys.h"
 #include "scenes/register_scenes.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // 1. what a visit downloads: the module and the host, gzipped; 2. navigation to the first drawn
 // game frame against a plain page that draws one rectangle; 3. a frame's cost at 1280x720, scale
 // 1, with the game scene idle and with every countdown running; 4. the page's memory (JS heap and
-// the module's memory) after M minutes of play.
+// the module's memory) after M minutes of play (0 leaves it out).
 import { mkdtempSync, readdirSync, readFileSync, rmSync, statSync, symlinkSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
@@ -116,8 +116,8 @@ for (const [name, save] of [["game scene idle", returning], ["every countdown ru
   await context.close();
 }
 
-// 4. Memory after minutes of play on the phone: harvests, menus, zooms, the map and back.
-{
+// 4. Memory after minutes of play on the phone: harvests, menus and pinches (--minutes 0: none).
+if (minutes > 0) {
   const { context, page } = await open("phone", "?clock=test&measure=1");
   await page.waitForFunction(() => window.empire?.ready);
   await page.evaluate(() => window.empire.ready);

@@ -73,7 +73,6 @@ public:
     const engine::Clock& clock() const;
     // Manual clock only: moves both clocks by `seconds` (negative moves back); no frame runs.
     void advance_clock(double seconds);
-    bool manual_clock() const { return manual_ != nullptr; }
     const std::filesystem::path& data_dir() const { return data_dir_; }
 
 private:

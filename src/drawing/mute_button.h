@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "engine/math.h"
 #include "drawing/painter.h"
+#include "engine/math.h"
 #include "engine/sound_setting.h"
 
 namespace drawing {

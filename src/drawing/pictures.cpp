@@ -1,10 +1,10 @@
 #include "drawing/pictures.h"
 
-#include "drawing/colors.h"
-
 #include <algorithm>
 #include <array>
 #include <cmath>
+
+#include "drawing/colors.h"
 
 namespace drawing {
 
@@ -216,15 +216,7 @@ constexpr std::array kPictures = {
 };
 static_assert(kPictures.size() == 26);
 
-constexpr auto kNames = [] {
-    std::array<std::string_view, kPictures.size()> n{};
-    for (std::size_t i = 0; i < kPictures.size(); ++i) n[i] = kPictures[i].name;
-    return n;
-}();
-
 }  // namespace
-
-std::span<const std::string_view> picture_names() { return kNames; }
 
 bool draw_picture(Painter& p, std::string_view name, const Rect& r, Color tint) {
     for (const Entry& e : kPictures) {

@@ -3,8 +3,8 @@
 #include <span>
 #include <string_view>
 
-#include "engine/math.h"
 #include "drawing/painter.h"
+#include "engine/math.h"
 
 namespace drawing {
 
@@ -12,8 +12,5 @@ namespace drawing {
 // picture's own colours (white leaves them as they are); its alpha is the image's opacity.
 // False when the name is not in the table (the caller then draws a plain card).
 bool draw_picture(Painter& p, std::string_view name, const Rect& r, engine::Color tint);
-
-// The names in the table, for tests and for the scene's author.
-std::span<const std::string_view> picture_names();
 
 }  // namespace drawing

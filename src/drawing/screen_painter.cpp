@@ -1,13 +1,12 @@
 #include "drawing/screen_painter.h"
 
-#include "drawing/colors.h"
-
 #include <algorithm>
 #include <cmath>
 
-#include "engine/world.h"
+#include "drawing/colors.h"
 #include "drawing/pictures.h"
 #include "drawing/text_draw.h"
+#include "engine/world.h"
 
 namespace drawing {
 
@@ -56,7 +55,7 @@ void ScreenPainter::node(const GameObject& o, const Rect& parent, float alpha, c
     const auto* button = o.get<engine::Button>();
     const bool grey = greyed || (button != nullptr && !button->clickable());
     if (const auto* img = o.get<engine::Image>()) {
-        image(o, *img, r, a, forced, grey, button);
+        image(*img, r, a, forced, grey, button);
     } else if (button != nullptr && o.get<engine::TextField>() == nullptr) {
         plain_button(r, a, grey);
     }
@@ -82,9 +81,8 @@ void ScreenPainter::node(const GameObject& o, const Rect& parent, float alpha, c
     p_.set_transform(parent_affine);
 }
 
-void ScreenPainter::image(const GameObject& o, const engine::Image& img, const Rect& r, float alpha, bool forced,
+void ScreenPainter::image(const engine::Image& img, const Rect& r, float alpha, bool forced,
                           bool greyed, const engine::Button* button) {
-    (void)o;
     Color c = img.color;
     if (forced && c.a <= 0) c.a = 1;
     c.a *= alpha;

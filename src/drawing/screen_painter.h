@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "engine/ui.h"
 #include "drawing/painter.h"
 #include "drawing/text_layout.h"
 #include "drawing/tweens.h"
+#include "engine/ui.h"
 
 namespace engine {
 class World;
@@ -27,7 +27,7 @@ public:
 
 private:
     void node(const engine::GameObject& o, const Rect& parent, float alpha, const Affine& parent_affine, bool greyed);
-    void image(const engine::GameObject& o, const engine::Image& img, const Rect& r, float alpha, bool forced,
+    void image(const engine::Image& img, const Rect& r, float alpha, bool forced,
                bool greyed, const engine::Button* button);
     void plain_button(const Rect& r, float alpha, bool greyed);
     void label(const engine::Label& l, const Rect& r, float alpha, bool forced, bool greyed);

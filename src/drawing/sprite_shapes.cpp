@@ -1,9 +1,9 @@
 #include "drawing/sprite_shapes.h"
 
-#include "drawing/colors.h"
-
 #include <algorithm>
 #include <cmath>
+
+#include "drawing/colors.h"
 
 namespace drawing {
 

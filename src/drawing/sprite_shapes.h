@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/world_objects.h"
 #include "drawing/painter.h"
+#include "engine/world_objects.h"
 
 namespace drawing {
 

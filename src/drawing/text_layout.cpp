@@ -23,7 +23,7 @@ std::size_t next_char(std::string_view s, std::size_t i) {
 // How many characters from the start of `rest` fit in `wrap_px`: the longest run of whole
 // characters whose width is at most wrap_px (widths only grow as characters are added).
 // The run ends at the first newline, which is measured with the line before it: a line fits
-// with its newline or is cut, as SDL_ttf has always wrapped our texts.
+// with its newline or is cut, as the game's texts have always wrapped.
 int fitting_chars(Painter& p, std::string_view rest, const Font& font, int wrap_px) {
     std::vector<std::size_t> ends;
     std::size_t i = 0;
@@ -114,7 +114,7 @@ TextBlock lay_out(Painter& p, std::string_view text, const TextStyle& style) {
         if (lines[k].empty()) continue;
         int x = 0;
         if (style.align == engine::TextAlign::right) x = b.w - sizes[k].w;
-        // Half the room, the odd pixel on the left (as SDL_ttf has always placed wrapped lines).
+        // Half the room, the odd pixel on the left, where wrapped lines have always sat.
         if (style.align == engine::TextAlign::center) x = (b.w - sizes[k].w + 1) / 2;
         b.lines.push_back({std::string(lines[k]), std::max(0, x), i * m.line_skip});
     }

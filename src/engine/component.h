@@ -19,6 +19,11 @@ class World;
 //  on_select / on_deselect        for UI controls gaining and losing input focus.
 class Component {
 public:
+    Component() = default;
+    // A component lives where its object made it; some keep references into their own fields,
+    // which a copy would leave pointing at the original.
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = default;
     virtual ~Component() = default;
 
     virtual void on_create() {}

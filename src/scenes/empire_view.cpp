@@ -2,6 +2,7 @@
 
 #include "engine/world_objects.h"
 #include "game/buildings/building_selection.h"
+#include "game/troops/barracks_classes.h"
 #include "game/harvest/harvest_fields.h"
 #include "game/shell/camera_focus.h"
 #include "game/timers/harvest_countdowns.h"
@@ -155,7 +156,7 @@ void build_empire_view(GameParts& p) {
 namespace {
 
 template <class Countdown>
-void wire_field_countdown(GameParts& p, const Field& f, engine::GameObject& counter, std::int32_t fresh_length,
+void wire_field_countdown(const Field& f, engine::GameObject& counter, std::int32_t fresh_length,
                           float regrow) {
     auto* cd = counter.get<Countdown>();
     // Running from the start: a new game grows its first harvest at once, and a regrow cut short
@@ -169,7 +170,6 @@ void wire_field_countdown(GameParts& p, const Field& f, engine::GameObject& coun
     progress.remaining = &cd->timeRemaining;
     progress.full = [regrow] { return regrow; };
     progress.bars = {f.timer.bar, nullptr};
-    (void)p;
 }
 
 void wire_collect(const Field& f, engine::GameObject& counter, engine::Color color) {
@@ -179,10 +179,9 @@ void wire_collect(const Field& f, engine::GameObject& counter, engine::Color col
     effect.color = color;
 }
 
-template <class Building>
-void wire_barracks_role(GameParts& p, std::size_t i, engine::GameObject& object, int role) {
-    auto& c = object.add<Building>();
-    const Barracks& b = p.barracks[i];
+void wire_barracks_role(GameParts& p, game::TroopType type, engine::GameObject& object, int role) {
+    game::BarracksBuilding& c = game::classes_of(type).building(object);
+    const Barracks& b = barracks_of(p, type);
     c.Tenkaido_barracks_menu = b.training_menu.panel;
     c.inputBlocker = p.input_blocker;
     c.envieromentCollider = p.ground_catcher;
@@ -194,21 +193,19 @@ void wire_barracks_role(GameParts& p, std::size_t i, engine::GameObject& object,
     c.BuildingClick = role == 0;
     c.Upgrade = role == 1;
     c.Troops = role == 2;
-    // Selecting a barracks hides the other three barracks' buttons: one selection at a time.
-    engine::GameObject** others[] = {&c.building1, &c.building2, &c.building3};
+    // Selecting a barracks hides the other barracks' buttons: one selection at a time.
     std::size_t k = 0;
-    for (std::size_t j = 0; j < kBarracksCount; ++j) {
-        if (j != i) *others[k++] = p.barracks[j].buttons;
+    for (game::TroopType other : game::kTroopTypes) {
+        if (other != type) c.otherButtons[k++] = barracks_of(p, other).buttons;
     }
     c.cameraFoucs = p.empire_camera->get<game::ClickedBuildingCameraFoucs>();
 }
 
-template <class Building>
-void wire_barracks(GameParts& p, std::size_t i) {
-    const Barracks& b = p.barracks[i];
-    wire_barracks_role<Building>(p, i, *b.building, 0);
-    wire_barracks_role<Building>(p, i, *b.upgrade_action, 1);
-    wire_barracks_role<Building>(p, i, *b.troops_action, 2);
+void wire_barracks(GameParts& p, game::TroopType type) {
+    const Barracks& b = barracks_of(p, type);
+    wire_barracks_role(p, type, *b.building, 0);
+    wire_barracks_role(p, type, *b.upgrade_action, 1);
+    wire_barracks_role(p, type, *b.troops_action, 2);
 }
 
 // The wheat building's opener serves the wood building too; it opens that building's menu.
@@ -218,10 +215,7 @@ void wire_resource_opener(GameParts& p, ResourceBuilding& r) {
     c.cameraControlling = p.empire_camera;
     c.inputBlocker = p.input_blocker;
     c.menuButton = p.sounds.click;
-    c.building1 = p.barracks[0].buttons;
-    c.building2 = p.barracks[1].buttons;
-    c.building3 = p.barracks[2].buttons;
-    c.building4 = p.barracks[3].buttons;
+    for (game::TroopType type : game::kTroopTypes) c.barracksButtons[game::troop_index(type)] = barracks_of(p, type).buttons;
 }
 
 }  // namespace
@@ -238,23 +232,16 @@ void wire_empire_view(GameParts& p) {
     wood.harvestTimerHolder = p.wood_field.timer.holder;
     wood.woodHarvestAnimation = p.wood_field.effect;
     wood.harvestWeat = p.sounds.harvest_wood->get<engine::AudioSource>();
-    wire_field_countdown<game::addWeatCountdown>(p, p.wheat_field, *p.wheat_counter, data::kWheatCountdownDuration,
+    wire_field_countdown<game::addWeatCountdown>(p.wheat_field, *p.wheat_counter, data::kWheatCountdownDuration,
                                                  game::kWeatHarvestRow.regrow_seconds);
-    wire_field_countdown<game::addWoodCountdown>(p, p.wood_field, *p.wood_counter, data::kWoodCountdownDuration,
+    wire_field_countdown<game::addWoodCountdown>(p.wood_field, *p.wood_counter, data::kWoodCountdownDuration,
                                                  game::kWoodHarvestRow.regrow_seconds);
     wire_collect(p.wheat_field, *p.wheat_counter, style::kWheatIcon);
     wire_collect(p.wood_field, *p.wood_counter, style::kWoodIcon);
 
-    wire_barracks<game::Tenkaido_Building>(p, 0);
-    wire_barracks<game::Shirotso_Building>(p, 1);
-    wire_barracks<game::Misaki_Building>(p, 2);
-    wire_barracks<game::Azurong_Building>(p, 3);
-
+    for (game::TroopType type : game::kTroopTypes) wire_barracks(p, type);
     auto& ground = p.ground_catcher->add<game::EnviromentCollider>();
-    ground.TenkaidoBuildingButtons = p.barracks[0].buttons;
-    ground.ShirotsoBuildingButtons = p.barracks[1].buttons;
-    ground.MisakiBuildingButtons = p.barracks[2].buttons;
-    ground.AzurongBuildingButtons = p.barracks[3].buttons;
+    for (game::TroopType type : game::kTroopTypes) ground.buildingButtons[game::troop_index(type)] = barracks_of(p, type).buttons;
 
     wire_resource_opener(p, p.wheat_building);
     wire_resource_opener(p, p.wood_building);

@@ -10,13 +10,14 @@
 #include "engine/ui.h"
 #include "engine/world.h"
 #include "engine/world_objects.h"
+#include "game/troops/barracks_table.h"
 
 // The objects of the game scene that more than one area of it needs. Each area's builder fills
 // its part; the wiring that crosses areas runs once everything exists (game_scene.cpp).
 namespace scenes {
 
-inline constexpr std::size_t kBarracksCount = 4;
-enum class BarracksId { Tenkaido, Shirotso, Misaki, Azurong };
+// The barracks, by troop type.
+inline constexpr std::size_t kBarracksCount = game::kTroopTypeCount;
 
 // A timer shown over a building or a field: the holder the countdown shows and hides, its label
 // and the bar under it.
@@ -127,7 +128,7 @@ struct GameParts {
     engine::GameObject* ground_catcher = nullptr;
     Field wheat_field;
     Field wood_field;
-    std::array<Barracks, kBarracksCount> barracks{};
+    std::array<Barracks, kBarracksCount> barracks{};  // by troop type
     ResourceBuilding wheat_building;
     ResourceBuilding wood_building;
 
@@ -183,6 +184,8 @@ struct GameParts {
     engine::GameObject* error_message = nullptr;
     engine::GameObject* switch_cover = nullptr;
 };
+
+inline Barracks& barracks_of(GameParts& p, game::TroopType type) { return p.barracks[game::troop_index(type)]; }
 
 // The areas, in the order the scene builds them.
 void build_systems(GameParts& p);

@@ -21,6 +21,30 @@ engine::GameObject& sound(engine::World& w, engine::GameObject& parent, std::str
     return o;
 }
 
+// A view's camera: what it shows around it, how far it pans and how far out it zooms.
+struct ViewCamera {
+    std::string name;
+    engine::Color background;
+    engine::Vec2 bounds_min;
+    engine::Vec2 bounds_max;
+    float max_view_height;
+};
+
+engine::GameObject& view_camera(engine::World& w, const ViewCamera& v, engine::TouchCameraController*& controller) {
+    engine::GameObject& o = w.create(v.name);
+    o.set_position({0, 0, -10});
+    auto& cam = o.add<engine::Camera>();
+    cam.view_height = 18;
+    cam.background = v.background;
+    controller = &o.add<engine::TouchCameraController>();
+    controller->follow_factor = data::kNormalFollowFactor;
+    controller->bounds_min = v.bounds_min;
+    controller->bounds_max = v.bounds_max;
+    controller->min_view_height = 9;
+    controller->max_view_height = v.max_view_height;
+    return o;
+}
+
 }  // namespace
 
 // The objects that have no place of their own on the screen or in a view: the inventory, the
@@ -45,33 +69,11 @@ void build_systems(GameParts& p) {
 
 void build_cameras(GameParts& p) {
     engine::World& w = *p.world;
-
-    p.empire_camera = &w.create("Main Camera");
-    p.empire_camera->set_position({0, 0, -10});
-    auto& cam = p.empire_camera->add<engine::Camera>();
-    cam.view_height = 18;
-    cam.background = style::kGround;
-    p.empire_controller = &p.empire_camera->add<engine::TouchCameraController>();
-    p.empire_controller->follow_factor = data::kNormalFollowFactor;
-    p.empire_controller->bounds_min = {-15, -10};
-    p.empire_controller->bounds_max = {15, 10};
-    p.empire_controller->min_view_height = 9;
-    p.empire_controller->max_view_height = 28;
+    p.empire_camera = &view_camera(w, {"Main Camera", style::kGround, {-15, -10}, {15, 10}, 28}, p.empire_controller);
     p.empire_camera->add<game::ClickedBuildingCameraFoucs>();
     p.empire_camera->add<game::CameraPostionSaver>();
-
     // The map's camera is shown only with the map view.
-    p.map_camera = &w.create("Main Camera Map");
-    p.map_camera->set_position({0, 0, -10});
-    auto& map_cam = p.map_camera->add<engine::Camera>();
-    map_cam.view_height = 18;
-    map_cam.background = style::kSea;
-    p.map_controller = &p.map_camera->add<engine::TouchCameraController>();
-    p.map_controller->follow_factor = data::kNormalFollowFactor;
-    p.map_controller->bounds_min = {-14, -8};
-    p.map_controller->bounds_max = {14, 8};
-    p.map_controller->min_view_height = 9;
-    p.map_controller->max_view_height = 26;
+    p.map_camera = &view_camera(w, {"Main Camera Map", style::kSea, {-14, -8}, {14, 8}, 26}, p.map_controller);
     p.map_camera->hide();
 }
 
@@ -150,10 +152,7 @@ void wire_systems(GameParts& p) {
     p.systems->get<game::RewardSystem>()->badgeCounter = p.top_inventory_button;
 
     auto* focus = p.empire_camera->get<game::ClickedBuildingCameraFoucs>();
-    focus->emptyFocusTarget = p.barracks[0].focus_marker;
-    focus->emptyFocusTargetShirotso = p.barracks[1].focus_marker;
-    focus->emptyFocusTargetMisaki = p.barracks[2].focus_marker;
-    focus->emptyFocusTargetAzurong = p.barracks[3].focus_marker;
+    for (game::TroopType type : game::kTroopTypes) focus->focusTargets[game::troop_index(type)] = barracks_of(p, type).focus_marker;
 }
 
 }  // namespace scenes

@@ -120,10 +120,9 @@ void wire_hud(GameParts& p) {
 
     auto* power = p.power_counter->get<game::PlayerPower>();
     power->PowerText = p.power_value;
-    power->TenkaidoManager = p.barracks[0].training_menu.panel;
-    power->ShirotsoManager = p.barracks[1].training_menu.panel;
-    power->MisakiManager = p.barracks[2].training_menu.panel;
-    power->AzurongManager = p.barracks[3].training_menu.panel;
+    for (game::TroopType type : game::kTroopTypes) {
+        power->managers[game::troop_index(type)] = barracks_of(p, type).training_menu.panel;
+    }
 
     auto& blocker = p.input_blocker->add<game::InputBlocker>();
     blocker.cameraController = p.empire_controller;

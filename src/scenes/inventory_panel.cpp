@@ -6,6 +6,7 @@
 #include "scenes/game_parts.h"
 #include "scenes/layout.h"
 #include "scenes/scene_data.h"
+#include "scenes/screen_panel.h"
 #include "scenes/style.h"
 
 // The inventory: fourteen slots in two rows of seven, slot k for item k + 1. An empty slot shows
@@ -27,12 +28,10 @@ TextStyle text(float size, engine::Color color, bool bold = false) {
 
 void build_inventory_panel(GameParts& p) {
     engine::World& w = *p.world;
-    p.inventory_panel = &ui_panel(w, *p.canvas, "InventoryPanel", centered(0, 10, 780, 460), style::kCard);
+    const ScreenPanel s = screen_panel(p, "InventoryPanel", centered(0, 10, 780, 460), "Inventory");
+    p.inventory_panel = s.group;
+    p.inventory_close = s.close;
     engine::GameObject& panel = p.inventory_panel->game_object();
-    ui_label(w, panel, "Title", pinned(0.5f, 1, 0, -22, 500, 44), "Inventory",
-             text(style::kTitleFont, style::kText, true));
-    p.inventory_close = &ui_button(w, panel, "CloseButton", pinned(1, 1, -14, -14, 52, 52), "X", style::kClose,
-                                   text(26, style::kTextLight, true));
     ui_label(w, panel, "Hint", pinned(0.5f, 0, 0, 18, 700, 28), "Rewards for upgrades and trained troops land here.",
              text(style::kSmallFont, style::kTextMuted));
 

@@ -106,9 +106,4 @@ engine::GameObject& world_point(engine::World& w, engine::GameObject* parent, st
     return o;
 }
 
-engine::Label* caption_of(const engine::Button& button) {
-    engine::GameObject* t = button.game_object().child("Text");
-    return t != nullptr ? t->get<engine::Label>() : nullptr;
-}
-
 }  // namespace scenes

@@ -64,7 +64,4 @@ engine::Label& world_label(engine::World& w, engine::GameObject* parent, std::st
 // A plain world object: a point or a group.
 engine::GameObject& world_point(engine::World& w, engine::GameObject* parent, std::string name, engine::Vec3 at);
 
-// The Text child label of a button made by ui_button.
-engine::Label* caption_of(const engine::Button& button);
-
 }  // namespace scenes

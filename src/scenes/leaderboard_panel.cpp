@@ -7,6 +7,7 @@
 #include "scenes/layout.h"
 #include "scenes/list_row.h"
 #include "scenes/scene_data.h"
+#include "scenes/screen_panel.h"
 #include "scenes/style.h"
 
 // The leaderboard: the eleven rivals and the player, ranked by power, one row each. The rows are
@@ -63,12 +64,10 @@ void build_row(engine::GameObject& row) {
 
 void build_leaderboard_panel(GameParts& p) {
     engine::World& w = *p.world;
-    p.leaderboard_panel = &ui_panel(w, *p.canvas, "LeaderboardPanel", centered(0, 10, 660, 560), style::kCard);
+    const ScreenPanel s = screen_panel(p, "LeaderboardPanel", centered(0, 10, 660, 560), "Leaderboard");
+    p.leaderboard_panel = s.group;
+    p.leaderboard_close = s.close;
     engine::GameObject& panel = p.leaderboard_panel->game_object();
-    ui_label(w, panel, "Title", pinned(0.5f, 1, 0, -22, 500, 44), "Leaderboard",
-             text(style::kTitleFont, style::kText, engine::TextAlign::center, true));
-    p.leaderboard_close = &ui_button(w, panel, "CloseButton", pinned(1, 1, -14, -14, 52, 52), "X", style::kClose,
-                                     text(26, style::kTextLight, engine::TextAlign::center, true));
 
     engine::GameObject& list = ui_group(w, panel, "List", pinned(0.5f, 1, 0, -84, 600, 448));
     auto& scroll = list.add<engine::ScrollView>();

@@ -6,7 +6,7 @@
 #include "game/rewards/reward_system.h"
 #include "game/shell/camera_focus.h"
 #include "game/shell/screen_utilities.h"
-#include "game/troops/barracks_managers.h"
+#include "game/troops/barracks_classes.h"
 #include "scenes/game_parts.h"
 #include "scenes/layout.h"
 #include "scenes/scene_data.h"
@@ -62,15 +62,13 @@ void build_popups(GameParts& p) {
     engine::GameObject& c = *p.canvas;
 
     // Reward popups: the building's items (see the reward table) and one per troop type.
-    constexpr int kUpgradeItems[4][2] = {{4, 11}, {5, 6}, {7, 0}, {8, 12}};
-    constexpr int kTroopItems[4] = {1, 2, 3, 13};
     for (std::size_t i = 0; i < kBarracksCount; ++i) {
         const data::BarracksLook& look = data::kBarracks[i];
         p.barracks[i].upgrade_popup =
             &popup(p, std::string(look.name) + "UpgradeReward", "Reward!",
-                   upgrade_reward_text(look.title, kUpgradeItems[i][0], kUpgradeItems[i][1]), "Great");
+                   upgrade_reward_text(look.title, look.upgrade_items.front(), look.upgrade_items.back()), "Great");
         p.barracks[i].troop_popup = &popup(p, std::string(look.name) + "TroopReward", "Reward!",
-                                           troop_reward_text(look.name, kTroopItems[i]), "Great");
+                                           troop_reward_text(look.name, look.troop_item), "Great");
     }
     p.wood_building.upgrade_popup = &popup(p, "WoodUpgradeReward", "Reward!", upgrade_reward_text("Lumber Mill", 9), "Great");
     p.wheat_building.upgrade_popup = &popup(p, "WheatUpgradeReward", "Reward!", upgrade_reward_text("Granary", 10), "Great");
@@ -144,47 +142,43 @@ void build_popups(GameParts& p) {
 
 namespace {
 
-void upgrade_tracker(GameParts& p, engine::GameObject& progress, std::string_view name, bool game::BuildingUpgradeTracker::*flag,
-                     engine::GameObject*& out) {
+engine::GameObject& upgrade_tracker(GameParts& p, engine::GameObject& progress, std::string_view name,
+                                    game::BuildingType building) {
     engine::GameObject& o = p.world->create(std::string(name), &progress);
     auto& t = o.add<game::BuildingUpgradeTracker>();
     t.rewardSystem = p.systems->get<game::RewardSystem>();
     t.countToReward = data::kUpgradesPerReward;
-    t.*flag = true;
-    t.tenkaidoRMenu = p.barracks[0].upgrade_popup;
-    t.shirotsoRMenu = p.barracks[1].upgrade_popup;
-    t.misakiRMenu = p.barracks[2].upgrade_popup;
-    t.azurongRmenu = p.barracks[3].upgrade_popup;
-    t.woodRmenu = p.wood_building.upgrade_popup;
-    t.wheatRMenu = p.wheat_building.upgrade_popup;
-    out = &o;
+    t.building_flag(building) = true;
+    for (game::TroopType type : game::kTroopTypes) {
+        t.popup_of(game::building_of(type)) = barracks_of(p, type).upgrade_popup;
+    }
+    t.popup_of(game::BuildingType::Wood) = p.wood_building.upgrade_popup;
+    t.popup_of(game::BuildingType::Weat) = p.wheat_building.upgrade_popup;
+    return o;
 }
 
-template <class Tracker, class Manager>
-void troop_tracker(GameParts& p, engine::GameObject& progress, std::string_view name, std::size_t i) {
-    engine::GameObject& o = p.world->create(std::string(name), &progress);
-    auto& t = o.add<Tracker>();
+void troop_tracker(GameParts& p, engine::GameObject& progress, game::TroopType type) {
+    Barracks& b = barracks_of(p, type);
+    engine::GameObject& o = p.world->create(std::string(data::kBarracks[game::troop_index(type)].troop_tracker), &progress);
+    game::TroopTrainingTrackerBase& t = game::classes_of(type).troop_tracker(o);
     t.rewardSystem = p.systems->get<game::RewardSystem>();
-    t.troopBuilding = p.barracks[i].training_menu.panel->get<Manager>();
-    t.RewardMenu = p.barracks[i].troop_popup;
-    p.barracks[i].troop_tracker = &o;
+    t.troopBuilding = game::manager_of(*b.training_menu.panel, type);
+    t.RewardMenu = b.troop_popup;
+    b.troop_tracker = &o;
 }
 
 }  // namespace
 
 void wire_popups(GameParts& p) {
     engine::GameObject& progress = p.world->create("Progress", p.systems);
-    using T = game::BuildingUpgradeTracker;
-    upgrade_tracker(p, progress, data::kTenkaidoUpgradeTracker, &T::tenkaidoReward, p.barracks[0].upgrade_tracker);
-    upgrade_tracker(p, progress, data::kShirotsoUpgradeTracker, &T::shirotsoReward, p.barracks[1].upgrade_tracker);
-    upgrade_tracker(p, progress, data::kMisakiUpgradeTracker, &T::misakirReward, p.barracks[2].upgrade_tracker);
-    upgrade_tracker(p, progress, data::kAzurongUpgradeTracker, &T::azurongReward, p.barracks[3].upgrade_tracker);
-    upgrade_tracker(p, progress, data::kWoodUpgradeTracker, &T::woodReward, p.wood_building.upgrade_tracker);
-    upgrade_tracker(p, progress, data::kWheatUpgradeTracker, &T::wheatReward, p.wheat_building.upgrade_tracker);
-    troop_tracker<game::TroopTrainingTracker, game::Tenkaido_Manager>(p, progress, data::kTenkaidoTroopTracker, 0);
-    troop_tracker<game::TroopTrainingTracker1, game::Shirotso_Manager>(p, progress, data::kShirotsoTroopTracker, 1);
-    troop_tracker<game::TroopTrainingTracker2, game::Misaki_Manager>(p, progress, data::kMisakiTroopTracker, 2);
-    troop_tracker<game::TroopTrainingTracker3, game::Azurong_Manager>(p, progress, data::kAzurongTroopTracker, 3);
+    for (game::TroopType type : game::kTroopTypes) {
+        barracks_of(p, type).upgrade_tracker = &upgrade_tracker(
+            p, progress, data::kBarracks[game::troop_index(type)].upgrade_tracker, game::building_of(type));
+    }
+    p.wood_building.upgrade_tracker = &upgrade_tracker(p, progress, data::kWoodUpgradeTracker, game::BuildingType::Wood);
+    p.wheat_building.upgrade_tracker =
+        &upgrade_tracker(p, progress, data::kWheatUpgradeTracker, game::BuildingType::Weat);
+    for (game::TroopType type : game::kTroopTypes) troop_tracker(p, progress, type);
 
     // The first-run message's blocker holds the empire camera, the one the message unlocks.
     auto& blocker = p.message_blocker->add<game::InputBlocker>();

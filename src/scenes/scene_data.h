@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/math.h"
+#include "game/troops/barracks_table.h"
 #include "scenes/style.h"
 
 // The figures and names the scene chooses where the game leaves them to it. Some of them form
@@ -28,40 +29,42 @@ inline constexpr FirstLevel kFirstMisaki{"30 +", "20", "0%", 30, 50};
 inline constexpr FirstLevel kFirstWeat{"400 +", "200", "0%", 400, 40};
 inline constexpr FirstLevel kFirstWood{"300 +", "300", "0%", 300, 40};
 
-// --- The four barracks, in the game's order.
+// --- The four barracks, by troop type. The tracker names are part of saved keys
+// ("Building_UpgradeCount_" + name and so on): renaming one starts its count again.
 struct BarracksLook {
     std::string_view name;   // object name and the first word of every text
     std::string_view title;  // the menus' title
     engine::Color color;
     engine::Vec3 at;  // world position
     FirstLevel first;
+    std::string_view upgrade_tracker;
+    std::string_view troop_tracker;
+    // The items of its reward popups' texts (see the reward table; 0: none).
+    std::array<int, 2> upgrade_items;
+    int troop_item;
 };
 
-inline constexpr std::array<BarracksLook, 4> kBarracks{{
-    {"Tenkaido", "Tenkaido Barracks", style::kTenkaido, {-3.2f, 2.6f, 0}, kFirstBarracks},
-    {"Shirotso", "Shirotso Barracks", style::kShirotso, {3.2f, 2.6f, 0}, kFirstBarracks},
-    {"Misaki", "Misaki Barracks", style::kMisaki, {-3.2f, -3.6f, 0}, kFirstMisaki},
-    {"Azurong", "Azurong Barracks", style::kAzurong, {3.2f, -3.6f, 0}, kFirstBarracks},
+inline constexpr std::array<BarracksLook, game::kTroopTypeCount> kBarracks{{
+    {"Tenkaido", "Tenkaido Barracks", style::kTenkaido, {-3.2f, 2.6f, 0}, kFirstBarracks, "TenkaidoUpgradeTracker",
+     "TenkaidoTroopTracker", {4, 11}, 1},
+    {"Shirotso", "Shirotso Barracks", style::kShirotso, {3.2f, 2.6f, 0}, kFirstBarracks, "ShirotsoUpgradeTracker",
+     "ShirotsoTroopTracker", {5, 6}, 2},
+    {"Misaki", "Misaki Barracks", style::kMisaki, {-3.2f, -3.6f, 0}, kFirstMisaki, "MisakiUpgradeTracker",
+     "MisakiTroopTracker", {7, 0}, 3},
+    {"Azurong", "Azurong Barracks", style::kAzurong, {3.2f, -3.6f, 0}, kFirstBarracks, "AzurongUpgradeTracker",
+     "AzurongTroopTracker", {8, 12}, 13},
 }};
-static_assert(kBarracks.size() == 4);
+static_assert(kBarracks.size() == game::kTroopTypeCount, "one look per troop type");
 
 inline constexpr engine::Vec3 kWheatBuildingAt{10.2f, 2.6f, 0};
 inline constexpr engine::Vec3 kWoodBuildingAt{10.2f, -3.6f, 0};
 inline constexpr engine::Vec3 kWheatFieldAt{-10.4f, 2.4f, 0};
 inline constexpr engine::Vec3 kWoodFieldAt{-10.4f, -3.8f, 0};
 
-// --- Milestone trackers. Their object names are part of their saved keys
-// ("Building_UpgradeCount_" + name and so on): renaming one starts its count again.
-inline constexpr std::string_view kTenkaidoUpgradeTracker = "TenkaidoUpgradeTracker";
-inline constexpr std::string_view kShirotsoUpgradeTracker = "ShirotsoUpgradeTracker";
-inline constexpr std::string_view kMisakiUpgradeTracker = "MisakiUpgradeTracker";
-inline constexpr std::string_view kAzurongUpgradeTracker = "AzurongUpgradeTracker";
+// --- The wheat and wood buildings' milestone trackers, named as the barracks' are (part of
+// their saved keys).
 inline constexpr std::string_view kWoodUpgradeTracker = "WoodUpgradeTracker";
 inline constexpr std::string_view kWheatUpgradeTracker = "WheatUpgradeTracker";
-inline constexpr std::string_view kTenkaidoTroopTracker = "TenkaidoTroopTracker";
-inline constexpr std::string_view kShirotsoTroopTracker = "ShirotsoTroopTracker";
-inline constexpr std::string_view kMisakiTroopTracker = "MisakiTroopTracker";
-inline constexpr std::string_view kAzurongTroopTracker = "AzurongTroopTracker";
 // Every third completed upgrade of a building grants its rewards.
 inline constexpr std::int32_t kUpgradesPerReward = 3;
 

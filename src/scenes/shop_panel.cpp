@@ -4,6 +4,7 @@
 #include "game/shell/views.h"
 #include "scenes/game_parts.h"
 #include "scenes/layout.h"
+#include "scenes/screen_panel.h"
 #include "scenes/style.h"
 
 // The shop: the market has not opened yet. Its buttons freeze both cameras while it is open.
@@ -33,11 +34,10 @@ void offer(engine::World& w, engine::GameObject& panel, std::string name, float 
 
 void build_shop_panel(GameParts& p) {
     engine::World& w = *p.world;
-    p.shop_panel = &ui_panel(w, *p.canvas, "ShopPanel", centered(0, 10, 720, 420), style::kCard);
+    const ScreenPanel s = screen_panel(p, "ShopPanel", centered(0, 10, 720, 420), "Shop");
+    p.shop_panel = s.group;
+    p.shop_close = s.close;
     engine::GameObject& panel = p.shop_panel->game_object();
-    ui_label(w, panel, "Title", pinned(0.5f, 1, 0, -22, 500, 44), "Shop", text(style::kTitleFont, style::kText, true));
-    p.shop_close = &ui_button(w, panel, "CloseButton", pinned(1, 1, -14, -14, 52, 52), "X", style::kClose,
-                              text(26, style::kTextLight, true));
     ui_label(w, panel, "Note", pinned(0.5f, 1, 0, -72, 640, 30), "The market opens soon: traders are on their way.",
              text(style::kBodyFont, style::kTextMuted));
     offer(w, panel, "WheatOffer", -220, "Wheat crate", style::kWheatIcon, "wheat");

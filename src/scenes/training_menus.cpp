@@ -2,8 +2,7 @@
 
 #include "engine/ui.h"
 #include "game/resources/cost_labels.h"
-#include "game/troops/barracks_managers.h"
-#include "game/timers/training_countdowns.h"
+#include "game/troops/barracks_classes.h"
 #include "game/troops/training_menu.h"
 #include "scenes/countdown_progress.h"
 #include "scenes/game_parts.h"
@@ -76,10 +75,10 @@ TrainingMenu build_menu(GameParts& p, const data::BarracksLook& look) {
     return m;
 }
 
-template <class Manager, class Countdown>
-void wire_menu(GameParts& p, std::size_t i, game::TroopType type) {
-    TrainingMenu& m = p.barracks[i].training_menu;
-    auto& manager = m.panel->add<Manager>();
+void wire_menu(GameParts& p, game::TroopType type) {
+    const game::BarracksClasses& classes = game::classes_of(type);
+    TrainingMenu& m = barracks_of(p, type).training_menu;
+    game::BarracksManager& manager = classes.manager(*m.panel);
     manager.sliderValue = m.slider;
     m.slider->on_value_changed.push_back([mgr = &manager](float) { mgr->sliderIsMoving(); });
     auto& follow = m.panel->add<OrderSliderFollowsOrder>();
@@ -103,25 +102,13 @@ void wire_menu(GameParts& p, std::size_t i, game::TroopType type) {
     train.weatValue = p.wheat_counter;
     train.toBeTrainingWeatCost = m.price;
 
-    switch (type) {
-        case game::TroopType::Tenkaido:
-            total.TenkaidoTroops = price.TenkaidoWeatCost = train.TenkaidoTrain = true;
-            break;
-        case game::TroopType::Shirotso:
-            total.ShirotsoTroops = price.ShirotsoWeatCost = train.ShirotsoTrain = true;
-            break;
-        case game::TroopType::Misaki:
-            total.MisakiTroops = price.MisakiWeatCost = train.MisakiTrain = true;
-            break;
-        case game::TroopType::Azurong:
-            total.AzurongTroops = price.AzurongWeatCost = train.AzurongTrain = true;
-            break;
-    }
+    const std::size_t i = game::troop_index(type);
+    total.forType[i] = price.forType[i] = train.forType[i] = true;
 
     // The countdown on the panel, beside the manager; the train button starts it and shows the
     // timer over the barracks, which the countdown itself only ever hides.
-    Barracks& b = p.barracks[i];
-    auto& order = m.panel->add<Countdown>();
+    Barracks& b = barracks_of(p, type);
+    game::TrainingCountdown& order = classes.training(*m.panel);
     order.TenkaidoManager = m.panel;
     order.tenkaidoManager = m.panel;
     order.weat = p.wheat_counter;
@@ -130,7 +117,7 @@ void wire_menu(GameParts& p, std::size_t i, game::TroopType type) {
     order.TenkaidoTimerHolder = b.training_timer.holder;
     order.countdownTimer = m.overlay_timer;
     order.TenkaidoTroopsTimer = b.training_timer.text;
-    const float per_troop = game::kTrainingCountdownRows[i].seconds_per_troop;
+    const float per_troop = game::barracks_row(type).seconds_per_troop;
     order.countdownDuration = static_cast<std::int32_t>(data::kProposedOrder * per_troop);
     m.train_button->add_on_click([c = &order, holder = b.training_timer.holder] {
         c->startTraingOrder();
@@ -152,12 +139,7 @@ void build_training_menus(GameParts& p) {
 }
 
 void wire_training_menus(GameParts& p) {
-    static_assert(game::kTrainingCountdownRows[0].type == game::TroopType::Tenkaido);
-    static_assert(game::kTrainingCountdownRows[3].type == game::TroopType::Azurong);
-    wire_menu<game::Tenkaido_Manager, game::TrainTenkaidoTroopsCountdown>(p, 0, game::TroopType::Tenkaido);
-    wire_menu<game::Shirotso_Manager, game::TrainShirotsoTroopsCountdown>(p, 1, game::TroopType::Shirotso);
-    wire_menu<game::Misaki_Manager, game::TrainMisakiTroopsCountdown>(p, 2, game::TroopType::Misaki);
-    wire_menu<game::Azurong_Manager, game::TrainAzurongTroopsCountdown>(p, 3, game::TroopType::Azurong);
+    for (game::TroopType type : game::kTroopTypes) wire_menu(p, type);
 }
 
 }  // namespace scenes

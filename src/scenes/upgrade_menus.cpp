@@ -1,10 +1,10 @@
 #include <string>
-#include <type_traits>
 
 #include "engine/ui.h"
 #include "game/buildings/building_levels.h"
 #include "game/buildings/upgrade_button.h"
 #include "game/timers/upgrade_countdowns.h"
+#include "game/troops/barracks_classes.h"
 #include "game/resources/cost_labels.h"
 #include "scenes/countdown_progress.h"
 #include "scenes/game_parts.h"
@@ -103,10 +103,11 @@ UpgradeMenu build_menu(GameParts& p, const UpgradeMenuRow& row, engine::Color ac
 
 // The building's level and its upgrade countdown on the menu's panel, the price on the price
 // display, the button's affordability test on the button.
-template <class Level, class Upgrade>
-Level& wire_building(GameParts& p, UpgradeMenu& m, engine::Label* building_level, const WorldTimer& timer,
-                     engine::GameObject* tracker, const data::FirstLevel& first) {
-    auto& level = m.panel->add<Level>();
+using AddUpgrade = game::BuildingUpgradeCountdown& (*)(engine::GameObject&);
+
+void wire_building(GameParts& p, game::BuildingLevel& level, AddUpgrade add_upgrade, UpgradeMenu& m,
+                   engine::Label* building_level, const WorldTimer& timer, engine::GameObject* tracker,
+                   const data::FirstLevel& first) {
     level.NextLeve2 = m.next_level2;
     level.NextLevel = m.next_level;
     level.CurrentLevel2 = m.current_level;
@@ -124,7 +125,7 @@ Level& wire_building(GameParts& p, UpgradeMenu& m, engine::Label* building_level
     price.woodCostValue = m.cost_value;
     price.woodCosting = first.woodCosting;
 
-    auto& upgrade = m.panel->add<Upgrade>();
+    game::BuildingUpgradeCountdown& upgrade = add_upgrade(*m.panel);
     upgrade.TenkaidoUpgradeBuilding = m.panel;
     upgrade.weat = p.wood_counter;
     upgrade.woodCost = m.cost;
@@ -161,7 +162,6 @@ Level& wire_building(GameParts& p, UpgradeMenu& m, engine::Label* building_level
     top.lines = m.next_upgrade_lines;
 
     m.close_button->add_on_click(closer(p, *m.group));
-    return level;
 }
 
 }  // namespace
@@ -179,30 +179,26 @@ void build_upgrade_menus(GameParts& p) {
 }
 
 void wire_upgrade_menus(GameParts& p) {
-    auto barracks = [&p](auto* level_tag, auto* upgrade_tag, std::size_t i) {
-        using Level = std::remove_pointer_t<decltype(level_tag)>;
-        using Upgrade = std::remove_pointer_t<decltype(upgrade_tag)>;
-        Barracks& b = p.barracks[i];
-        auto& level = wire_building<Level, Upgrade>(p, b.upgrade_menu, b.level, b.upgrade_timer, b.upgrade_tracker,
-                                                    data::kBarracks[i].first);
+    for (game::TroopType type : game::kTroopTypes) {
+        Barracks& b = barracks_of(p, type);
+        const game::BarracksClasses& classes = game::classes_of(type);
+        game::BarracksLevel& level = classes.level(*b.upgrade_menu.panel);
+        wire_building(p, level, classes.upgrade, b.upgrade_menu, b.level, b.upgrade_timer, b.upgrade_tracker,
+                      data::kBarracks[game::troop_index(type)].first);
         level.TroopsTrainingCapacitySlider = b.training_menu.slider;
-    };
-    barracks(static_cast<game::Upgrade_Tenkaido_Building*>(nullptr),
-             static_cast<game::upgradeTenkaidoBuildingCountdown*>(nullptr), 0);
-    barracks(static_cast<game::Upgrade_Shirotso_Building*>(nullptr),
-             static_cast<game::upgradeShirotsoBuildingCountdown*>(nullptr), 1);
-    barracks(static_cast<game::Upgrade_Misaki_Building*>(nullptr),
-             static_cast<game::upgradeMisakiBuildingCountdown*>(nullptr), 2);
-    barracks(static_cast<game::Upgrade_Azurong_Building*>(nullptr),
-             static_cast<game::upgradeAzurongBuildingCountdown*>(nullptr), 3);
+    }
 
+    using game::add_member;
+    using Upgrade = game::BuildingUpgradeCountdown;
     ResourceBuilding& wb = p.wheat_building;
-    auto& weat = wire_building<game::Upgrade_Weat_Building, game::upgradeWeatBuildingCountdown>(
-        p, wb.upgrade_menu, wb.level, wb.upgrade_timer, wb.upgrade_tracker, data::kFirstWeat);
+    auto& weat = wb.upgrade_menu.panel->add<game::Upgrade_Weat_Building>();
+    wire_building(p, weat, &add_member<game::upgradeWeatBuildingCountdown, Upgrade>, wb.upgrade_menu, wb.level,
+                  wb.upgrade_timer, wb.upgrade_tracker, data::kFirstWeat);
     weat.weat = p.wheat_counter;
     ResourceBuilding& ob = p.wood_building;
-    auto& wood = wire_building<game::Upgrade_Wood_Building, game::upgradeWoodBuildingCountdown>(
-        p, ob.upgrade_menu, ob.level, ob.upgrade_timer, ob.upgrade_tracker, data::kFirstWood);
+    auto& wood = ob.upgrade_menu.panel->add<game::Upgrade_Wood_Building>();
+    wire_building(p, wood, &add_member<game::upgradeWoodBuildingCountdown, Upgrade>, ob.upgrade_menu, ob.level,
+                  ob.upgrade_timer, ob.upgrade_tracker, data::kFirstWood);
     wood.weat = p.wood_counter;
     wood.CostIcon = ob.upgrade_menu.cost_icon;
 }

@@ -28,9 +28,9 @@ export function attachInput(canvas, typing, game) {
   const lift = (kind) => (e) => {
     if (!down.delete(e.pointerId)) return;
     game.pointer(kind, idOf(e), ...at(e));
-    // A tap that focused a text field raises the keyboard while the touch still counts as the
-    // player's own gesture.
-    game.syncTyping();
+    // A tap on a text field raises the keyboard now, while the touch still counts as the
+    // player's own gesture; the next frame puts the hidden field over the game's.
+    if (kind === UP && game.fieldAt(...at(e))) typing.focus({ preventScroll: true });
   };
   canvas.addEventListener("pointerup", lift(UP));
   canvas.addEventListener("pointercancel", lift(CANCEL));

@@ -91,6 +91,7 @@ const game = {
   wheel: (steps, x, y) => exports.empire_wheel(steps, x, y),
   key: (k) => exports.empire_key(k),
   text: (t) => exports.empire_text(putText(t)),
+  fieldAt: (x, y) => exports.empire_field_at(x, y) !== 0,
   // The hidden field has the focus exactly while a text field in the game has it.
   syncTyping() {
     if (exports.empire_text_field()) {

@@ -63,11 +63,20 @@ function near(what, got, want, tolerance) {
 }
 
 export const cases = {
-  async first_start({ player }) {
+  async first_start({ player, page }) {
     await player.expectText("Canvas/NamePanel/Card/UsernameInputField", "");
     await skip(player);
     await player.expectKey("RemoveCreateUsername", 1);
     await player.expectText("Canvas/TopBar/PlayerName/Text", "Unknown Kaido");
+    // The sound switch in the top-right corner (36 units square, 6 from the edges) mutes and
+    // unmutes, kept in the save as on the desktop.
+    const { width, height } = page.viewportSize();
+    const unit = Math.min(width / 1280, height / 720);
+    const corner = { x: (width - 1280 * unit) / 2 + (1280 - 24) * unit, y: (height - 720 * unit) / 2 + 24 * unit };
+    await player.tapAt(corner);
+    await player.expectKey("Settings.Muted", 1);
+    await player.tapAt(corner);
+    await player.expectKey("Settings.Muted", 0);
   },
 
   async first_run_message({ player, page }) {
@@ -141,6 +150,32 @@ export const cases = {
     await player.expectKey("Username", "Hana Mori");
     await player.expectText("Canvas/TopBar/PlayerName/Text", "Hana Mori");
     await player.until("the keyboard is put away", () => page.evaluate(() => document.activeElement?.id !== "typing"));
+  },
+
+  // Held upright, a phone shows "turn your phone" over the game; a desktop window that is taller
+  // than wide does not. Turned back, the canvas fills the page again at the device's pixels and
+  // taps land where point() says.
+  async rotation({ player, page, device }) {
+    const landscape = page.viewportSize();
+    const overlay = () => page.evaluate(() => {
+      const turn = document.getElementById("turn");
+      return getComputedStyle(turn).display !== "none" ? turn.textContent.trim() : null;
+    });
+    if ((await overlay()) !== null) throw new Error("the overlay shows in landscape");
+    await page.setViewportSize({ width: landscape.height, height: landscape.width });
+    await player.frames(3);
+    const upright = await overlay();
+    if (device === "phone" && upright !== "turn your phone") throw new Error(`upright, the overlay says ${JSON.stringify(upright)}`);
+    if (device === "desktop" && upright !== null) throw new Error("a tall desktop window shows the overlay");
+    await page.setViewportSize(landscape);
+    await player.frames(3);
+    if ((await overlay()) !== null) throw new Error("the overlay stays after turning back");
+    const size = await page.evaluate(() => {
+      const c = document.getElementById("game");
+      return [c.width, c.height, Math.round(innerWidth * devicePixelRatio), Math.round(innerHeight * devicePixelRatio)];
+    });
+    if (size[0] !== size[2] || size[1] !== size[3]) throw new Error(`canvas ${size[0]}x${size[1]} on a page of ${size[2]}x${size[3]} pixels`);
+    await skip(player);
   },
 
   async reload_keeps_the_game({ player, page }) {

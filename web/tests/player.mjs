@@ -29,7 +29,9 @@ export class Player {
     }), n);
   }
   async tap(path) {
-    const { x, y } = await this.point(path);
+    await this.tapAt(await this.point(path));
+  }
+  async tapAt({ x, y }) {
     if (this.touch) {
       await this.page.touchscreen.tap(x, y);
     } else {

@@ -4,10 +4,9 @@
 #include <string_view>
 
 #include "engine/component.h"
-#include "game/buildings/level_tables.h"
+#include "game/buildings/building_table.h"
 #include "game/common/scene_refs.h"
 #include "game/resources/player_weat.h"
-#include "game/saved/keys.h"
 
 namespace engine {
 class GameObject;
@@ -16,24 +15,6 @@ class Slider;
 }  // namespace engine
 
 namespace game {
-
-// What tells one building's level from another's.
-struct BuildingLevelRow {
-    std::string_view class_name;  // for log lines
-    std::string_view level_key;
-    const levels::LevelTable* table;
-};
-
-inline constexpr BuildingLevelRow kTenkaidoLevelRow{"Upgrade_Tenkaido_Building", keys::kLevelTenkaido,
-                                                    &levels::kTenkaidoTable};
-inline constexpr BuildingLevelRow kShirotsoLevelRow{"Upgrade_Shirotso_Building", keys::kLevelShirotso,
-                                                    &levels::kShirotsoTable};
-inline constexpr BuildingLevelRow kMisakiLevelRow{"Upgrade_Misaki_Building", keys::kLevelMisaki,
-                                                  &levels::kMisakiTable};
-inline constexpr BuildingLevelRow kAzurongLevelRow{"Upgrade_Azurong_Building", keys::kLevelAzurong,
-                                                   &levels::kAzurongTable};
-inline constexpr BuildingLevelRow kWeatLevelRow{"Upgrade_Weat_Building", keys::kLevelWeat, &levels::kWeatTable};
-inline constexpr BuildingLevelRow kWoodLevelRow{"Upgrade_Wood_Building", keys::kLevelWood, &levels::kWoodTable};
 
 // The mechanism of the six building levels: owns the stored level L (shown as L + 1), applies the
 // row of L to the upgrade menu, the building's label, its limit or yield, the next upgrade's
@@ -64,7 +45,7 @@ public:
     const BuildingLevelRow& level_row() const { return row_; }
 
 protected:
-    explicit BuildingLevel(const BuildingLevelRow& row) : row_(row) {}
+    explicit BuildingLevel(BuildingType type) : row_(building_row(type).level) {}
 
     // The row's figure: the order limit or the harvest yield. False when a reference is missing
     // (reported), which stops the row there.
@@ -79,7 +60,7 @@ private:
     bool apply_row(const levels::LevelRow& row, const levels::NextUpgrade& next);
     bool apply_top_row(const levels::LevelRow& row);
 
-    BuildingLevelRow row_;
+    const BuildingLevelRow& row_;
 };
 
 // A barracks: the figure is the largest order, the maximum of its order slider.
@@ -108,29 +89,20 @@ protected:
     }
 };
 
-class Upgrade_Tenkaido_Building final : public BarracksLevel {
+template <BuildingType Type>
+class BarracksLevelOf final : public BarracksLevel {
 public:
-    Upgrade_Tenkaido_Building() : BarracksLevel(kTenkaidoLevelRow) {}
+    BarracksLevelOf() : BarracksLevel(Type) {}
 };
 
-class Upgrade_Shirotso_Building final : public BarracksLevel {
-public:
-    Upgrade_Shirotso_Building() : BarracksLevel(kShirotsoLevelRow) {}
-};
-
-class Upgrade_Misaki_Building final : public BarracksLevel {
-public:
-    Upgrade_Misaki_Building() : BarracksLevel(kMisakiLevelRow) {}
-};
-
-class Upgrade_Azurong_Building final : public BarracksLevel {
-public:
-    Upgrade_Azurong_Building() : BarracksLevel(kAzurongLevelRow) {}
-};
+using Upgrade_Tenkaido_Building = BarracksLevelOf<BuildingType::Tenkaido>;
+using Upgrade_Shirotso_Building = BarracksLevelOf<BuildingType::Shirotso>;
+using Upgrade_Misaki_Building = BarracksLevelOf<BuildingType::Misaki>;
+using Upgrade_Azurong_Building = BarracksLevelOf<BuildingType::Azurong>;
 
 class Upgrade_Weat_Building final : public ResourceBuildingLevel<PlayerWeat, &PlayerWeat::weatPerAdding> {
 public:
-    Upgrade_Weat_Building() : ResourceBuildingLevel(kWeatLevelRow) {}
+    Upgrade_Weat_Building() : ResourceBuildingLevel(BuildingType::Weat) {}
 };
 
 // The wood building also hides the icon beside its price at the top level.
@@ -138,7 +110,7 @@ class Upgrade_Wood_Building final : public ResourceBuildingLevel<PlayerWood, &Pl
 public:
     engine::GameObject* CostIcon = nullptr;
 
-    Upgrade_Wood_Building() : ResourceBuildingLevel(kWoodLevelRow) {}
+    Upgrade_Wood_Building() : ResourceBuildingLevel(BuildingType::Wood) {}
 
 protected:
     bool hide_extra_controls() override { return hide_object(CostIcon, "CostIcon"); }

@@ -37,6 +37,9 @@ bool finger_over_screen(engine::World& world) {
     return world.input().touch_count() > 0 && world.input().first_touch_over_screen_control();
 }
 
+// "building1" for the first of a numbered family of fields.
+std::string numbered(std::string_view name, std::size_t k) { return std::string(name) + std::to_string(k + 1); }
+
 bool show(const engine::Component& self, engine::GameObject* o, std::string_view class_name, std::string_view field) {
     if (!require(self, o, class_name, field)) return false;
     o->show();
@@ -78,35 +81,35 @@ bool freeze_camera(const engine::Component& self, engine::GameObject* o, std::st
 void BarracksBuilding::on_tap() {
     // The drag flag is read again before each role; without the camera the handler stops.
     if (BuildingClick) {
-        const Drag drag = drag_state(*this, row_.class_name);
+        const Drag drag = drag_state(*this, row_.building_class);
         if (drag == Drag::unknown) return;
         if (drag == Drag::no && Select() == Step::stop_handler) return;
     }
     if (Upgrade) {
-        const Drag drag = drag_state(*this, row_.class_name);
+        const Drag drag = drag_state(*this, row_.building_class);
         if (drag == Drag::unknown) return;
         if (drag == Drag::no && !OpenUpgradeMenu()) return;
     }
-    if (Troops && drag_state(*this, row_.class_name) == Drag::no) OpenTrainingMenu();
+    if (Troops && drag_state(*this, row_.building_class) == Drag::no) OpenTrainingMenu();
 }
 
 BarracksBuilding::Step BarracksBuilding::Select() {
-    const std::string_view n = row_.class_name;
+    const std::string_view n = row_.building_class;
     if (finger_over_screen(world())) return Step::stop_handler;
     if (!show(*this, BuildingButtonsHolder, n, "BuildingButtonsHolder")) return Step::stop_handler;
     if (!show(*this, envieromentCollider, n, "envieromentCollider")) return Step::stop_handler;
     if (!play_sound(*this, openingSFX, n, "openingSFX")) return Step::stop_handler;
     if (!require(*this, cameraFoucs, n, "cameraFoucs")) return Step::stop_handler;
     // Run under this component: the glide ends when this barracks object is hidden.
-    start_sequence((cameraFoucs->*row_.glide)());
-    if (!hide(*this, building1, n, "building1")) return Step::stop_handler;
-    if (!hide(*this, building2, n, "building2")) return Step::stop_handler;
-    if (!hide(*this, building3, n, "building3")) return Step::stop_handler;
+    start_sequence(cameraFoucs->SmoothFocusOn(row_.type));
+    for (std::size_t k = 0; k < otherButtons.size(); ++k) {
+        if (!hide(*this, otherButtons[k], n, numbered("building", k))) return Step::stop_handler;
+    }
     return Step::next;
 }
 
 bool BarracksBuilding::OpenUpgradeMenu() {
-    const std::string_view n = row_.class_name;
+    const std::string_view n = row_.building_class;
     return open_panel(*this, Tenkaido_upgrade_menu, n, "Tenkaido_upgrade_menu") &&
            freeze_camera(*this, cameraControlling, n) && play_sound(*this, menuButton, n, "menuButton") &&
            hide(*this, BuildingButtonsHolder, n, "BuildingButtonsHolder") &&
@@ -114,15 +117,15 @@ bool BarracksBuilding::OpenUpgradeMenu() {
 }
 
 bool BarracksBuilding::OpenTrainingMenu() {
-    const std::string_view n = row_.class_name;
+    const std::string_view n = row_.building_class;
     if (!open_panel(*this, Tenkaido_barracks_menu, n, "Tenkaido_barracks_menu")) return false;
     if (!freeze_camera(*this, cameraControlling, n)) return false;
     if (!play_sound(*this, menuButton, n, "menuButton")) return false;
-    BarracksManager* manager = manager_of(*Tenkaido_barracks_menu, row_.troops);
+    BarracksManager* manager = manager_of(*Tenkaido_barracks_menu, row_.type);
     if (manager == nullptr) {
         world().log().error(std::string(n) + " on \"" + game_object().path() + "\": Tenkaido_barracks_menu (\"" +
                             Tenkaido_barracks_menu->path() + "\") has no " +
-                            std::string(manager_class_name(row_.troops)));
+                            std::string(manager_class_name(row_.type)));
         return false;
     }
     // An idle barracks proposes 5 troops; a running or restored order keeps its size.
@@ -134,10 +137,10 @@ bool BarracksBuilding::OpenTrainingMenu() {
 void EnviromentCollider::on_tap() {
     constexpr std::string_view n = "EnviromentCollider";
     if (!not_a_drag(*this, n)) return;
-    if (!hide(*this, TenkaidoBuildingButtons, n, "TenkaidoBuildingButtons")) return;
-    if (!hide(*this, ShirotsoBuildingButtons, n, "ShirotsoBuildingButtons")) return;
-    if (!hide(*this, MisakiBuildingButtons, n, "MisakiBuildingButtons")) return;
-    if (!hide(*this, AzurongBuildingButtons, n, "AzurongBuildingButtons")) return;
+    for (TroopType type : kTroopTypes) {
+        const std::string field = std::string(barracks_row(type).name) + "BuildingButtons";
+        if (!hide(*this, buildingButtons[troop_index(type)], n, field)) return;
+    }
     game_object().hide();
 }
 
@@ -149,10 +152,9 @@ void OpenWheatBuilding::on_tap() {
     if (!freeze_camera(*this, cameraControlling, n)) return;
     if (!play_sound(*this, menuButton, n, "menuButton")) return;
     if (!show(*this, inputBlocker, n, "inputBlocker")) return;
-    if (!hide(*this, building1, n, "building1")) return;
-    if (!hide(*this, building2, n, "building2")) return;
-    if (!hide(*this, building3, n, "building3")) return;
-    hide(*this, building4, n, "building4");
+    for (std::size_t k = 0; k < barracksButtons.size(); ++k) {
+        if (!hide(*this, barracksButtons[k], n, numbered("building", k))) return;
+    }
 }
 
 }  // namespace game

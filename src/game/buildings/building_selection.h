@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 #include "engine/component.h"
@@ -9,23 +10,6 @@
 #include "game/troops/barracks_managers.h"
 
 namespace game {
-
-using FocusGlide = engine::Sequence (ClickedBuildingCameraFoucs::*)();
-
-// What tells one barracks' tap handler from another: the glide it starts and the manager it reads.
-struct BarracksSelectionRow {
-    std::string_view class_name;
-    TroopType troops;
-    FocusGlide glide;
-};
-
-inline constexpr std::array<BarracksSelectionRow, 4> kBarracksSelectionRows{{
-    {"Tenkaido_Building", TroopType::Tenkaido, &ClickedBuildingCameraFoucs::SmoothFocus},
-    {"Shirotso_Building", TroopType::Shirotso, &ClickedBuildingCameraFoucs::SmoothFocusShirotso},
-    {"Misaki_Building", TroopType::Misaki, &ClickedBuildingCameraFoucs::SmoothFocusMisaki},
-    {"Azurong_Building", TroopType::Azurong, &ClickedBuildingCameraFoucs::SmoothFocusAzurong},
-}};
-static_assert(kBarracksSelectionRows.size() == 4, "one row per barracks");
 
 // A barracks' tap handler, on each of its tap objects: the building itself and its two action
 // buttons; the role flags tell them apart. Every role ignores a tap that ended a camera drag.
@@ -42,15 +26,17 @@ public:
     bool BuildingClick = false;
     bool Upgrade = false;
     bool Troops = false;
-    engine::GameObject* building1 = nullptr;
-    engine::GameObject* building2 = nullptr;
-    engine::GameObject* building3 = nullptr;
+    // The buttons holders of the other barracks, which a selection hides.
+    std::array<engine::GameObject*, kTroopTypeCount - 1> otherButtons{};
+    engine::GameObject*& building1 = otherButtons[0];
+    engine::GameObject*& building2 = otherButtons[1];
+    engine::GameObject*& building3 = otherButtons[2];
     ClickedBuildingCameraFoucs* cameraFoucs = nullptr;
 
     void on_tap() override;
 
 protected:
-    explicit BarracksBuilding(const BarracksSelectionRow& row) : row_(row) {}
+    explicit BarracksBuilding(TroopType type) : row_(barracks_row(type)) {}
 
 private:
     enum class Step { next, stop_handler };
@@ -58,36 +44,29 @@ private:
     bool OpenUpgradeMenu();
     bool OpenTrainingMenu();
 
-    const BarracksSelectionRow& row_;
+    const BarracksTableRow& row_;
 };
 
-class Tenkaido_Building final : public BarracksBuilding {
+template <TroopType Type>
+class BarracksBuildingOf final : public BarracksBuilding {
 public:
-    Tenkaido_Building() : BarracksBuilding(kBarracksSelectionRows[0]) {}
+    BarracksBuildingOf() : BarracksBuilding(Type) {}
 };
 
-class Shirotso_Building final : public BarracksBuilding {
-public:
-    Shirotso_Building() : BarracksBuilding(kBarracksSelectionRows[1]) {}
-};
-
-class Misaki_Building final : public BarracksBuilding {
-public:
-    Misaki_Building() : BarracksBuilding(kBarracksSelectionRows[2]) {}
-};
-
-class Azurong_Building final : public BarracksBuilding {
-public:
-    Azurong_Building() : BarracksBuilding(kBarracksSelectionRows[3]) {}
-};
+using Tenkaido_Building = BarracksBuildingOf<TroopType::Tenkaido>;
+using Shirotso_Building = BarracksBuildingOf<TroopType::Shirotso>;
+using Misaki_Building = BarracksBuildingOf<TroopType::Misaki>;
+using Azurong_Building = BarracksBuildingOf<TroopType::Azurong>;
 
 // The ground catcher: shown while a barracks is selected; a tap on it clears the selection.
 class EnviromentCollider final : public engine::Component {
 public:
-    engine::GameObject* TenkaidoBuildingButtons = nullptr;
-    engine::GameObject* ShirotsoBuildingButtons = nullptr;
-    engine::GameObject* MisakiBuildingButtons = nullptr;
-    engine::GameObject* AzurongBuildingButtons = nullptr;
+    // Each barracks' buttons holder, by troop type.
+    PerTroop<engine::GameObject*> buildingButtons{};
+    engine::GameObject*& TenkaidoBuildingButtons = buildingButtons[troop_index(TroopType::Tenkaido)];
+    engine::GameObject*& ShirotsoBuildingButtons = buildingButtons[troop_index(TroopType::Shirotso)];
+    engine::GameObject*& MisakiBuildingButtons = buildingButtons[troop_index(TroopType::Misaki)];
+    engine::GameObject*& AzurongBuildingButtons = buildingButtons[troop_index(TroopType::Azurong)];
 
     void on_tap() override;
 };
@@ -99,10 +78,12 @@ public:
     engine::GameObject* cameraControlling = nullptr;
     engine::GameObject* inputBlocker = nullptr;
     engine::GameObject* menuButton = nullptr;
-    engine::GameObject* building1 = nullptr;
-    engine::GameObject* building2 = nullptr;
-    engine::GameObject* building3 = nullptr;
-    engine::GameObject* building4 = nullptr;
+    // Each barracks' buttons holder, by troop type, which opening this menu hides.
+    PerTroop<engine::GameObject*> barracksButtons{};
+    engine::GameObject*& building1 = barracksButtons[troop_index(TroopType::Tenkaido)];
+    engine::GameObject*& building2 = barracksButtons[troop_index(TroopType::Shirotso)];
+    engine::GameObject*& building3 = barracksButtons[troop_index(TroopType::Misaki)];
+    engine::GameObject*& building4 = barracksButtons[troop_index(TroopType::Azurong)];
 
     void on_tap() override;
 };

@@ -1,10 +1,41 @@
 #include "game/inventory/game_item.h"
 
+#include <algorithm>
 #include <limits>
+
+#include <nlohmann/json.hpp>
 
 namespace game {
 
 using Json = nlohmann::ordered_json;
+
+ItemMap::iterator ItemMap::find(std::string_view id) {
+    return std::find_if(entries_.begin(), entries_.end(), [id](const value_type& e) { return e.first == id; });
+}
+
+ItemMap::const_iterator ItemMap::find(std::string_view id) const {
+    return std::find_if(entries_.begin(), entries_.end(), [id](const value_type& e) { return e.first == id; });
+}
+
+const GameItem& ItemMap::at(std::string_view id) const {
+    auto it = find(id);
+    // No exceptions in the game (it builds for the browser without them): a missing id reads as
+    // an item that nobody holds.
+    static const GameItem kNone{};
+    return it == end() ? kNone : it->second;
+}
+
+GameItem& ItemMap::operator[](const std::string& id) {
+    auto it = find(id);
+    if (it != end()) return it->second;
+    return entries_.emplace_back(id, GameItem{}).second;
+}
+
+std::pair<ItemMap::iterator, bool> ItemMap::emplace(std::string id, GameItem item) {
+    if (auto it = find(id); it != end()) return {it, false};
+    entries_.emplace_back(std::move(id), std::move(item));
+    return {std::prev(entries_.end()), true};
+}
 
 GameItem::GameItem(std::string id, std::int32_t itemNumber, std::int32_t typeNumber, std::int32_t qty)
     : itemID(std::move(id)),

@@ -4,9 +4,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace game {
 
@@ -32,8 +31,35 @@ constexpr std::int32_t item_type_number(std::int32_t itemNumber) {
 // "item_" + the item number: the key of an item in the inventory and in the save.
 std::string item_id(std::int32_t itemNumber);
 
-// Held items by id, in the order each id was first added; the save keeps that order.
-using ItemMap = nlohmann::ordered_map<std::string, GameItem>;
+// Held items by id, in the order each id was first added; the save keeps that order. There are
+// at most a few dozen ids, so a list searched from the front serves.
+class ItemMap {
+public:
+    using value_type = std::pair<std::string, GameItem>;
+    using iterator = std::vector<value_type>::iterator;
+    using const_iterator = std::vector<value_type>::const_iterator;
+
+    iterator begin() { return entries_.begin(); }
+    iterator end() { return entries_.end(); }
+    const_iterator begin() const { return entries_.begin(); }
+    const_iterator end() const { return entries_.end(); }
+    std::size_t size() const { return entries_.size(); }
+    bool empty() const { return entries_.empty(); }
+    void clear() { entries_.clear(); }
+
+    iterator find(std::string_view id);
+    const_iterator find(std::string_view id) const;
+    std::size_t count(std::string_view id) const { return find(id) != end() ? 1 : 0; }
+    // The item of that id; an empty item (quantity 0) when there is none.
+    const GameItem& at(std::string_view id) const;
+    // The item of that id, a default one added at the end when there was none.
+    GameItem& operator[](const std::string& id);
+    // Adds at the end unless the id is held already (then nothing changes).
+    std::pair<iterator, bool> emplace(std::string id, GameItem item);
+
+private:
+    std::vector<value_type> entries_;
+};
 
 // The saved form of the inventory: a list of records.
 struct InventoryData {

@@ -44,17 +44,17 @@ void PlayerPower::saveTotalMoney() {
     world().play_animation(game_object(), kAddedAnimation);
 }
 
-template <class Manager>
-void PlayerPower::creditTraining(engine::GameObject* managerObject, std::string_view field) {
-    auto* manager = component_on<Manager>(*this, managerObject, kClass, field);
-    if (manager == nullptr) return;
+void PlayerPower::saveTrainingPower(TroopType type) {
+    const std::string field = std::string(barracks_row(type).name) + "Manager";
+    engine::GameObject* object = managers[troop_index(type)];
+    if (!require(*this, object, kClass, field)) return;
+    BarracksManager* manager = manager_of(*object, type);
+    if (manager == nullptr) {
+        report_missing_component(*this, *object, kClass, field);
+        return;
+    }
     add(kPowerPerTroop * manager->Training);
 }
-
-void PlayerPower::saveTenkaidoTrainingPower() { creditTraining<Tenkaido_Manager>(TenkaidoManager, "TenkaidoManager"); }
-void PlayerPower::saveShirotsoTrainingPower() { creditTraining<Shirotso_Manager>(ShirotsoManager, "ShirotsoManager"); }
-void PlayerPower::saveMisakiTrainingPower() { creditTraining<Misaki_Manager>(MisakiManager, "MisakiManager"); }
-void PlayerPower::saveAzurongTrainingPower() { creditTraining<Azurong_Manager>(AzurongManager, "AzurongManager"); }
 
 void PlayerPower::UpdateScore() {
     if (leaderboardManager == nullptr) return;

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/component.h"
+#include "game/troops/barracks_table.h"
 
 namespace engine {
 class GameObject;
@@ -27,11 +28,12 @@ public:
 
     float TotalPower = 0;
     engine::Label* PowerText = nullptr;
-    // Objects carrying Tenkaido_Manager, Shirotso_Manager, Misaki_Manager, Azurong_Manager.
-    engine::GameObject* TenkaidoManager = nullptr;
-    engine::GameObject* ShirotsoManager = nullptr;
-    engine::GameObject* MisakiManager = nullptr;
-    engine::GameObject* AzurongManager = nullptr;
+    // The objects carrying each barracks' manager, by troop type.
+    PerTroop<engine::GameObject*> managers{};
+    engine::GameObject*& TenkaidoManager = managers[troop_index(TroopType::Tenkaido)];
+    engine::GameObject*& ShirotsoManager = managers[troop_index(TroopType::Shirotso)];
+    engine::GameObject*& MisakiManager = managers[troop_index(TroopType::Misaki)];
+    engine::GameObject*& AzurongManager = managers[troop_index(TroopType::Azurong)];
     LeaderboardManager* leaderboardManager = nullptr;  // may be empty
 
     void on_create() override;
@@ -41,17 +43,16 @@ public:
     void freePower();
     // A finished building upgrade.
     void saveTotalMoney();
-    // A finished training order: 15 per troop of the manager's current order.
-    void saveTenkaidoTrainingPower();
-    void saveShirotsoTrainingPower();
-    void saveMisakiTrainingPower();
-    void saveAzurongTrainingPower();
+    // A finished training order: 15 per troop of that barracks manager's current order.
+    void saveTrainingPower(TroopType type);
+    void saveTenkaidoTrainingPower() { saveTrainingPower(TroopType::Tenkaido); }
+    void saveShirotsoTrainingPower() { saveTrainingPower(TroopType::Shirotso); }
+    void saveMisakiTrainingPower() { saveTrainingPower(TroopType::Misaki); }
+    void saveAzurongTrainingPower() { saveTrainingPower(TroopType::Azurong); }
     void UpdateScore();
 
 private:
     void add(float amount);
-    template <class Manager>
-    void creditTraining(engine::GameObject* managerObject, std::string_view field);
 };
 
 }  // namespace game

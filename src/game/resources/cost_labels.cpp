@@ -1,8 +1,5 @@
 #include "game/resources/cost_labels.h"
 
-#include <array>
-#include <utility>
-
 #include "engine/format.h"
 #include "engine/ui.h"
 #include "game/troops/barracks_managers.h"
@@ -18,14 +15,8 @@ std::string wood_cost_text(float woodCosting) {
 }
 
 void weatCost::on_frame() {
-    const std::array<std::pair<bool, TroopType>, 4> flags{{
-        {TenkaidoWeatCost, TroopType::Tenkaido},
-        {ShirotsoWeatCost, TroopType::Shirotso},
-        {MisakiWeatCost, TroopType::Misaki},
-        {AzurongWeatCost, TroopType::Azurong},
-    }};
-    for (const auto& [set, type] : flags) {
-        if (!set) continue;
+    for (TroopType type : kTroopTypes) {
+        if (!forType[troop_index(type)]) continue;
         if (!missing_.check(*this, ToBeTraining, "weatCost", "ToBeTraining")) return;
         if (!missing_.check(*this, weatCostValue, "weatCost", "weatCostValue")) return;
         BarracksManager* manager = manager_of(*ToBeTraining, type);

@@ -4,6 +4,7 @@
 
 #include "engine/component.h"
 #include "game/common/report_once.h"
+#include "game/troops/barracks_table.h"
 
 namespace engine {
 class GameObject;
@@ -26,10 +27,12 @@ class weatCost final : public engine::Component {
 public:
     engine::GameObject* ToBeTraining = nullptr;  // carries the barracks' manager
     engine::Label* weatCostValue = nullptr;
-    bool TenkaidoWeatCost = false;
-    bool ShirotsoWeatCost = false;
-    bool MisakiWeatCost = false;
-    bool AzurongWeatCost = false;
+    // Which barracks it serves, by troop type (the manager whose order it prices).
+    PerTroop<bool> forType{};
+    bool& TenkaidoWeatCost = forType[troop_index(TroopType::Tenkaido)];
+    bool& ShirotsoWeatCost = forType[troop_index(TroopType::Shirotso)];
+    bool& MisakiWeatCost = forType[troop_index(TroopType::Misaki)];
+    bool& AzurongWeatCost = forType[troop_index(TroopType::Azurong)];
 
     void on_frame() override;
 

@@ -12,30 +12,6 @@ namespace game {
 
 namespace {
 
-// One building of the upgrade tracker: its flag, key prefix, rewards in call order and popup.
-struct TrackedBuilding {
-    bool BuildingUpgradeTracker::*flag;
-    std::string_view prefix;
-    std::array<Reward, 2> rewards;  // the second may be empty
-    engine::GameObject* BuildingUpgradeTracker::*popup;
-    std::string_view popup_field;
-};
-
-using T = BuildingUpgradeTracker;
-using R = RewardSystem;
-
-constexpr std::array<TrackedBuilding, 6> kTrackedBuildings{{
-    {&T::tenkaidoReward, keys::kUpgradeCountPrefixTenkaido, {&R::RewardItem4, &R::RewardItem11}, &T::tenkaidoRMenu,
-     "tenkaidoRMenu"},
-    {&T::shirotsoReward, keys::kUpgradeCountPrefixShirotso, {&R::RewardItem5, &R::RewardItem6}, &T::shirotsoRMenu,
-     "shirotsoRMenu"},
-    {&T::misakirReward, keys::kUpgradeCountPrefixMisaki, {&R::RewardItem7, nullptr}, &T::misakiRMenu, "misakiRMenu"},
-    {&T::azurongReward, keys::kUpgradeCountPrefixAzurong, {&R::RewardItem8, &R::RewardItem12}, &T::azurongRmenu,
-     "azurongRmenu"},
-    {&T::woodReward, keys::kUpgradeCountPrefixWood, {&R::RewardItem9, nullptr}, &T::woodRmenu, "woodRmenu"},
-    {&T::wheatReward, keys::kUpgradeCountPrefixWeat, {&R::RewardItem10, nullptr}, &T::wheatRMenu, "wheatRMenu"},
-}};
-
 void show_popup(const engine::Component& self, engine::GameObject* popup, std::string_view class_name,
                 std::string_view field) {
     if (require(self, popup, class_name, field)) popup->show();
@@ -45,8 +21,8 @@ void show_popup(const engine::Component& self, engine::GameObject* popup, std::s
 
 void BuildingUpgradeTracker::on_create() {
     // A later set flag replaces the key of an earlier one.
-    for (const TrackedBuilding& b : kTrackedBuildings) {
-        if (this->*b.flag) upgradeKey = std::string(b.prefix) + game_object().name();
+    for (const BuildingTableRow& b : kBuildingTable) {
+        if (building_flag(b.type)) upgradeKey = std::string(b.tracker.key_prefix) + game_object().name();
     }
     // With no flag there is no key: nothing to read, and nothing is ever written.
     if (!upgradeKey.empty()) upgradeCount = world().store().get_int(upgradeKey, 0);
@@ -71,12 +47,13 @@ void BuildingUpgradeTracker::OnBuildingUpgraded() {
         log.error("RewardSystem not assigned to BuildingUpgradeTracker.");
         return;
     }
-    for (const TrackedBuilding& b : kTrackedBuildings) {
-        if (!(this->*b.flag)) continue;
-        for (Reward reward : b.rewards) {
+    for (const BuildingTableRow& b : kBuildingTable) {
+        if (!building_flag(b.type)) continue;
+        for (Reward reward : b.tracker.rewards) {
             if (reward != nullptr) (rewardSystem->*reward)();
         }
-        show_popup(*this, this->*b.popup, "BuildingUpgradeTracker", b.popup_field);
+        const auto& popup = kBuildingFields[building_index(b.type)].popup;
+        show_popup(*this, this->*popup.member, "BuildingUpgradeTracker", popup.name);
     }
 }
 
@@ -88,8 +65,8 @@ std::int32_t whole_troops(float total) {
     return static_cast<std::int32_t>(down);
 }
 
-TroopTrainingTrackerBase::TroopTrainingTrackerBase(const TroopTrackerRow& row)
-    : row_(row), milestones(kTroopMilestones.begin(), kTroopMilestones.end()) {}
+TroopTrainingTrackerBase::TroopTrainingTrackerBase(TroopType type)
+    : row_(barracks_row(type)), milestones(kTroopMilestones.begin(), kTroopMilestones.end()) {}
 
 void TroopTrainingTrackerBase::on_create() {
     auto& log = world().log();
@@ -101,7 +78,7 @@ void TroopTrainingTrackerBase::on_create() {
         log.error("TroopTrainingTracker: No RewardSystem assigned!");
         return;
     }
-    troopCountKey = std::string(row_.key_prefix) + game_object().name();
+    troopCountKey = std::string(row_.troops_trained_prefix) + game_object().name();
     lastCheckedTroopCount = world().store().get_int(troopCountKey, 0);
     invoke_repeating([this] { CheckTroopTrainingProgress(); }, 1.0, 1.0);
 }
@@ -119,7 +96,7 @@ void TroopTrainingTrackerBase::CheckTroopTrainingProgress() {
         if (lastCheckedTroopCount < m && m <= current) {
             log.info("Troop training milestone reached: " + std::to_string(m) + ", rewarding player...");
             if (rewardSystem != nullptr) {
-                (rewardSystem->*row_.reward)();
+                (rewardSystem->*row_.troop_reward)();
                 show_popup(*this, RewardMenu, "TroopTrainingTracker", "RewardMenu");
             }
         }

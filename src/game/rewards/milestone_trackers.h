@@ -8,7 +8,7 @@
 
 #include "engine/component.h"
 #include "game/rewards/reward_system.h"
-#include "game/saved/keys.h"
+#include "game/buildings/building_table.h"
 #include "game/troops/barracks_managers.h"
 
 namespace engine {
@@ -18,7 +18,8 @@ class GameObject;
 namespace game {
 
 // Counts the completed upgrades of one building and grants that building's rewards every
-// `countToReward` upgrades. The scene sets exactly one of the six building flags.
+// `countToReward` upgrades. The scene sets exactly one of the six building flags; the building
+// table gives each building's key prefix and rewards.
 class BuildingUpgradeTracker final : public engine::Component {
 public:
     RewardSystem* rewardSystem = nullptr;
@@ -45,6 +46,24 @@ public:
 
     const std::string& key() const { return upgradeKey; }
 
+    // Each building's flag and popup, in the building table's order.
+    struct BuildingFields {
+        FieldOf<BuildingUpgradeTracker, bool> flag;
+        FieldOf<BuildingUpgradeTracker, engine::GameObject*> popup;
+    };
+    static constexpr std::array<BuildingFields, kBuildingTypeCount> kBuildingFields{{
+        {{&BuildingUpgradeTracker::tenkaidoReward, "tenkaidoReward"}, {&BuildingUpgradeTracker::tenkaidoRMenu, "tenkaidoRMenu"}},
+        {{&BuildingUpgradeTracker::shirotsoReward, "shirotsoReward"}, {&BuildingUpgradeTracker::shirotsoRMenu, "shirotsoRMenu"}},
+        {{&BuildingUpgradeTracker::misakirReward, "misakirReward"}, {&BuildingUpgradeTracker::misakiRMenu, "misakiRMenu"}},
+        {{&BuildingUpgradeTracker::azurongReward, "azurongReward"}, {&BuildingUpgradeTracker::azurongRmenu, "azurongRmenu"}},
+        {{&BuildingUpgradeTracker::woodReward, "woodReward"}, {&BuildingUpgradeTracker::woodRmenu, "woodRmenu"}},
+        {{&BuildingUpgradeTracker::wheatReward, "wheatReward"}, {&BuildingUpgradeTracker::wheatRMenu, "wheatRMenu"}},
+    }};
+    bool& building_flag(BuildingType type) { return this->*kBuildingFields[building_index(type)].flag.member; }
+    engine::GameObject*& popup_of(BuildingType type) {
+        return this->*kBuildingFields[building_index(type)].popup.member;
+    }
+
 private:
     std::string upgradeKey;
 };
@@ -54,20 +73,16 @@ inline constexpr std::array<std::int32_t, 27> kTroopMilestones{
     20,   50,   70,   100,  200,  300,  400,  500,  700,  900,  1200, 1400, 1500, 1700,
     2000, 2400, 2800, 3000, 3500, 4000, 4500, 5000, 6000, 7000, 8000, 9000, 10000};
 
-// What tells one troop tracker from another.
-struct TroopTrackerRow {
-    std::string_view key_prefix;
-    Reward reward;
-};
-
 // A troop total as a whole count: cut toward minus infinity, held inside the 32-bit range (a
 // broken total, NaN included, must not turn into an arbitrary count).
 std::int32_t whole_troops(float total);
 
 // The mechanism of the four troop training trackers: once a second it looks at the barracks'
-// troop total and grants one reward for every milestone passed since the last rise it saw.
+// troop total (`Total_Tenkaido_troops`, the name the field has in every manager) and grants one
+// reward for every milestone passed since the last rise it saw.
 class TroopTrainingTrackerBase : public engine::Component {
 public:
+    BarracksManager* troopBuilding = nullptr;
     RewardSystem* rewardSystem = nullptr;
     std::int32_t lastCheckedTroopCount = 0;
     engine::GameObject* RewardMenu = nullptr;
@@ -78,52 +93,28 @@ public:
     const std::string& key() const { return troopCountKey; }
 
 protected:
-    explicit TroopTrainingTrackerBase(const TroopTrackerRow& row);
-    // The barracks' troop total, or null when troopBuilding is not set.
-    virtual const float* troop_total() const = 0;
+    explicit TroopTrainingTrackerBase(TroopType type);
 
 private:
-    TroopTrackerRow row_;
+    // The barracks' troop total, or null when troopBuilding is not set.
+    const float* troop_total() const {
+        return troopBuilding != nullptr ? &troopBuilding->Total_Tenkaido_troops : nullptr;
+    }
+
+    const BarracksTableRow& row_;
     std::string troopCountKey;
     std::vector<std::int32_t> milestones;
 };
 
-// Reads `Total_Tenkaido_troops`, the name the field has in every barracks manager.
-template <class Manager>
-class TroopTrainingTrackerOf : public TroopTrainingTrackerBase {
+template <TroopType Type>
+class TroopTrainingTrackerOf final : public TroopTrainingTrackerBase {
 public:
-    Manager* troopBuilding = nullptr;
-
-protected:
-    using TroopTrainingTrackerBase::TroopTrainingTrackerBase;
-    const float* troop_total() const override {
-        return troopBuilding != nullptr ? &troopBuilding->Total_Tenkaido_troops : nullptr;
-    }
+    TroopTrainingTrackerOf() : TroopTrainingTrackerBase(Type) {}
 };
 
-inline constexpr TroopTrackerRow kTenkaidoTroopTracker{keys::kTroopsTrainedPrefixTenkaido, &RewardSystem::RewardItem1};
-inline constexpr TroopTrackerRow kShirotsoTroopTracker{keys::kTroopsTrainedPrefixShirotso, &RewardSystem::RewardItem2};
-inline constexpr TroopTrackerRow kMisakiTroopTracker{keys::kTroopsTrainedPrefixMisaki, &RewardSystem::RewardItem3};
-inline constexpr TroopTrackerRow kAzurongTroopTracker{keys::kTroopsTrainedPrefixAzurong, &RewardSystem::RewardItem13};
-
-class TroopTrainingTracker final : public TroopTrainingTrackerOf<Tenkaido_Manager> {
-public:
-    TroopTrainingTracker() : TroopTrainingTrackerOf(kTenkaidoTroopTracker) {}
-};
-
-class TroopTrainingTracker1 final : public TroopTrainingTrackerOf<Shirotso_Manager> {
-public:
-    TroopTrainingTracker1() : TroopTrainingTrackerOf(kShirotsoTroopTracker) {}
-};
-
-class TroopTrainingTracker2 final : public TroopTrainingTrackerOf<Misaki_Manager> {
-public:
-    TroopTrainingTracker2() : TroopTrainingTrackerOf(kMisakiTroopTracker) {}
-};
-
-class TroopTrainingTracker3 final : public TroopTrainingTrackerOf<Azurong_Manager> {
-public:
-    TroopTrainingTracker3() : TroopTrainingTrackerOf(kAzurongTroopTracker) {}
-};
+using TroopTrainingTracker = TroopTrainingTrackerOf<TroopType::Tenkaido>;
+using TroopTrainingTracker1 = TroopTrainingTrackerOf<TroopType::Shirotso>;
+using TroopTrainingTracker2 = TroopTrainingTrackerOf<TroopType::Misaki>;
+using TroopTrainingTracker3 = TroopTrainingTrackerOf<TroopType::Azurong>;
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/game_object.h"
 #include "engine/world.h"
@@ -11,20 +12,16 @@
 
 namespace game {
 
-engine::Sequence ClickedBuildingCameraFoucs::SmoothFocus() { return Glide(emptyFocusTarget, "emptyFocusTarget"); }
-engine::Sequence ClickedBuildingCameraFoucs::SmoothFocusShirotso() {
-    return Glide(emptyFocusTargetShirotso, "emptyFocusTargetShirotso");
-}
-engine::Sequence ClickedBuildingCameraFoucs::SmoothFocusMisaki() {
-    return Glide(emptyFocusTargetMisaki, "emptyFocusTargetMisaki");
-}
-engine::Sequence ClickedBuildingCameraFoucs::SmoothFocusAzurong() {
-    return Glide(emptyFocusTargetAzurong, "emptyFocusTargetAzurong");
+engine::Sequence ClickedBuildingCameraFoucs::SmoothFocusOn(TroopType type) {
+    // The first barracks' marker has the plain name, the others their type's name after it.
+    std::string field = "emptyFocusTarget";
+    if (type != TroopType::Tenkaido) field += barracks_row(type).name;
+    return Glide(focusTargets[troop_index(type)], std::move(field));
 }
 
 // Straight line, constant speed; the first step runs when the caller starts the sequence. The
 // marker is read once, at that start.
-engine::Sequence ClickedBuildingCameraFoucs::Glide(engine::GameObject* marker, const char* field) {
+engine::Sequence ClickedBuildingCameraFoucs::Glide(engine::GameObject* marker, std::string field) {
     if (!require(*this, marker, "ClickedBuildingCameraFoucs", field)) co_return;
     engine::GameObject& camera = game_object();
     const engine::Vec3 startPos = camera.position();

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <string>
+
 #include "engine/component.h"
 #include "engine/math.h"
 #include "engine/sequence.h"
 #include "engine/world_objects.h"
 #include "game/common/report_once.h"
+#include "game/troops/barracks_table.h"
 
 namespace game {
 
@@ -13,20 +16,24 @@ namespace game {
 // when the selected barracks is hidden.
 class ClickedBuildingCameraFoucs final : public engine::Component {
 public:
-    engine::GameObject* emptyFocusTarget = nullptr;
-    engine::GameObject* emptyFocusTargetShirotso = nullptr;
-    engine::GameObject* emptyFocusTargetMisaki = nullptr;
-    engine::GameObject* emptyFocusTargetAzurong = nullptr;
+    // Each barracks' marker, by troop type.
+    PerTroop<engine::GameObject*> focusTargets{};
+    engine::GameObject*& emptyFocusTarget = focusTargets[troop_index(TroopType::Tenkaido)];
+    engine::GameObject*& emptyFocusTargetShirotso = focusTargets[troop_index(TroopType::Shirotso)];
+    engine::GameObject*& emptyFocusTargetMisaki = focusTargets[troop_index(TroopType::Misaki)];
+    engine::GameObject*& emptyFocusTargetAzurong = focusTargets[troop_index(TroopType::Azurong)];
     engine::Vec3 offset{0, 2, -10};
     float transitionDuration = 1;
 
-    engine::Sequence SmoothFocus();
-    engine::Sequence SmoothFocusShirotso();
-    engine::Sequence SmoothFocusMisaki();
-    engine::Sequence SmoothFocusAzurong();
+    // The glide to that barracks' marker.
+    engine::Sequence SmoothFocusOn(TroopType type);
+    engine::Sequence SmoothFocus() { return SmoothFocusOn(TroopType::Tenkaido); }
+    engine::Sequence SmoothFocusShirotso() { return SmoothFocusOn(TroopType::Shirotso); }
+    engine::Sequence SmoothFocusMisaki() { return SmoothFocusOn(TroopType::Misaki); }
+    engine::Sequence SmoothFocusAzurong() { return SmoothFocusOn(TroopType::Azurong); }
 
 private:
-    engine::Sequence Glide(engine::GameObject* marker, const char* field);
+    engine::Sequence Glide(engine::GameObject* marker, std::string field);
 };
 
 // Puts the main camera back where it was at the last quit.

@@ -1,5 +1,7 @@
 #include "game/shell/views.h"
 
+#include <string>
+
 #include "engine/game_object.h"
 #include "engine/world.h"
 #include "engine/world_objects.h"
@@ -13,6 +15,16 @@ namespace {
 constexpr double kSwitchDelay = 0.4;
 constexpr float kFrozenFollow = 0;
 constexpr float kNormalFollow = 55;
+
+// The two directions of the switch: what is shown, what is logged, how the bottom bar slides.
+struct ViewSwitch {
+    bool map;
+    std::string_view log_line;
+    std::string_view bar_animation;
+};
+
+constexpr ViewSwitch kToMap{true, "SwitchedToMap", "SwitchToMap"};
+constexpr ViewSwitch kToEmpire{false, "SwitchedToEpire", "SwitchToEmpire"};
 
 }  // namespace
 
@@ -30,35 +42,24 @@ void SwitchToMap::PlayCover() {
     if (require(*this, switchBG, "SwitchToMap", "switchBG")) world().play_animation(*switchBG, "SwitchingAnimation");
 }
 
-// Neither switch looks at the view shown: a request for the current view runs all its steps again.
-engine::Sequence SwitchToMap::SwitchToMapTimer() {
-    co_await engine::wait_seconds(kSwitchDelay);
-    world().log().info("SwitchedToMap");
-    if (!require(*this, Epire_Environment, "SwitchToMap", "Epire_Environment")) co_return;
-    Epire_Environment->hide();
-    if (!require(*this, Map_Environment, "SwitchToMap", "Map_Environment")) co_return;
-    Map_Environment->show();
-    if (!require(*this, Empre_Camera, "SwitchToMap", "Empre_Camera")) co_return;
-    Empre_Camera->hide();
-    if (!require(*this, Map_Camera, "SwitchToMap", "Map_Camera")) co_return;
-    Map_Camera->show();
-    if (!require(*this, ButtomButtonsHolder, "SwitchToMap", "ButtomButtonsHolder")) co_return;
-    world().play_animation(*ButtomButtonsHolder, "SwitchToMap");
-}
+engine::Sequence SwitchToMap::SwitchToMapTimer() { return SwitchTimer(true); }
+engine::Sequence SwitchToMap::SwitchToEpireTimer() { return SwitchTimer(false); }
 
-engine::Sequence SwitchToMap::SwitchToEpireTimer() {
+// Neither switch looks at the view shown: a request for the current view runs all its steps again.
+engine::Sequence SwitchToMap::SwitchTimer(bool to_map) {
+    const ViewSwitch& to = to_map ? kToMap : kToEmpire;
     co_await engine::wait_seconds(kSwitchDelay);
-    world().log().info("SwitchedToEpire");
+    world().log().info(std::string(to.log_line));
     if (!require(*this, Epire_Environment, "SwitchToMap", "Epire_Environment")) co_return;
-    Epire_Environment->show();
+    Epire_Environment->set_active(!to.map);
     if (!require(*this, Map_Environment, "SwitchToMap", "Map_Environment")) co_return;
-    Map_Environment->hide();
+    Map_Environment->set_active(to.map);
     if (!require(*this, Empre_Camera, "SwitchToMap", "Empre_Camera")) co_return;
-    Empre_Camera->show();
+    Empre_Camera->set_active(!to.map);
     if (!require(*this, Map_Camera, "SwitchToMap", "Map_Camera")) co_return;
-    Map_Camera->hide();
+    Map_Camera->set_active(to.map);
     if (!require(*this, ButtomButtonsHolder, "SwitchToMap", "ButtomButtonsHolder")) co_return;
-    world().play_animation(*ButtomButtonsHolder, "SwitchToEmpire");
+    world().play_animation(*ButtomButtonsHolder, to.bar_animation);
 }
 
 void AttackOpponents::on_tap() {

@@ -24,6 +24,7 @@ public:
 
 private:
     void PlayCover();
+    engine::Sequence SwitchTimer(bool to_map);
 };
 
 // On each opponent of the map: attacking is not available, a tap only answers with a message.

@@ -6,13 +6,14 @@
 #include "engine/game_object.h"
 #include "engine/world.h"
 #include "game/common/scene_refs.h"
+#include "game/power/player_power.h"
 #include "game/resources/player_weat.h"
 #include "game/troops/training_menu.h"
 
 namespace game {
 
 BarracksManager* TrainingCountdown::manager_behind(engine::GameObject* object, std::string_view field) {
-    const auto name = row_.countdown.class_name;
+    const auto name = row_.training.class_name;
     if (!require(*this, object, name, field)) return nullptr;
     BarracksManager* manager = manager_of(*object, row_.type);
     if (manager == nullptr) {
@@ -27,12 +28,12 @@ void TrainingCountdown::startTraingOrder() {
     // paid order without a duration, or a running order nobody pays for.
     BarracksManager* sizing = manager_behind(TenkaidoManager, "TenkaidoManager");
     BarracksManager* pricing = manager_behind(tenkaidoManager, "tenkaidoManager");
-    auto* wheat = component_on<PlayerWeat>(*this, weat, row_.countdown.class_name, "weat");
+    auto* wheat = component_on<PlayerWeat>(*this, weat, row_.training.class_name, "weat");
     if (sizing == nullptr || pricing == nullptr || wheat == nullptr) return;
     const float duration = sizing->Training * row_.seconds_per_troop;
     if (!(duration > 0)) {
         // It would neither run down nor finish, and the overlay would block the barracks for good.
-        world().log().error(std::string(row_.countdown.class_name) + ": an order of " +
+        world().log().error(std::string(row_.training.class_name) + ": an order of " +
                             engine::format_general(sizing->Training) + " troops has no duration; it was not started");
         return;
     }
@@ -54,8 +55,8 @@ void TrainingCountdown::finish_steps() {
     hide_overlay();
     mark_idle();
     if (manager != nullptr) manager->updateTenkaidoTotalTroops();
-    if (auto* power = component_on<PlayerPower>(*this, playerPower, row_.countdown.class_name, "playerPower")) {
-        (power->*row_.credit_power)();
+    if (auto* power = component_on<PlayerPower>(*this, playerPower, row_.training.class_name, "playerPower")) {
+        power->saveTrainingPower(row_.type);
     }
     if (manager != nullptr) manager->resetTrainingTroops();
     hide_timer_holder();

@@ -13,8 +13,9 @@
 
 namespace game {
 
-BuildingUpgradeCountdown::BuildingUpgradeCountdown(const UpgradeCountdownRow& row)
-    : ActivityCountdown(row.countdown, FlagRead::at_creation), upgrade_row_(row) {}
+BuildingUpgradeCountdown::BuildingUpgradeCountdown(BuildingType type)
+    : ActivityCountdown(building_row(type).upgrade.countdown, FlagRead::at_creation),
+      upgrade_row_(building_row(type).upgrade) {}
 
 void BuildingUpgradeCountdown::startTraingOrder() {
     const std::string_view name = countdown_row().class_name;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/saved/keys.h"
+#include "game/buildings/building_table.h"
 #include "game/timers/activity_countdown.h"
 
 namespace engine {
@@ -9,26 +9,6 @@ class GameObject;
 }  // namespace engine
 
 namespace game {
-
-// What tells one building's upgrade countdown from another's.
-struct UpgradeCountdownRow {
-    CountdownRow countdown;
-    // The duration of the first upgrade (level 0 to 1); later ones come from the level table.
-    float first_upgrade_seconds;
-};
-
-inline constexpr UpgradeCountdownRow kAzurongUpgradeCountdown{
-    {"upgradeAzurongBuildingCountdown", keys::kAzurongUpgradeKeys, CountdownLabel::hours_minutes_seconds}, 50};
-inline constexpr UpgradeCountdownRow kMisakiUpgradeCountdown{
-    {"upgradeMisakiBuildingCountdown", keys::kMisakiUpgradeKeys, CountdownLabel::hours_minutes_seconds}, 30};
-inline constexpr UpgradeCountdownRow kShirotsoUpgradeCountdown{
-    {"upgradeShirotsoBuildingCountdown", keys::kShirotsoUpgradeKeys, CountdownLabel::hours_minutes_seconds}, 50};
-inline constexpr UpgradeCountdownRow kWeatUpgradeCountdown{
-    {"upgradeWeatBuildingCountdown", keys::kWeatUpgradeKeys, CountdownLabel::hours_minutes_seconds}, 10};
-inline constexpr UpgradeCountdownRow kWoodUpgradeCountdown{
-    {"upgradeWoodBuildingCountdown", keys::kWoodUpgradeKeys, CountdownLabel::hours_minutes_seconds}, 30};
-inline constexpr UpgradeCountdownRow kTenkaidoUpgradeCountdown{
-    {"upgradeTenkaidoBuildingCountdown", keys::kTenkaidoUpgradeKeys, CountdownLabel::hours_minutes_seconds}, 50};
 
 // The countdown of one building's upgrade. Started (and paid for, in wood) by the upgrade menu's
 // confirm button; when it ends, even across a restart, it credits the upgrade's power, plays the
@@ -50,41 +30,25 @@ public:
     const UpgradeCountdownRow& upgrade_row() const { return upgrade_row_; }
 
 protected:
-    explicit BuildingUpgradeCountdown(const UpgradeCountdownRow& row);
+    explicit BuildingUpgradeCountdown(BuildingType type);
     void finish_steps() override;
 
 private:
-    UpgradeCountdownRow upgrade_row_;
+    const UpgradeCountdownRow& upgrade_row_;
 };
 
-class upgradeAzurongBuildingCountdown final : public BuildingUpgradeCountdown {
+// One building's upgrade countdown: the mechanism with its building's row.
+template <BuildingType Type>
+class UpgradeCountdownOf final : public BuildingUpgradeCountdown {
 public:
-    upgradeAzurongBuildingCountdown() : BuildingUpgradeCountdown(kAzurongUpgradeCountdown) {}
+    UpgradeCountdownOf() : BuildingUpgradeCountdown(Type) {}
 };
 
-class upgradeMisakiBuildingCountdown final : public BuildingUpgradeCountdown {
-public:
-    upgradeMisakiBuildingCountdown() : BuildingUpgradeCountdown(kMisakiUpgradeCountdown) {}
-};
-
-class upgradeShirotsoBuildingCountdown final : public BuildingUpgradeCountdown {
-public:
-    upgradeShirotsoBuildingCountdown() : BuildingUpgradeCountdown(kShirotsoUpgradeCountdown) {}
-};
-
-class upgradeWeatBuildingCountdown final : public BuildingUpgradeCountdown {
-public:
-    upgradeWeatBuildingCountdown() : BuildingUpgradeCountdown(kWeatUpgradeCountdown) {}
-};
-
-class upgradeWoodBuildingCountdown final : public BuildingUpgradeCountdown {
-public:
-    upgradeWoodBuildingCountdown() : BuildingUpgradeCountdown(kWoodUpgradeCountdown) {}
-};
-
-class upgradeTenkaidoBuildingCountdown final : public BuildingUpgradeCountdown {
-public:
-    upgradeTenkaidoBuildingCountdown() : BuildingUpgradeCountdown(kTenkaidoUpgradeCountdown) {}
-};
+using upgradeAzurongBuildingCountdown = UpgradeCountdownOf<BuildingType::Azurong>;
+using upgradeMisakiBuildingCountdown = UpgradeCountdownOf<BuildingType::Misaki>;
+using upgradeShirotsoBuildingCountdown = UpgradeCountdownOf<BuildingType::Shirotso>;
+using upgradeWeatBuildingCountdown = UpgradeCountdownOf<BuildingType::Weat>;
+using upgradeWoodBuildingCountdown = UpgradeCountdownOf<BuildingType::Wood>;
+using upgradeTenkaidoBuildingCountdown = UpgradeCountdownOf<BuildingType::Tenkaido>;
 
 }  // namespace game

@@ -9,43 +9,41 @@ namespace game {
 
 void BarracksManager::on_create() {
     auto& store = world().store();
-    Total_Tenkaido_troops = store.get_float(row_.keys.total, 0.0f);
-    Training = store.get_float(row_.keys.order, 0.0f);
+    Total_Tenkaido_troops = store.get_float(row_.troop_keys.total, 0.0f);
+    Training = store.get_float(row_.troop_keys.order, 0.0f);
 }
 
 void BarracksManager::sliderIsMoving() {
-    if (!missing_.check(*this, sliderValue, row_.class_name, "sliderValue")) return;
+    if (!missing_.check(*this, sliderValue, row_.manager_class, "sliderValue")) return;
     Training = sliderValue->value();
     if (row_.logs_slider) world().log().info("Slider");
 }
 
-void BarracksManager::saveTrainingTroops() { world().store().set_float(row_.keys.order, Training); }
+void BarracksManager::saveTrainingTroops() { world().store().set_float(row_.troop_keys.order, Training); }
 
 void BarracksManager::TrainTenkaidoTroops() {
-    world().store().set_float(row_.keys.total, Total_Tenkaido_troops + Training);
+    world().store().set_float(row_.troop_keys.total, Total_Tenkaido_troops + Training);
 }
 
 void BarracksManager::updateTenkaidoTotalTroops() {
-    Total_Tenkaido_troops = world().store().get_float(row_.keys.total, 0.0f);
-    if (!missing_.check(*this, sliderValue, row_.class_name, "sliderValue")) return;
+    Total_Tenkaido_troops = world().store().get_float(row_.troop_keys.total, 0.0f);
+    if (!missing_.check(*this, sliderValue, row_.manager_class, "sliderValue")) return;
     sliderValue->set_value_without_notify(0);
 }
 
 void BarracksManager::resetTrainingTroops() {
     Training = 0;
-    world().store().set_float(row_.keys.order, 0.0f);
+    world().store().set_float(row_.troop_keys.order, 0.0f);
 }
 
 BarracksManager* manager_of(const engine::GameObject& object, TroopType type) {
-    switch (type) {
-        case TroopType::Tenkaido: return object.get<Tenkaido_Manager>();
-        case TroopType::Shirotso: return object.get<Shirotso_Manager>();
-        case TroopType::Misaki: return object.get<Misaki_Manager>();
-        case TroopType::Azurong: return object.get<Azurong_Manager>();
+    for (const auto& c : object.components()) {
+        auto* manager = dynamic_cast<BarracksManager*>(c.get());
+        if (manager != nullptr && manager->row().type == type) return manager;
     }
     return nullptr;
 }
 
-std::string_view manager_class_name(TroopType type) { return kBarracksRows[static_cast<int>(type)].class_name; }
+std::string_view manager_class_name(TroopType type) { return barracks_row(type).manager_class; }
 
 }  // namespace game

@@ -1,11 +1,10 @@
 #pragma once
 
-#include <array>
 #include <string_view>
 
 #include "engine/component.h"
 #include "game/common/report_once.h"
-#include "game/saved/keys.h"
+#include "game/troops/barracks_table.h"
 
 namespace engine {
 class GameObject;
@@ -13,23 +12,6 @@ class Slider;
 }  // namespace engine
 
 namespace game {
-
-enum class TroopType { Tenkaido, Shirotso, Misaki, Azurong };
-
-// What tells one barracks manager from another.
-struct BarracksRow {
-    std::string_view class_name;
-    keys::TroopKeys keys;
-    bool logs_slider;  // only the Tenkaido manager writes "Slider" when its slider moves
-};
-
-inline constexpr std::array<BarracksRow, 4> kBarracksRows{{
-    {"Tenkaido_Manager", keys::kTenkaidoTroopKeys, true},
-    {"Shirotso_Manager", keys::kShirotsoTroopKeys, false},
-    {"Misaki_Manager", keys::kMisakiTroopKeys, false},
-    {"Azurong_Manager", keys::kAzurongTroopKeys, false},
-}};
-static_assert(kBarracksRows.size() == 4, "one row per troop type");
 
 // A barracks' troop total and its current order (the slider's value while the player sets it, the
 // running order's size while it trains, 0 when idle). Both are floats and never rounded here.
@@ -53,35 +35,27 @@ public:
     void updateTenkaidoTotalTroops();
     void resetTrainingTroops();
 
-    const BarracksRow& row() const { return row_; }
+    const BarracksTableRow& row() const { return row_; }
 
 protected:
-    explicit BarracksManager(const BarracksRow& row) : row_(row) {}
+    explicit BarracksManager(TroopType type) : row_(barracks_row(type)) {}
 
 private:
-    BarracksRow row_;
+    const BarracksTableRow& row_;
     ReportOnce missing_;
 };
 
-class Tenkaido_Manager final : public BarracksManager {
+// A barracks' manager: the mechanism with its type's row. The game's names for the four are below.
+template <TroopType Type>
+class BarracksManagerOf final : public BarracksManager {
 public:
-    Tenkaido_Manager() : BarracksManager(kBarracksRows[0]) {}
+    BarracksManagerOf() : BarracksManager(Type) {}
 };
 
-class Shirotso_Manager final : public BarracksManager {
-public:
-    Shirotso_Manager() : BarracksManager(kBarracksRows[1]) {}
-};
-
-class Misaki_Manager final : public BarracksManager {
-public:
-    Misaki_Manager() : BarracksManager(kBarracksRows[2]) {}
-};
-
-class Azurong_Manager final : public BarracksManager {
-public:
-    Azurong_Manager() : BarracksManager(kBarracksRows[3]) {}
-};
+using Tenkaido_Manager = BarracksManagerOf<TroopType::Tenkaido>;
+using Shirotso_Manager = BarracksManagerOf<TroopType::Shirotso>;
+using Misaki_Manager = BarracksManagerOf<TroopType::Misaki>;
+using Azurong_Manager = BarracksManagerOf<TroopType::Azurong>;
 
 // The manager of that troop type on the object (exactly that type), or null.
 BarracksManager* manager_of(const engine::GameObject& object, TroopType type);

@@ -1,8 +1,5 @@
 #include "game/troops/training_menu.h"
 
-#include <array>
-#include <utility>
-
 #include "engine/format.h"
 #include "engine/game_object.h"
 #include "engine/ui.h"
@@ -10,23 +7,11 @@
 #include "game/troops/barracks_managers.h"
 
 namespace game {
-namespace {
-
-using TypeFlags = std::array<std::pair<bool, TroopType>, 4>;
-
-// The order the menus have always tested their flags in; with several set, the last one decides.
-TypeFlags in_order(bool tenkaido, bool shirotso, bool misaki, bool azurong) {
-    return {{{tenkaido, TroopType::Tenkaido},
-             {shirotso, TroopType::Shirotso},
-             {misaki, TroopType::Misaki},
-             {azurong, TroopType::Azurong}}};
-}
-
-}  // namespace
 
 void TrainButton::on_frame() {
-    for (const auto& [set, type] : in_order(TenkaidoTrain, ShirotsoTrain, MisakiTrain, AzurongTrain)) {
-        if (!set) continue;
+    // In the order the menus have always tested their flags; with several set, the last one decides.
+    for (TroopType type : kTroopTypes) {
+        if (!forType[troop_index(type)]) continue;
         auto* button = missing_.component_on<engine::Button>(*this, &game_object(), "TrainButton", "its own button");
         if (button == nullptr) return;
         if (!missing_.check(*this, ToBeTraining, "TrainButton", "ToBeTraining")) return;
@@ -48,8 +33,8 @@ void TroopsToBeTraining::on_frame() {
 }
 
 void GetGeneralValue::on_frame() {
-    for (const auto& [set, type] : in_order(TenkaidoTroops, ShirotsoTroops, MisakiTroops, AzurongTroops)) {
-        if (!set) continue;
+    for (TroopType type : kTroopTypes) {
+        if (!forType[troop_index(type)]) continue;
         if (!missing_.check(*this, getValue, "GetGeneralValue", "getValue")) return;
         if (!missing_.check(*this, theValue, "GetGeneralValue", "theValue")) return;
         BarracksManager* manager = manager_of(*theValue, type);

@@ -2,6 +2,7 @@
 
 #include "engine/component.h"
 #include "game/common/report_once.h"
+#include "game/troops/barracks_table.h"
 
 namespace engine {
 class GameObject;
@@ -21,10 +22,12 @@ public:
     engine::GameObject* ToBeTraining = nullptr;      // carries the barracks' manager
     engine::GameObject* weatValue = nullptr;         // carries PlayerWeat
     engine::Label* toBeTrainingWeatCost = nullptr;   // the order's price label
-    bool TenkaidoTrain = false;
-    bool ShirotsoTrain = false;
-    bool MisakiTrain = false;
-    bool AzurongTrain = false;
+    // Which barracks it serves, by troop type (the manager it tests).
+    PerTroop<bool> forType{};
+    bool& TenkaidoTrain = forType[troop_index(TroopType::Tenkaido)];
+    bool& ShirotsoTrain = forType[troop_index(TroopType::Shirotso)];
+    bool& MisakiTrain = forType[troop_index(TroopType::Misaki)];
+    bool& AzurongTrain = forType[troop_index(TroopType::Azurong)];
 
     void on_frame() override;
 
@@ -49,10 +52,12 @@ class GetGeneralValue final : public engine::Component {
 public:
     engine::Label* getValue = nullptr;
     engine::GameObject* theValue = nullptr;  // carries a manager
-    bool TenkaidoTroops = false;
-    bool ShirotsoTroops = false;
-    bool MisakiTroops = false;
-    bool AzurongTroops = false;
+    // Which barracks it serves, by troop type (the manager it reads).
+    PerTroop<bool> forType{};
+    bool& TenkaidoTroops = forType[troop_index(TroopType::Tenkaido)];
+    bool& ShirotsoTroops = forType[troop_index(TroopType::Shirotso)];
+    bool& MisakiTroops = forType[troop_index(TroopType::Misaki)];
+    bool& AzurongTroops = forType[troop_index(TroopType::Azurong)];
 
     void on_frame() override;
 

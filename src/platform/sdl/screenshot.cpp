@@ -1,9 +1,9 @@
 #include <SDL.h>
 
+#include "drawing/renderer.h"
 #include "engine/world.h"
 #include "platform/sdl/frontend.h"
 #include "platform/sdl/png_file.h"
-#include "drawing/renderer.h"
 #include "platform/sdl/sdl_handles.h"
 #include "platform/sdl/sdl_painter.h"
 

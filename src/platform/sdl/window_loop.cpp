@@ -4,12 +4,12 @@
 #include <optional>
 #include <string>
 
+#include "drawing/mute_button.h"
 #include "engine/world.h"
 #include "platform/sdl/app_icon.h"
 #include "frontend/app_lifecycle.h"
 #include "platform/sdl/frontend.h"
 #include "platform/sdl/input_mapper.h"
-#include "drawing/mute_button.h"
 #include "platform/sdl/library_noise.h"
 #include "platform/sdl/window_canvas.h"
 #include "platform/sdl/sdl_handles.h"

@@ -143,6 +143,15 @@ EMPIRE_EXPORT(empire_text_field) int empire_text_field() {
     return 1;
 }
 
+// 1 when a finger lifted at (x, y) CSS pixels is over a text field: the page then raises the
+// phone's keyboard while the touch still counts as the player's gesture (the game focuses the
+// field in its next frame, too late for some phones).
+EMPIRE_EXPORT(empire_field_at) int empire_field_at(float x, float y) {
+    if (!running()) return 0;
+    const engine::GameObject* o = g_app->world().input().screen_control_at(g_app->input().to_logical(x, y));
+    return o != nullptr && o->get<engine::TextField>() != nullptr ? 1 : 0;
+}
+
 // The page: 0 hidden, 1 shown (1 back when that ended a pause), 2 focus lost, 3 focus gained.
 EMPIRE_EXPORT(empire_lifecycle) int empire_lifecycle(int what) {
     if (!running()) return 0;

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "demo_scene.h"
 #include "drawing/renderer.h"
+#include "drawing/text_layout.h"
 #include "platform/sdl/png_file.h"
 #include "platform/sdl/sdl_handles.h"
 #include "platform/sdl/sdl_painter.h"
@@ -86,6 +91,71 @@ TEST_F(TextCacheTest, TextsNoLongerShownAreForgotten) {
     textures.get(cache.get(*painter, "always here", style));  // in use every frame: kept
     EXPECT_EQ(cache.layouts(), laid_out);
     EXPECT_EQ(textures.renders(), rendered);
+}
+
+// The pixels a texture of `r` leaves on black at its own size, read back from `frame`.
+std::vector<Uint32> pixels_of(SDL_Renderer* r, SDL_Surface* frame, SDL_Texture* tex, int w, int h) {
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_RenderClear(r);
+    const SDL_Rect d{0, 0, w, h};
+    EXPECT_EQ(SDL_RenderCopy(r, tex, nullptr, &d), 0) << SDL_GetError();
+    SDL_RenderFlush(r);
+    std::vector<Uint32> out;
+    for (int y = 0; y < h && y < frame->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(frame->pixels) + y * frame->pitch);
+        out.insert(out.end(), row, row + std::min(w, frame->w));
+    }
+    return out;
+}
+
+// Laid out by the drawing layer and drawn line by line, text lands on the same pixels as
+// SDL_ttf's own wrapped rendering, which the desktop drew with before.
+TEST_F(TextCacheTest, BlocksDrawAsSdlTtfWrapsAndPlacesLines) {
+    struct Case {
+        const char* text;
+        int px, wrap;
+        engine::TextAlign align;
+        bool bold;
+    };
+    using engine::TextAlign;
+    const Case cases[] = {
+        {"Here are 3500 wood, 2000 wheat and 500 power to found your empire.", 13, 100, TextAlign::center, false},
+        {"Here are 3500 wood, 2000 wheat and 500 power to found your empire.", 24, 230, TextAlign::right, true},
+        {"Line one\nLine two is longer\n\nLine four", 13, 60, TextAlign::left, false},
+        {"Line one\nLine two is longer\n\nLine four", 20, 0, TextAlign::left, true},
+        {"Supercalifragilistic expialidocious", 17, 60, TextAlign::center, false},
+        {"\xc3\x89clair \xc3\x85ngstr\xc3\xb6m g\xc3\xbct", 17, 60, TextAlign::left, false},
+        {"many     spaces     between", 20, 100, TextAlign::center, false},
+        {"word\n", 24, 0, TextAlign::left, false},
+    };
+    platform::TextTextures& textures = painter->text();
+    std::uint64_t id = 1u << 30;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " at " + std::to_string(c.px) + " px, wrap " + std::to_string(c.wrap));
+        TTF_Font* f = textures.font(c.px, c.bold);
+        ASSERT_NE(f, nullptr);
+        TTF_SetFontWrappedAlign(f, c.align == TextAlign::left    ? TTF_WRAPPED_ALIGN_LEFT
+                                   : c.align == TextAlign::right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                                 : TTF_WRAPPED_ALIGN_CENTER);
+        platform::SurfacePtr want{TTF_RenderUTF8_Blended_Wrapped(f, c.text, SDL_Color{255, 255, 255, 255}, c.wrap)};
+        ASSERT_TRUE(want);
+        platform::TexturePtr want_tex{SDL_CreateTextureFromSurface(sdl.get(), want.get())};
+        SDL_SetTextureBlendMode(want_tex.get(), SDL_BLENDMODE_BLEND);
+
+        drawing::TextBlock block = drawing::lay_out(*painter, c.text, {{c.px, c.bold}, {1, 1, 1, 1}, c.wrap, c.align});
+        block.id = ++id;
+        const platform::TextTexture* got = textures.get(block);
+        ASSERT_TRUE(got->texture);
+        ASSERT_EQ(got->w, want->w);
+        ASSERT_EQ(got->h, want->h);
+        ASSERT_LE(want->w, surface->w);
+        ASSERT_LE(want->h, surface->h);
+        const std::vector<Uint32> a = pixels_of(sdl.get(), surface.get(), want_tex.get(), want->w, want->h);
+        const std::vector<Uint32> b = pixels_of(sdl.get(), surface.get(), got->texture.get(), got->w, got->h);
+        ASSERT_NE(std::count(a.begin(), a.end(), 0xff000000u), std::ssize(a)) << "no ink drawn";
+        EXPECT_EQ(std::mismatch(a.begin(), a.end(), b.begin()).first - a.begin(), std::ssize(a))
+            << "first differing pixel (row-major index)";
+    }
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "game/timers/elapsed_timers.h"
+#include "game/timers/not_in_scene/elapsed_timers.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

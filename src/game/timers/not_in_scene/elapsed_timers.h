@@ -16,7 +16,8 @@ class Label;
 class PanelGroup;
 }  // namespace engine
 
-// The older family of timers: a remaining time in seconds, lowered every frame, stored with the
+// The older family of timers, kept for saves and scenes that use them; the game scene runs the
+// persistent countdowns instead. A remaining time in seconds, lowered every frame, stored with the
 // Unix second of storing at every pause, focus gain and quit, and shortened by the time that
 // passed when the game comes back. They share their flags with the persistent countdowns of the
 // same activities, so a scene carries one family or the other, never both: with both, one order

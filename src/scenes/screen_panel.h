@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "engine/ui.h"
+#include "scenes/game_parts.h"
+#include "scenes/layout.h"
+
+namespace scenes {
+
+// A card of the screen opened from the bottom bar: its title on top and a close button in the
+// corner. It starts closed, as every panel made by ui_panel does.
+struct ScreenPanel {
+    engine::PanelGroup* group = nullptr;
+    engine::Button* close = nullptr;
+};
+
+ScreenPanel screen_panel(GameParts& p, std::string name, const Box& box, std::string title);
+
+}  // namespace scenes
