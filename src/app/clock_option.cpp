@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "engine/saturate.h"
+
 namespace app {
 
 namespace {
@@ -119,7 +121,7 @@ std::optional<engine::Ticks> parse_utc_offset_hours(std::string_view text) {
     if (first != last && *first == '+') ++first;
     auto [end, ec] = std::from_chars(first, last, hours);
     if (ec != std::errc() || end != last || !std::isfinite(hours) || std::abs(hours) > 14) return std::nullopt;
-    return static_cast<engine::Ticks>(std::llround(hours * 3600)) * engine::kTicksPerSecond;
+    return engine::saturating_round<engine::Ticks>(hours * 3600) * engine::kTicksPerSecond;
 }
 
 }  // namespace app

@@ -7,6 +7,7 @@
 
 #include "app/temp_dir.h"
 #include "frontend/game_start.h"
+#include "engine/saturate.h"
 #include "platform/locale_style.h"
 #include "platform/save_paths.h"
 #include "platform/sqlite_store.h"
@@ -123,7 +124,7 @@ void Session::advance_clock(double seconds) {
     } else if (next >= top) {
         manual_->set_utc(engine::kMaxTicks);
     } else {
-        manual_->set_utc(manual_->utc_now() + static_cast<engine::Ticks>(whole));
+        manual_->set_utc(manual_->utc_now() + engine::saturating_cast<engine::Ticks>(whole));
     }
 }
 

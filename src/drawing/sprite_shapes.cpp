@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "drawing/colors.h"
+#include "engine/saturate.h"
 
 namespace drawing {
 
@@ -27,7 +28,7 @@ void field(Painter& p, const Rect& r, Color c) {
     p.fill_rounded({r.x, r.y - r.h * 0.03f, r.w, r.h}, rad, with_alpha(shade(c, 0.45f), c.a));
     p.fill_rounded(r, rad, shade(c, 0.72f));
     const float px = r.h * p.pixel_scale();
-    const int rows = std::clamp(static_cast<int>(px / 16), 3, 12);
+    const int rows = std::clamp(engine::saturating_cast<int>(px / 16), 3, 12);
     const float pad = std::min(r.w, r.h) * 0.07f;
     const float row_h = (r.h - 2 * pad) / static_cast<float>(rows);
     for (int i = 0; i < rows; ++i) {

@@ -3,14 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/saturate.h"
+
 namespace drawing {
 
 TextStyle text_style(const Painter& p, float font_size, engine::Color color, bool bold, float wrap_width) {
     TextStyle s;
-    s.font.px = std::max(4, static_cast<int>(std::lround(font_size * p.viewport().scale)));
+    s.font.px = std::max(4, engine::saturating_round<int>(font_size * p.viewport().scale));
     s.font.bold = bold;
     s.color = {color.r, color.g, color.b, 1};
-    s.wrap_px = wrap_width > 0 ? static_cast<int>(std::lround(wrap_width * p.viewport().scale)) : 0;
+    s.wrap_px = wrap_width > 0 ? engine::saturating_round<int>(wrap_width * p.viewport().scale) : 0;
     return s;
 }
 

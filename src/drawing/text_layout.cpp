@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/saturate.h"
 #include "engine/ui.h"
 
 namespace drawing {
@@ -125,7 +126,7 @@ std::shared_ptr<TextLayouts::Entry> TextLayouts::lookup(Painter& p, std::string_
     key_.assign(text);
     key_.push_back('\0');
     // Colours that look the same on the screen share a block.
-    auto byte = [](float v) { return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); };
+    auto byte = [](float v) { return engine::saturating_cast<int>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); };
     const int parts[] = {style.font.px,       style.font.bold ? 1 : 0, byte(style.color.r), byte(style.color.g),
                          byte(style.color.b), style.wrap_px,           static_cast<int>(style.align)};
     for (int part : parts) key_.append(std::to_string(part)).push_back(',');

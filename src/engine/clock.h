@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "engine/saturate.h"
+
 namespace engine {
 
 // Date-times are 100-nanosecond ticks since 0001-01-01T00:00:00, the encoding the save uses.
@@ -33,11 +35,35 @@ public:
 
     void set_utc(Ticks t) { utc_ = t; }
     void set_utc_offset(Ticks offset) { offset_ = offset; }
-    void advance_seconds(double s) { utc_ += static_cast<Ticks>(s * kTicksPerSecond); }
+    void advance_seconds(double s) { utc_ += saturating_cast<Ticks>(s * kTicksPerSecond); }
 
 private:
     Ticks utc_;
     Ticks offset_;
+};
+
+// Another clock, or a moment it held: the world replays a pause at the moment of the last frame
+// when it finds that the clock jumped, and the components must read that moment then.
+class HeldClock final : public Clock {
+public:
+    explicit HeldClock(const Clock& source) : source_(&source) {}
+
+    Ticks utc_now() const override { return held_ ? utc_ : source_->utc_now(); }
+    Ticks local_now() const override { return held_ ? local_ : source_->local_now(); }
+
+    void hold(Ticks utc, Ticks local) {
+        held_ = true;
+        utc_ = utc;
+        local_ = local;
+    }
+    void release() { held_ = false; }
+    const Clock& source() const { return *source_; }
+
+private:
+    const Clock* source_;
+    bool held_ = false;
+    Ticks utc_ = 0;
+    Ticks local_ = 0;
 };
 
 }  // namespace engine

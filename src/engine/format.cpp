@@ -3,7 +3,8 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <limits>
+
+#include "engine/saturate.h"
 
 // std::to_chars is used throughout because it never looks at the process locale.
 namespace engine {
@@ -196,15 +197,7 @@ std::int32_t round_half_even_to_int(float v) {
     if (fraction > 0.5 || (fraction == 0.5 && std::fmod(below, 2.0) != 0)) {
         rounded = below + 1;
     }
-    constexpr double kMax = std::numeric_limits<std::int32_t>::max();
-    constexpr double kMin = std::numeric_limits<std::int32_t>::min();
-    if (rounded >= kMax) {
-        return std::numeric_limits<std::int32_t>::max();
-    }
-    if (rounded <= kMin) {
-        return std::numeric_limits<std::int32_t>::min();
-    }
-    return static_cast<std::int32_t>(rounded);
+    return saturating_cast<std::int32_t>(rounded);
 }
 
 std::optional<Color> parse_html_color(std::string_view text) {

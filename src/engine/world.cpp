@@ -1,8 +1,10 @@
 #include "engine/world.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/input.h"
+#include "engine/saturate.h"
 
 namespace engine {
 
@@ -12,7 +14,7 @@ constexpr double kTimeEpsilon = 1e-9;
 }  // namespace
 
 World::World(PreferenceStore& store, const Clock& clock, Log& log)
-    : store_(&store), clock_(&clock), log_(&log), input_(std::make_unique<InputRouter>(*this)) {}
+    : store_(&store), clock_(clock), log_(&log), input_(std::make_unique<InputRouter>(*this)) {}
 
 World::~World() {
     // Sequences may refer to components; drop them before the objects go.
@@ -274,6 +276,7 @@ void World::load_pending_scene() {
 }
 
 void World::frame(double dt) {
+    catch_up_clock_jump(dt);
     running_ = true;
     delta_ = dt;
     time_ += dt;
@@ -302,7 +305,39 @@ void World::broadcast(F&& f) {
 }
 
 void World::pause(bool paused) {
+    paused_ = paused;
+    broadcast_pause(paused);
+    // The time spent paused is no jump: the resume has just told every countdown.
+    if (!paused && clock_seen_) {
+        last_utc_ = clock_.utc_now();
+        last_local_ = clock_.local_now();
+    }
+}
+
+void World::broadcast_pause(bool paused) {
     broadcast([&](Component& c) { c.on_pause(paused); });
+}
+
+void World::catch_up_clock_jump(double dt) {
+    const Ticks utc = clock_.utc_now();
+    const Ticks local = clock_.local_now();
+    if (clock_seen_ && !paused_) {
+        const double moved = static_cast<double>(utc - last_utc_) / static_cast<double>(kTicksPerSecond);
+        if (!(std::abs(moved - dt) <= kClockJumpSeconds)) {
+            // Paused when the last frame ran, resumed where this frame's own step begins, so the
+            // step still comes off after. A broken step (negative, infinite) moves nothing back.
+            const Ticks step =
+                std::clamp(saturating_cast<Ticks>(dt * static_cast<double>(kTicksPerSecond)), Ticks{0}, kMaxTicks);
+            clock_.hold(last_utc_, last_local_);
+            broadcast_pause(true);
+            clock_.hold(utc - step, local - step);
+            broadcast_pause(false);
+            clock_.release();
+        }
+    }
+    clock_seen_ = true;
+    last_utc_ = utc;
+    last_local_ = local;
 }
 
 void World::focus(bool focused) {

@@ -48,7 +48,7 @@ public:
     World& operator=(const World&) = delete;
 
     PreferenceStore& store() const { return *store_; }
-    const Clock& clock() const { return *clock_; }
+    const Clock& clock() const { return clock_; }
     Log& log() const { return *log_; }
     AppSettings& settings() { return settings_; }
     NumberStyle& number_style() { return number_style_; }
@@ -91,6 +91,11 @@ public:
     bool scene_load_pending() const { return !pending_scene_.empty(); }
 
     // --- the frame loop and the application's notifications
+    // Each frame also compares how far the UTC clock moved with `dt`: when they differ by more
+    // than kClockJumpSeconds (the machine was suspended, the clock was set forward or back), the
+    // frame first replays a pause at the last frame and a resume, so that every countdown takes
+    // its remaining time again from its stored end time.
+    static constexpr double kClockJumpSeconds = 2;
     void frame(double dt);
     void pause(bool paused);
     void focus(bool focused);
@@ -147,6 +152,8 @@ private:
     void run_creation_all();
     void run_starts();
     void run_frame_steps();
+    void catch_up_clock_jump(double dt);
+    void broadcast_pause(bool paused);
     void run_scheduled();
     void end_of_frame();
     void trim_media();
@@ -156,12 +163,18 @@ private:
     void broadcast(F&& f);
 
     PreferenceStore* store_;
-    const Clock* clock_;
+    HeldClock clock_;
     Log* log_;
     AppSettings settings_;
     NumberStyle number_style_;
     std::unique_ptr<InputRouter> input_;
     Vec2 screen_size_{1280, 720};
+
+    // The clocks at the last frame, for catch_up_clock_jump; no frame ran yet while unset.
+    bool clock_seen_ = false;
+    bool paused_ = false;
+    Ticks last_utc_ = 0;
+    Ticks last_local_ = 0;
 
     double delta_ = 0;
     double time_ = 0;

@@ -3,6 +3,8 @@
 #include <array>
 #include <cmath>
 
+#include "engine/saturate.h"
+
 namespace frontend {
 
 namespace {
@@ -52,11 +54,11 @@ std::vector<float> synthesize_clip(std::string_view clip, int rate) {
     }
     double end = 0;
     for (int i = 0; i < c->count; ++i) end = std::max(end, c->notes[static_cast<std::size_t>(i)].start + c->notes[static_cast<std::size_t>(i)].length);
-    std::vector<float> out(static_cast<std::size_t>(end * rate) + 1, 0.0f);
+    std::vector<float> out(engine::saturating_cast<std::size_t>(end * rate) + 1, 0.0f);
     for (int i = 0; i < c->count; ++i) {
         const Note& n = c->notes[static_cast<std::size_t>(i)];
-        const auto first = static_cast<std::size_t>(n.start * rate);
-        const auto len = static_cast<std::size_t>(n.length * rate);
+        const auto first = engine::saturating_cast<std::size_t>(n.start * rate);
+        const auto len = engine::saturating_cast<std::size_t>(n.length * rate);
         double phase = 0;
         for (std::size_t s = 0; s < len && first + s < out.size(); ++s) {
             const double t = static_cast<double>(s) / rate;

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "engine/saturate.h"
 #include "engine/ui.h"
 #include "game/resources/cost_labels.h"
 #include "game/troops/barracks_classes.h"
@@ -118,7 +119,7 @@ void wire_menu(GameParts& p, game::TroopType type) {
     order.countdownTimer = m.overlay_timer;
     order.TenkaidoTroopsTimer = b.training_timer.text;
     const float per_troop = game::barracks_row(type).seconds_per_troop;
-    order.countdownDuration = static_cast<std::int32_t>(data::kProposedOrder * per_troop);
+    order.countdownDuration = engine::saturating_cast<std::int32_t>(data::kProposedOrder * per_troop);
     m.train_button->add_on_click([c = &order, holder = b.training_timer.holder] {
         c->startTraingOrder();
         holder->show();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -129,4 +130,82 @@ TEST(World, LifecycleNotificationsReachActiveComponentsOnly) {
     t.w().pause(false);
     t.w().quit();
     EXPECT_EQ(journal, (std::vector<std::string>{"shown:pause", "shown:resume", "shown:quit"}));
+}
+
+namespace {
+
+// Notes every pause and resume with the UTC time the clock showed it, in seconds from the start.
+struct ClockWatcher : Component {
+    Ticks origin = 0;
+    std::vector<std::string> seen;
+    void on_pause(bool p) override {
+        const Ticks at = world().clock().utc_now() - origin;
+        seen.push_back(std::string(p ? "pause@" : "resume@") + std::to_string(at / kTicksPerMillisecond) + "ms");
+    }
+};
+
+struct JumpScene {
+    TestWorld t;
+    ClockWatcher* watcher = nullptr;
+    JumpScene() {
+        watcher = &t.w().create("Watcher").add<ClockWatcher>();
+        watcher->origin = t.clock.utc_now();
+        t.frames(1, 0.5);  // at 500 ms
+    }
+    // One frame of 0.5 s after the clock moved `extra` seconds more than the frame.
+    void frame_after_jump(double extra) {
+        t.away(extra);
+        t.frames(1, 0.5);
+    }
+};
+
+}  // namespace
+
+// A suspend stops the frame clock but not the UTC clock; a clock set by hand moves only UTC.
+TEST(World, AClockJumpIsReplayedAsAPauseAtTheLastFrameAndAResumeWhereThisFrameBegins) {
+    struct Case {
+        double extra;
+        std::vector<std::string> seen;
+    };
+    const Case cases[] = {
+        {3600, {"pause@500ms", "resume@3600500ms"}},  // a night: resumed at 1000 - 500 ms + 3600 s
+        {-30, {"pause@500ms", "resume@-29500ms"}},    // set back
+        {2.5, {"pause@500ms", "resume@3000ms"}},
+        {2.0, {}},   // within two seconds: frame times and the clock just drift
+        {-2.0, {}},
+        {0.3, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.extra);
+        JumpScene s;
+        s.frame_after_jump(c.extra);
+        EXPECT_EQ(s.watcher->seen, c.seen);
+        EXPECT_EQ(s.t.clock.utc_now(), s.t.w().clock().utc_now()) << "the clock is let go after the replay";
+        s.watcher->seen.clear();
+        s.t.frames(3, 0.5);
+        EXPECT_TRUE(s.watcher->seen.empty()) << "one replay per jump";
+    }
+}
+
+TEST(World, TimeSpentInARealPauseIsNoJump) {
+    JumpScene s;
+    s.t.w().pause(true);
+    s.frame_after_jump(100);  // frames may run in the background while paused
+    s.t.away(600);            // and none while the window is away
+    s.t.w().pause(false);
+    s.t.frames(2, 0.5);
+    EXPECT_EQ(s.watcher->seen, (std::vector<std::string>{"pause@500ms", "resume@701000ms"}));
+}
+
+TEST(World, TheFirstFrameHasNothingToCompareWith) {
+    TestWorld t;
+    auto& watcher = t.w().create("Watcher").add<ClockWatcher>();
+    t.away(1e6);
+    t.w().frame(0.5);
+    // A broken step is a jump, not a crash.
+    for (double dt : {std::numeric_limits<double>::quiet_NaN(), -std::numeric_limits<double>::infinity(),
+                      std::numeric_limits<double>::infinity()}) {
+        t.w().frame(dt);
+    }
+    EXPECT_EQ(watcher.seen.size(), 6u);
 }

@@ -10,6 +10,7 @@
 #include "app/session.h"
 #include "app/tree_text.h"
 #include "engine/input.h"
+#include "engine/saturate.h"
 #include "engine/ui.h"
 #include "engine/world.h"
 
@@ -133,7 +134,7 @@ bool Runner::step(const Command& c) {
         case Op::frames: frames(c.count); return true;
         case Op::frame_length: frame_length_ = c.number; return true;
         case Op::wait: {
-            const long n = static_cast<long>(std::ceil(c.number / frame_length_ - 1e-9));
+            const long n = engine::saturating_cast<long>(std::ceil(c.number / frame_length_ - 1e-9));
             frames(n);
             return true;
         }

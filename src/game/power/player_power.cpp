@@ -6,6 +6,7 @@
 #include "game/common/scene_refs.h"
 #include "game/leaderboard/leaderboard.h"
 #include "game/saved/keys.h"
+#include "game/saved/saved_number.h"
 #include "game/troops/barracks_managers.h"
 
 namespace game {
@@ -20,7 +21,7 @@ std::string power_text(float power, std::string_view group_separator) {
     return engine::format_general(power);
 }
 
-void PlayerPower::on_create() { TotalPower = world().store().get_float(keys::kTotalPower, 0); }
+void PlayerPower::on_create() { TotalPower = saved_number(world(), keys::kTotalPower); }
 
 void PlayerPower::on_start() {
     // Reported once here; the frame step then just skips a missing label.

@@ -4,6 +4,7 @@
 #include "engine/preference_store.h"
 #include "engine/ui.h"
 #include "engine/world.h"
+#include "game/saved/saved_number.h"
 
 namespace game {
 
@@ -15,7 +16,7 @@ std::string resource_counter_text(float total) {
 void ResourceStore::on_create() {
     // Loaded at creation, before any start hook runs: a bonus granted from another component's
     // start hook must add to the saved total, never overwrite it, whatever the object order.
-    fields().total = world().store().get_float(row_.total_key, 0.0f);
+    fields().total = saved_number(world(), row_.total_key);
 }
 
 void ResourceStore::on_frame() {

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/game_object.h"
+#include "engine/saturate.h"
 #include "engine/world.h"
 #include "game/common/scene_refs.h"
 #include "game/saved/keys.h"
@@ -58,11 +59,7 @@ void BuildingUpgradeTracker::OnBuildingUpgraded() {
 }
 
 std::int32_t whole_troops(float total) {
-    if (std::isnan(total)) return 0;
-    const double down = std::floor(static_cast<double>(total));
-    if (down <= std::numeric_limits<std::int32_t>::min()) return std::numeric_limits<std::int32_t>::min();
-    if (down >= std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
-    return static_cast<std::int32_t>(down);
+    return engine::saturating_cast<std::int32_t>(std::floor(static_cast<double>(total)));
 }
 
 TroopTrainingTrackerBase::TroopTrainingTrackerBase(TroopType type)

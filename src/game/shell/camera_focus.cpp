@@ -42,10 +42,15 @@ engine::Sequence ClickedBuildingCameraFoucs::Glide(engine::GameObject* marker, s
 
 namespace {
 
-// A coordinate read back from the store; a broken value would throw the camera out of the world.
-float stored_axis(const engine::PreferenceStore& store, std::string_view key, float scene_value) {
-    const float v = store.get_float(key, scene_value);
-    return std::isfinite(v) ? v : scene_value;
+// Where the player can take the camera: inside its drag bounds, when it has a controller. A saved
+// position elsewhere (a damaged or hand-made save: NaN, 1e30) would leave the empire off screen
+// for good, with no drag able to bring it back.
+bool inside_world(const engine::GameObject& camera, engine::Vec3 p) {
+    if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) return false;
+    const auto* controller = camera.get<engine::TouchCameraController>();
+    if (controller == nullptr) return true;
+    return p.x >= controller->bounds_min.x && p.x <= controller->bounds_max.x && p.y >= controller->bounds_min.y &&
+           p.y <= controller->bounds_max.y;
 }
 
 }  // namespace
@@ -55,8 +60,10 @@ void CameraPostionSaver::on_start() {
     if (camera == nullptr) return;
     const engine::Vec3 here = camera->position();
     const auto& store = world().store();
-    camera->set_position({stored_axis(store, keys::kCamPosX, here.x), stored_axis(store, keys::kCamPosY, here.y),
-                          stored_axis(store, keys::kCamPosZ, here.z)});
+    const engine::Vec3 saved{store.get_float(keys::kCamPosX, here.x), store.get_float(keys::kCamPosY, here.y),
+                             store.get_float(keys::kCamPosZ, here.z)};
+    // Outside the world the whole position falls back to the start, not one axis of it.
+    if (inside_world(*camera, saved)) camera->set_position(saved);
 }
 
 void CameraPostionSaver::on_quit() {

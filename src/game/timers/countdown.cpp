@@ -6,6 +6,7 @@
 
 #include "engine/format.h"
 #include "engine/preference_store.h"
+#include "engine/saturate.h"
 #include "engine/world.h"
 #include "game/saved/time_codec.h"
 
@@ -23,7 +24,7 @@ std::int64_t whole_milliseconds(double seconds) {
     if (std::isnan(seconds)) return 0;
     if (seconds > kLongestSeconds) seconds = kLongestSeconds;
     if (seconds < -kLongestSeconds) seconds = -kLongestSeconds;
-    return std::llround(seconds * 1000.0);
+    return engine::saturating_round<std::int64_t>(seconds * 1000.0);
 }
 
 const char* parse_problem(TimeParseError e) {

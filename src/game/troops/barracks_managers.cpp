@@ -4,13 +4,13 @@
 #include "engine/preference_store.h"
 #include "engine/ui.h"
 #include "engine/world.h"
+#include "game/saved/saved_number.h"
 
 namespace game {
 
 void BarracksManager::on_create() {
-    auto& store = world().store();
-    Total_Tenkaido_troops = store.get_float(row_.troop_keys.total, 0.0f);
-    Training = store.get_float(row_.troop_keys.order, 0.0f);
+    Total_Tenkaido_troops = saved_number(world(), row_.troop_keys.total);
+    Training = saved_number(world(), row_.troop_keys.order);
 }
 
 void BarracksManager::sliderIsMoving() {
@@ -26,7 +26,7 @@ void BarracksManager::TrainTenkaidoTroops() {
 }
 
 void BarracksManager::updateTenkaidoTotalTroops() {
-    Total_Tenkaido_troops = world().store().get_float(row_.troop_keys.total, 0.0f);
+    Total_Tenkaido_troops = saved_number(world(), row_.troop_keys.total);
     if (!missing_.check(*this, sliderValue, row_.manager_class, "sliderValue")) return;
     sliderValue->set_value_without_notify(0);
 }

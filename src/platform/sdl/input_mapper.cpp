@@ -1,6 +1,7 @@
 #include "platform/sdl/input_mapper.h"
 
 #include "engine/input.h"
+#include "engine/saturate.h"
 #include "engine/ui.h"
 #include "engine/world.h"
 
@@ -78,8 +79,8 @@ void InputMapper::sync_text_input() {
         const drawing::Viewport& view = input_.viewport();
         const engine::ScreenRect r = engine::screen_rect(field->game_object());
         const engine::Vec2 tl = view.to_pixels({r.x, r.y + r.h});
-        SDL_Rect where{static_cast<int>(tl.x), static_cast<int>(tl.y), static_cast<int>(r.w * view.scale),
-                       static_cast<int>(r.h * view.scale)};
+        SDL_Rect where{engine::saturating_cast<int>(tl.x), engine::saturating_cast<int>(tl.y),
+                       engine::saturating_cast<int>(r.w * view.scale), engine::saturating_cast<int>(r.h * view.scale)};
         SDL_SetTextInputRect(&where);
         SDL_StartTextInput();
     } else if (field == nullptr && on) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/saturate.h"
+
 namespace platform {
 
 using engine::Color;
@@ -10,11 +12,11 @@ using engine::Vec2;
 
 namespace {
 
-Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+Uint8 channel(float v) { return engine::saturating_round<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255); }
 
 // Rows whose centres fall inside [top, bottom).
-int first_row(float top) { return static_cast<int>(std::ceil(top - 0.5f)); }
-int end_row(float bottom) { return static_cast<int>(std::ceil(bottom - 0.5f)); }
+int first_row(float top) { return engine::saturating_cast<int>(std::ceil(top - 0.5f)); }
+int end_row(float bottom) { return engine::saturating_cast<int>(std::ceil(bottom - 0.5f)); }
 
 }  // namespace
 
@@ -54,8 +56,8 @@ void SdlPainter::start_frame(Color bars_color) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, bars.r, bars.g, bars.b, bars.a);
     const int out_w = output_width(), out_h = output_height();
-    const int vx = static_cast<int>(std::lround(viewport_.offset_x)), vy = static_cast<int>(std::lround(viewport_.offset_y));
-    const int vw = static_cast<int>(std::lround(viewport_.width_px())), vh = static_cast<int>(std::lround(viewport_.height_px()));
+    const int vx = engine::saturating_round<int>(viewport_.offset_x), vy = engine::saturating_round<int>(viewport_.offset_y);
+    const int vw = engine::saturating_round<int>(viewport_.width_px()), vh = engine::saturating_round<int>(viewport_.height_px());
     const SDL_Rect edges[4] = {{0, 0, out_w, vy}, {0, vy + vh, out_w, out_h - vy - vh}, {0, vy, vx, vh},
                                {vx + vw, vy, out_w - vx - vw, vh}};
     for (const SDL_Rect& e : edges) {
@@ -77,8 +79,8 @@ SdlPainter::PixelBox SdlPainter::box_px(const Rect& r) const {
 }
 
 void SdlPainter::span(int row, float xl, float xr) {
-    const int a = static_cast<int>(std::lround(xl));
-    const int b = static_cast<int>(std::lround(xr));
+    const int a = engine::saturating_round<int>(xl);
+    const int b = engine::saturating_round<int>(xr);
     if (b <= a) return;
     // Rows of the same extent one under the other merge into one rect.
     if (!rects_.empty()) {
@@ -136,7 +138,7 @@ void SdlPainter::fill_rect(const Rect& r, Color c) {
     if (r.w <= 0 || r.h <= 0 || to_sdl(c).a == 0) return;
     const PixelBox b = box_px(r);
     const int top = first_row(b.y0), bottom = end_row(b.y1);
-    const int x0 = static_cast<int>(std::lround(b.x0)), x1 = static_cast<int>(std::lround(b.x1));
+    const int x0 = engine::saturating_round<int>(b.x0), x1 = engine::saturating_round<int>(b.x1);
     if (bottom <= top || x1 <= x0) return;
     rects_.push_back({x0, top, x1 - x0, bottom - top});
     send(c);
@@ -238,14 +240,14 @@ void SdlPainter::draw_text(const drawing::TextBlock& block, const Rect& dst, flo
     const TextTexture* t = text_.get(block);
     if (t == nullptr || !t->texture) return;
     const PixelBox b = box_px(dst);
-    SDL_Rect d{static_cast<int>(std::lround(b.x0)), static_cast<int>(std::lround(b.y0)),
-               static_cast<int>(std::lround(b.x1 - b.x0)), static_cast<int>(std::lround(b.y1 - b.y0))};
+    SDL_Rect d{engine::saturating_round<int>(b.x0), engine::saturating_round<int>(b.y0),
+               engine::saturating_round<int>(b.x1 - b.x0), engine::saturating_round<int>(b.y1 - b.y0)};
     // Text drawn at its own size is copied pixel for pixel, not resampled.
     if (std::abs(d.w - t->w) <= 1 && std::abs(d.h - t->h) <= 1) {
         d.w = t->w;
         d.h = t->h;
     }
-    SDL_SetTextureAlphaMod(t->texture.get(), static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0f, 1.0f) * 255)));
+    SDL_SetTextureAlphaMod(t->texture.get(), engine::saturating_round<Uint8>(std::clamp(alpha, 0.0f, 1.0f) * 255));
     SDL_RenderCopy(renderer_, t->texture.get(), nullptr, &d);
     // Our own writes to the pixels come after this copy.
     if (direct_ != nullptr) SDL_RenderFlush(renderer_);
@@ -253,17 +255,17 @@ void SdlPainter::draw_text(const drawing::TextBlock& block, const Rect& dst, flo
 
 void SdlPainter::clip(const Rect* r) {
     if (r == nullptr) {
-        const SDL_Rect all{static_cast<int>(std::lround(viewport_.offset_x)), static_cast<int>(std::lround(viewport_.offset_y)),
-                           static_cast<int>(std::lround(viewport_.width_px())),
-                           static_cast<int>(std::lround(viewport_.height_px()))};
+        const SDL_Rect all{engine::saturating_round<int>(viewport_.offset_x), engine::saturating_round<int>(viewport_.offset_y),
+                           engine::saturating_round<int>(viewport_.width_px()),
+                           engine::saturating_round<int>(viewport_.height_px())};
         SDL_RenderSetClipRect(renderer_, &all);
         clip_ = all;
         return;
     }
     const PixelBox b = box_px(*r);
-    const SDL_Rect c{static_cast<int>(std::floor(b.x0)), static_cast<int>(std::floor(b.y0)),
-                     std::max(0, static_cast<int>(std::ceil(b.x1 - b.x0))),
-                     std::max(0, static_cast<int>(std::ceil(b.y1 - b.y0)))};
+    const SDL_Rect c{engine::saturating_cast<int>(std::floor(b.x0)), engine::saturating_cast<int>(std::floor(b.y0)),
+                     std::max(0, engine::saturating_cast<int>(std::ceil(b.x1 - b.x0))),
+                     std::max(0, engine::saturating_cast<int>(std::ceil(b.y1 - b.y0)))};
     SDL_RenderSetClipRect(renderer_, &c);
     clip_ = c;
 }

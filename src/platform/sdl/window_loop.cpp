@@ -5,6 +5,7 @@
 #include <string>
 
 #include "drawing/mute_button.h"
+#include "engine/saturate.h"
 #include "engine/world.h"
 #include "platform/sdl/app_icon.h"
 #include "frontend/app_lifecycle.h"
@@ -167,7 +168,7 @@ int run_window(engine::World& world, const PlayOptions& options) {
                 const double after = now();
                 if (next < after - period) next = after;  // fell behind: do not race to catch up
                 const double wait = next - after;
-                if (wait > 0.0005) SDL_Delay(static_cast<Uint32>(wait * 1000));
+                if (wait > 0.0005) SDL_Delay(engine::saturating_cast<Uint32>(wait * 1000));
             }
             current->quit();
         }

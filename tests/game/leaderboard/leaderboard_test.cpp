@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -207,6 +208,18 @@ TEST(Leaderboard, BoardStartingBeforeThePowerObjectStillSeesTheSavedPower) {
     b.build(20000);
     EXPECT_EQ(b.rank_of("You"), 3);
     EXPECT_EQ(b.rows()[2].score, "20,000");
+}
+
+TEST(Leaderboard, ADamagedSavedPowerRanksAndShowsAsZero) {
+    for (float damaged : {-std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity(),
+                          std::numeric_limits<float>::quiet_NaN()}) {
+        SCOPED_TRACE(damaged);
+        Board b;
+        b.build(damaged);
+        EXPECT_EQ(b.rank_of("You"), 12);
+        EXPECT_EQ(b.rows().back().score, "0");
+        EXPECT_EQ(b.power->PowerText->text(), "0");
+    }
 }
 
 TEST(Leaderboard, PresetListGetsNoRivalsButStillThePlayer) {

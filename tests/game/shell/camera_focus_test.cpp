@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "game/saved/keys.h"
 #include "support/test_world.h"
 
@@ -138,6 +140,49 @@ TEST(CameraPosition, AbsentAxisKeepsTheSceneCoordinate) {
     s.t.store.set_float(game::keys::kCamPosX, 9);
     s.build();
     EXPECT_EQ(s.camera->position(), (Vec3{9, 4, -10}));
+}
+
+TEST(CameraPosition, ASavedPositionOutsideTheWorldFallsBackToTheStartAsAWhole) {
+    constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    struct Case {
+        Vec3 saved;
+        bool kept;
+    };
+    // The drag bounds below are the world: x in [-15, 15], y in [-10, 10].
+    const Case cases[] = {
+        {{15, -10, -12}, true},   {{-15, 10, -10}, true},  {{15.01f, 0, -10}, false},
+        {{-15.01f, 0, -10}, false}, {{0, -10.01f, -10}, false}, {{0, 10.01f, -10}, false},
+        {{1e30f, 0, -10}, false}, {{0, 0, kNaN}, false},
+        {{0, kInf, -10}, false},  {{-kInf, 0, -10}, false}, {{0, 0, kInf}, false},
+    };
+    for (const Case& c : cases) {
+        SavedCamera s;
+        s.t.store.set_float(game::keys::kCamPosX, c.saved.x);
+        s.t.store.set_float(game::keys::kCamPosY, c.saved.y);
+        s.t.store.set_float(game::keys::kCamPosZ, c.saved.z);
+        s.camera = &s.t.w().create("Main Camera");
+        s.camera->set_position({3, 4, -10});
+        auto& controller = s.camera->add<TouchCameraController>();
+        controller.bounds_min = {-15, -10};
+        controller.bounds_max = {15, 10};
+        s.t.w().create("CameraSaver").add<CameraPostionSaver>();
+        s.t.frames(1);
+        const Vec3 expected = c.kept ? c.saved : Vec3{3, 4, -10};
+        EXPECT_EQ(s.camera->position(), expected) << c.saved.x << ", " << c.saved.y << ", " << c.saved.z;
+        EXPECT_EQ(s.t.store.get_float(game::keys::kCamPosX), c.saved.x) << "the save is left as it is";
+    }
+}
+
+TEST(CameraPosition, WithoutDragBoundsOnlyANonFiniteAxisIsRefused) {
+    SavedCamera s;
+    s.t.store.set_float(game::keys::kCamPosX, 500);
+    s.t.store.set_float(game::keys::kCamPosY, std::numeric_limits<float>::quiet_NaN());
+    s.build();
+    EXPECT_EQ(s.camera->position(), (Vec3{3, 4, -10}));
+    s.t.store.set_float(game::keys::kCamPosY, 600);
+    s.restart();
+    EXPECT_EQ(s.camera->position(), (Vec3{500, 600, -10}));
 }
 
 TEST(CameraPosition, QuitWithNoShownMainCameraKeepsTheLastSave) {

@@ -194,6 +194,57 @@ TEST(UpgradeCountdowns, QuitWithTimeLeftAndRestartLaterResumesFromTheEndTime) {
     expect_finished(t, s, 3, 0);
 }
 
+namespace {
+
+// The Tenkaido barracks at level 2 with its 100 s upgrade running for 10 s.
+struct RunningUpgrade {
+    TestWorld t;
+    TenkaidoBuilding s{t};
+    RunningUpgrade() {
+        t.store.set_int("Tenkaido_building", 2);
+        t.store.set_float("TotalWood", 10000);
+        s.build();
+        t.frames(1);
+        s.button->click();
+        t.run_for(10);
+    }
+};
+
+}  // namespace
+
+// The machine suspended (or the clock set) while the game runs: the frame clock did not move,
+// the countdown takes its remaining time again from its stored end time.
+TEST(UpgradeCountdowns, AClockJumpWhileRunningRecomputesTheRemainingTimeFromTheEndTime) {
+    struct Case {
+        double jump;
+        float remaining;  // after the next frame of 0.5 s
+        const char* label;
+        bool warned;
+    };
+    const Case cases[] = {
+        {30, 59.5f, "00:00:59", false},     // asleep for thirty seconds
+        {-600, 689.5f, "00:11:29", true},   // set back: an end further away, and reported
+        {1.9, 89.5f, "00:01:29", false},    // within the two seconds, the frames alone count
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.jump);
+        RunningUpgrade u;
+        u.t.away(c.jump);
+        u.t.frames(1, 0.5);
+        EXPECT_NEAR(u.s.countdown->timeRemaining, c.remaining, 0.01f);
+        EXPECT_EQ(u.s.screenTimer->text(), c.label);
+        EXPECT_EQ(u.s.level->TenkaidoBuildingLevel, 2);
+        EXPECT_EQ(u.t.log.contains("Possible time cheat detected: system clock moved backwards!"), c.warned);
+    }
+}
+
+TEST(UpgradeCountdowns, ASuspendPastTheEndFinishesTheUpgradeInTheFirstFrameAfter) {
+    RunningUpgrade u;
+    u.t.away(8 * 3600);
+    u.t.frames(1);
+    expect_finished(u.t, u.s, 3, 0);
+}
+
 TEST(UpgradeCountdowns, AnUpgradeWhoseEndPassedWhileClosedFinishesBeforeTheFirstFrame) {
     TestWorld t;
     t.store.set_float("TotalWood", 10000);

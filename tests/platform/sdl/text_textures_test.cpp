@@ -124,7 +124,7 @@ TEST_F(TextCacheTest, BlocksDrawAsSdlTtfWrapsAndPlacesLines) {
         {"Line one\nLine two is longer\n\nLine four", 13, 60, TextAlign::left, false},
         {"Line one\nLine two is longer\n\nLine four", 20, 0, TextAlign::left, true},
         {"Supercalifragilistic expialidocious", 17, 60, TextAlign::center, false},
-        {"\xc3\x89clair \xc3\x85ngstr\xc3\xb6m g\xc3\xbct", 17, 60, TextAlign::left, false},
+        {"\xc3\x89" "clair \xc3\x85ngstr\xc3\xb6m g\xc3\xbct", 17, 60, TextAlign::left, false},
         {"many     spaces     between", 20, 100, TextAlign::center, false},
         {"word\n", 24, 0, TextAlign::left, false},
     };

@@ -6,6 +6,7 @@
 
 #include "engine/format.h"
 #include "engine/game_object.h"
+#include "engine/saturate.h"
 #include "engine/ui.h"
 #include "engine/world.h"
 #include "engine/world_objects.h"
@@ -27,10 +28,7 @@ constexpr float kFirstUpgradeSeconds = 10;
 
 // A floor that saturates instead of overflowing: a stored remaining time can be anything.
 long long floor_to_int(float v) {
-    if (std::isnan(v)) return 0;
-    const double f = std::floor(static_cast<double>(v));
-    return static_cast<long long>(std::clamp(f, static_cast<double>(std::numeric_limits<std::int32_t>::min()),
-                                             static_cast<double>(std::numeric_limits<std::int32_t>::max())));
+    return engine::saturating_cast<std::int32_t>(std::floor(static_cast<double>(v)));
 }
 
 float to_float(double v) {
