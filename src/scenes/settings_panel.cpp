@@ -49,7 +49,7 @@ void build_settings_panel(GameParts& p) {
                                      text(style::kSmallFont, style::kText, true));
 
     auto& settings = panel.add<game::SettingsPanel>();
-    settings.soundText = caption_of(sound);
+    settings.soundText = sound.game_object().child("Text")->get<engine::Label>();
     settings.importHint = &hint;
     settings.storageText = &storage;
     settings.statusText = &status;
