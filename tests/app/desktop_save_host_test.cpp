@@ -10,6 +10,7 @@
 #include "app/save/download_dir.h"
 #include "app/session.h"
 #include "app/temp_dir.h"
+#include "support/files.h"
 #include "engine/ui.h"
 #include "game/saved/keys.h"
 #include "platform/save_paths.h"
@@ -20,11 +21,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string read(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-void write(const fs::path& p, const std::string& s) { std::ofstream(p, std::ios::binary) << s; }
+using testing_support::read_file;
+using testing_support::write_file;
 
 struct Env {
     std::map<std::string, std::string> vars;
@@ -59,7 +57,7 @@ TEST(DownloadDir, TheDesktopsDownloadFolderElseDownloadsElseTheSaveFolder) {
     };
     for (const Case& c : cases) {
         fs::remove(home / ".config" / "user-dirs.dirs");
-        if (c.user_dirs != nullptr) write(home / ".config" / "user-dirs.dirs", c.user_dirs);
+        if (c.user_dirs != nullptr) write_file(home / ".config" / "user-dirs.dirs", c.user_dirs);
         fs::remove_all(downloads);
         if (c.make_downloads) fs::create_directories(downloads);
         Env env{c.vars};
@@ -108,7 +106,7 @@ TEST_F(DesktopGame, ExportWritesTheSaveIntoDownloadsAndSaysWhere) {
     const fs::path file = downloads / "empire-save-20270115T080000Z.json";
     EXPECT_EQ(said, "Saved to " + file.string());
     std::string why;
-    auto entries = save::save_from_json(read(file), &why);
+    auto entries = save::save_from_json(read_file(file), &why);
     ASSERT_TRUE(entries) << why;
     EXPECT_EQ(save::save_to_json(*entries), save::save_to_json(session->store().entries()));
 }
@@ -127,7 +125,7 @@ TEST_F(DesktopGame, ABadFileChangesNothingAndThePanelSaysWhy) {
         {"newer.json", "{\"format\": \"empire-save\", \"version\": 2, \"entries\": []}", "version 2"},
     };
     for (const Case& c : cases) {
-        if (c.content != nullptr) write(home.path() / c.file, c.content);
+        if (c.content != nullptr) write_file(home.path() / c.file, c.content);
         EXPECT_EQ(&host->import_file(home.path() / c.file), world) << c.file;
         EXPECT_NE(status().find(c.said), std::string::npos) << c.file << ": " << status();
         EXPECT_TRUE(panel_open()) << c.file;
@@ -143,7 +141,7 @@ TEST_F(DesktopGame, AGoodFileReplacesTheSaveKeepsTheOldOneAndRestartsTheGame) {
         {std::string(game::keys::kUsername), std::string("New Kaido")},
     };
     const fs::path file = home.path() / "other.json";
-    write(file, save::save_to_json(imported));
+    write_file(file, save::save_to_json(imported));
     engine::World* before = &session->world();
 
     engine::World& after = host->import_file(file);

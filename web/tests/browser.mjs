@@ -1,7 +1,7 @@
 // Drives the page in the system's Chromium (never a downloaded browser) for the page's tests
 // and measurements: a phone (844x390, touch, device scale 3) or a desktop (1280x720, a mouse).
 import { chromium } from "playwright-core";
-import { accessSync, constants } from "node:fs";
+import { accessSync, constants, existsSync } from "node:fs";
 import { delimiter, join } from "node:path";
 import { serve } from "../serve.mjs";
 
@@ -60,4 +60,30 @@ export async function openGame(browser, device, url, query = "?clock=test") {
   await page.waitForFunction(() => window.empire?.ready, null, { timeout: 30000 });
   await page.evaluate(() => window.empire.ready);
   return { context, page, errors };
+}
+
+// Runs one test case on the built site in a fresh browser, then says how it went and ends the
+// process: 0 when `body({ browser, url })` passed, 1 with what went wrong.
+export async function runCase(label, folder, body) {
+  if (!existsSync(join(folder, "empire.wasm"))) {
+    console.error(`FAIL: no page in ${folder}: build it with cmake --preset web && cmake --build --preset web (scripts/test does)`);
+    process.exit(1);
+  }
+  const { server, url } = await site(folder);
+  const browser = await launch();
+  let failed = null;
+  try {
+    await body({ browser, url });
+  } catch (e) {
+    failed = e;
+  } finally {
+    await browser.close();
+    server.close();
+  }
+  if (failed) {
+    console.error(`FAIL ${label}: ${failed.stack ?? failed}`);
+    process.exit(1);
+  }
+  console.log(`ok ${label}`);
+  process.exit(0);
 }

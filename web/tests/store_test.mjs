@@ -5,7 +5,7 @@ import { execFileSync } from "node:child_process";
 import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { launch, site } from "./browser.mjs";
+import { runCase } from "./browser.mjs";
 import { Player } from "./player.mjs";
 
 const [folder, name, empire] = process.argv.slice(2);
@@ -225,9 +225,21 @@ const cases = {
       await page.evaluate(() => document.getElementById("import-file").click());
       await (await chooser).setFiles(json);
       await player.until("the first import is done", async () => (await player.shown("Canvas/TopBar/SettingsButton")) === true);
-      // In the game, through the panel: Import save, then Export save.
+      // In the game, through the panel: a bad file first, which changes nothing and says why.
       await player.tap("Canvas/TopBar/SettingsButton");
       await player.wait(0.5);
+      const bad = join(dir, "bad.json");
+      writeFileSync(bad, '{"format": "empire-save", "version": 1, "entries": [{"key": "A", "kind": "integer", "value": 1.5}]}');
+      const name = await player.key("Username");
+      chooser = page.waitForEvent("filechooser");
+      await player.tap("Canvas/SettingsPanel/ImportButton");
+      await (await chooser).setFiles(bad);
+      await player.until("the panel says why the file was refused", async () => {
+        const t = await player.text("Canvas/SettingsPanel/Status");
+        return (t?.startsWith("Cannot import bad.json: entry 1 (key \"A\")") && t.endsWith("Nothing was changed.")) || t;
+      });
+      expect("nothing changed", (await player.key("A")) === null && (await player.key("Username")) === name, name);
+      // Then the good one again, and Export save.
       chooser = page.waitForEvent("filechooser");
       await player.tap("Canvas/SettingsPanel/ImportButton");
       await (await chooser).setFiles(json);
@@ -254,20 +266,7 @@ if (!cases[name]) {
   console.error(`usage: store_test.mjs SITE CASE [EMPIRE]; cases: ${Object.keys(cases).join(", ")}`);
   process.exit(2);
 }
-const { server, url } = await site(folder);
-const browser = await launch();
-let failed = null;
-try {
+await runCase(name, folder, async ({ browser, url }) => {
   const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
   await cases[name]({ context, url });
-} catch (e) {
-  failed = e;
-} finally {
-  await browser.close();
-  server.close();
-}
-if (failed) {
-  console.error(`FAIL ${name}: ${failed.stack ?? failed}`);
-  process.exit(1);
-}
-console.log(`ok ${name}`);
+});
