@@ -230,6 +230,11 @@ const cases = {
       await player.wait(0.5);
       const bad = join(dir, "bad.json");
       writeFileSync(bad, '{"format": "empire-save", "version": 1, "entries": [{"key": "A", "kind": "integer", "value": 1.5}]}');
+      // The page's panel says whether the browser keeps the save for good.
+      await player.until("the panel tells about persistent storage", async () => {
+        const t = await player.text("Canvas/SettingsPanel/Storage");
+        return /^Persistent storage: (granted|not granted)\./.test(t ?? "") || t;
+      });
       const name = await player.key("Username");
       chooser = page.waitForEvent("filechooser");
       await player.tap("Canvas/SettingsPanel/ImportButton");
