@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -13,7 +14,8 @@ namespace app {
 bool frontend_built();
 bool display_available(std::string* why);
 // Runs the window until the player closes it; the world's quit hooks have run when it returns.
-int run_window(engine::World& world);
+// A file dropped on the window goes to `dropped`, which returns the world to play on from then.
+int run_window(engine::World& world, std::function<engine::World*(const std::string& file)> dropped = {});
 bool write_screenshot(engine::World& world, const std::string& png_path, int width, int height, std::string* error);
 
 }  // namespace app

@@ -1,7 +1,7 @@
 #include "app/tree_text.h"
 
-#include "app/save/float_text.h"
-#include "app/save/text_bytes.h"
+#include "save/float_text.h"
+#include "save/text_bytes.h"
 #include "engine/screen_point.h"
 #include "engine/ui.h"
 #include "engine/world.h"
@@ -21,16 +21,16 @@ void describe(const engine::GameObject& o, int depth, std::string& out) {
     } else {
         out += "  shown";
     }
-    if (!o.tag().empty()) out += "  tag " + quote_bytes(o.tag());
-    if (const auto* l = o.get<engine::Label>()) out += "  label " + quote_bytes(l->text());
-    if (const auto* f = o.get<engine::TextField>()) out += "  field " + quote_bytes(f->text());
+    if (!o.tag().empty()) out += "  tag " + save::quote_bytes(o.tag());
+    if (const auto* l = o.get<engine::Label>()) out += "  label " + save::quote_bytes(l->text());
+    if (const auto* f = o.get<engine::TextField>()) out += "  field " + save::quote_bytes(f->text());
     if (const auto* b = o.get<engine::Button>()) out += b->clickable() ? "  button" : "  button (disabled)";
     if (const auto* s = o.get<engine::Slider>()) {
-        out += "  slider " + shortest_float_text(s->value()) + " of " + shortest_float_text(s->min_value) + ".." +
-               shortest_float_text(s->max_value);
+        out += "  slider " + save::shortest_float_text(s->value()) + " of " + save::shortest_float_text(s->min_value) + ".." +
+               save::shortest_float_text(s->max_value);
     }
     if (const auto* g = o.get<engine::PanelGroup>()) {
-        out += "  group alpha " + shortest_float_text(g->alpha) + (g->blocks_raycasts ? " blocking" : "");
+        out += "  group alpha " + save::shortest_float_text(g->alpha) + (g->blocks_raycasts ? " blocking" : "");
     }
     if (o.get<engine::Collider>() != nullptr) out += "  collider";
     if (o.get<engine::Camera>() != nullptr) out += "  camera";
@@ -41,7 +41,7 @@ void describe(const engine::GameObject& o, int depth, std::string& out) {
 }  // namespace
 
 std::string tree_text(const engine::World& world) {
-    std::string out = "scene " + quote_bytes(world.scene_name()) + "\n";
+    std::string out = "scene " + save::quote_bytes(world.scene_name()) + "\n";
     for (const engine::GameObject* r : world.roots()) {
         if (!r->destroyed()) describe(*r, 0, out);
     }

@@ -9,14 +9,6 @@ Rect mute_button_rect(engine::Vec2 s) {
     return {s.x - side - margin, s.y - side - margin, side, side};
 }
 
-bool is_muted(const engine::PreferenceStore& store) {
-    const engine::StoredValue* v = store.find(kMutedKey);
-    const auto* i = v != nullptr ? std::get_if<std::int32_t>(v) : nullptr;
-    return i != nullptr && *i != 0;
-}
-
-void toggle_muted(engine::PreferenceStore& store) { store.set_int(kMutedKey, is_muted(store) ? 0 : 1); }
-
 void draw_mute_button(Painter& p, engine::Vec2 logical_size, bool muted) {
     const Rect r = mute_button_rect(logical_size);
     p.fill_ellipse(r, Color{0.1f, 0.1f, 0.12f, 0.55f});

@@ -4,17 +4,17 @@
 
 #include "drawing/painter.h"
 #include "engine/math.h"
-#include "engine/preference_store.h"
+#include "engine/sound_setting.h"
 
 namespace drawing {
 
-// The sound switch is the front end's own overlay in the top-right corner; the choice is kept in
-// the save under a key of ours (integer 0 or 1), beside the game's keys.
-inline constexpr std::string_view kMutedKey = "Settings.Muted";
+// The sound switch is the front end's own overlay in the top-right corner; the choice it shows
+// and changes is the engine's sound setting.
+using engine::is_muted;
+using engine::kMutedKey;
+using engine::toggle_muted;
 
 Rect mute_button_rect(engine::Vec2 logical_size);
-bool is_muted(const engine::PreferenceStore& store);
-void toggle_muted(engine::PreferenceStore& store);
 void draw_mute_button(Painter& p, engine::Vec2 logical_size, bool muted);
 
 }  // namespace drawing

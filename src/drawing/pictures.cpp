@@ -185,6 +185,18 @@ void dot(const Pen& d) {
     d.disc(0.5f, 0.5f, 0.48f, d.c(0.88f, 0.18f, 0.18f));
 }
 
+// Eight teeth around a wheel with a hole: the settings.
+void gear(const Pen& d) {
+    const Color c = d.c(0.95f, 0.92f, 0.85f);
+    for (int i = 0; i < 8; ++i) {
+        const float a = i * kPi / 4;
+        d.seg(0.5f + 0.28f * std::cos(a), 0.5f + 0.28f * std::sin(a), 0.5f + 0.44f * std::cos(a),
+              0.5f + 0.44f * std::sin(a), 0.14f, c);
+    }
+    d.disc(0.5f, 0.5f, 0.32f, c);
+    d.disc(0.5f, 0.5f, 0.13f, d.c(0.38f, 0.26f, 0.16f));
+}
+
 using Draw = void (*)(const Pen&);
 struct Entry {
     std::string_view name;
@@ -200,9 +212,9 @@ constexpr std::array kPictures = {
     Entry{"empire", castle},     Entry{"castle", castle},       Entry{"map", map},
     Entry{"shop", shop},         Entry{"player", person},       Entry{"close", cross},
     Entry{"timer", clock_face},  Entry{"upgrade", hammer},      Entry{"star", star},
-    Entry{"badge", dot},
+    Entry{"badge", dot},         Entry{"settings", gear},
 };
-static_assert(kPictures.size() == 25);
+static_assert(kPictures.size() == 26);
 
 }  // namespace
 

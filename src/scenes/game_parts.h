@@ -172,6 +172,10 @@ struct GameParts {
     engine::PanelGroup* shop_panel = nullptr;
     engine::Button* shop_close = nullptr;
 
+    engine::Button* settings_button = nullptr;
+    engine::PanelGroup* settings_panel = nullptr;
+    engine::Button* settings_close = nullptr;
+
     engine::GameObject* welcome_message = nullptr;
     engine::ScrollView* welcome_rules = nullptr;
     engine::Button* welcome_ok = nullptr;
@@ -194,6 +198,7 @@ void build_training_menus(GameParts& p);
 void build_leaderboard_panel(GameParts& p);
 void build_inventory_panel(GameParts& p);
 void build_shop_panel(GameParts& p);
+void build_settings_panel(GameParts& p);
 void build_popups(GameParts& p);
 void build_cover(GameParts& p);
 
@@ -206,6 +211,7 @@ void wire_upgrade_menus(GameParts& p);
 void wire_training_menus(GameParts& p);
 void wire_panels(GameParts& p);
 void wire_shop(GameParts& p);
+void wire_settings_panel(GameParts& p);
 void wire_popups(GameParts& p);
 
 // What every close button does: hide its panel, hide the input blocker, and switch both camera

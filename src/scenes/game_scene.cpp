@@ -126,6 +126,7 @@ void build_game_scene(engine::World& w) {
     build_leaderboard_panel(p);
     build_inventory_panel(p);
     build_shop_panel(p);
+    build_settings_panel(p);
     build_popups(p);
     build_cover(p);
 
@@ -137,6 +138,7 @@ void build_game_scene(engine::World& w) {
     wire_popups(p);  // the trackers, which the upgrade countdowns tell
     wire_upgrade_menus(p);
     wire_panels(p);
+    wire_settings_panel(p);
 }
 
 // The first-run message, the reward system's badge and the camera glide's markers.

@@ -4,9 +4,10 @@
 #include <fstream>
 #include <iterator>
 
-#include "app/save/save_json.h"
+#include "save/save_json.h"
 #include "app/save/save_transfer.h"
 #include "app/temp_dir.h"
+#include "support/files.h"
 #include "engine/log.h"
 #include "platform/save_paths.h"
 #include "platform/sqlite_store.h"
@@ -17,12 +18,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string read(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using testing_support::read_file;
+using testing_support::write_file;
 
-void write(const fs::path& p, const std::string& s) { std::ofstream(p, std::ios::binary) << s; }
 
 struct Saves : ::testing::Test {
     TempDir home{"empire-transfer"};
@@ -67,7 +65,7 @@ TEST_F(Saves, ImportReplacesTheSaveInOneStepAndKeepsThePreviousOne) {
         s->end_frame();
         s->abandon();
     }
-    write(file, R"({"format": "empire-save", "version": 1, "entries": [
+    write_file(file, R"({"format": "empire-save", "version": 1, "entries": [
         {"key": "Shared", "kind": "integer", "value": 2}]})");
     const app::ImportResult r = app::import_save(b, file);
     ASSERT_FALSE(r.previous.empty());
@@ -107,19 +105,19 @@ TEST_F(Saves, ImportOverADamagedSaveNeverReplaysItsLeftoverLog) {
     const platform::SavePaths paths(b);
     const fs::path wal = paths.save_file().string() + "-wal";
     ASSERT_TRUE(fs::exists(wal));
-    const std::string old_log = read(wal);
-    std::string damaged = read(paths.save_file());
+    const std::string old_log = read_file(wal);
+    std::string damaged = read_file(paths.save_file());
     damaged[16] = 4;  // the header's page size: 1024 bytes, not the log's 4096
     damaged[17] = 0;
-    write(paths.save_file(), damaged);
+    write_file(paths.save_file(), damaged);
 
-    write(file, R"({"format": "empire-save", "version": 1, "entries": [
+    write_file(file, R"({"format": "empire-save", "version": 1, "entries": [
         {"key": "Shared", "kind": "integer", "value": 2}]})");
     const app::ImportResult r = app::import_save(b, file);
     ASSERT_FALSE(r.previous.empty());
     // The damaged save and its log are kept as they were.
-    EXPECT_TRUE(read(r.previous) == damaged);
-    EXPECT_TRUE(read(r.previous.string() + "-wal") == old_log);
+    EXPECT_TRUE(read_file(r.previous) == damaged);
+    EXPECT_TRUE(read_file(r.previous.string() + "-wal") == old_log);
     EXPECT_FALSE(fs::exists(wal));
     auto s = open(b);
     EXPECT_EQ(s->entries().size(), 1u);
@@ -133,7 +131,7 @@ TEST_F(Saves, ABadFileChangesNothing) {
         auto s = open(b);
         s->set_int("Kept", 1);
     }
-    const std::string before = read(platform::SavePaths(b).save_file());
+    const std::string before = read_file(platform::SavePaths(b).save_file());
     const auto listing = [&] {
         std::vector<std::string> names;
         for (const auto& e : fs::directory_iterator(b)) names.push_back(e.path().filename().string());
@@ -142,19 +140,19 @@ TEST_F(Saves, ABadFileChangesNothing) {
     };
     const auto files = listing();
     // Valid up to its last entry: nothing of it may land.
-    write(file, R"({"format": "empire-save", "version": 1, "entries": [
+    write_file(file, R"({"format": "empire-save", "version": 1, "entries": [
         {"key": "Kept", "kind": "integer", "value": 5},
         {"key": "Bad", "kind": "float", "value": 1, "bits": "0x00000000"}]})");
     EXPECT_THROW(app::import_save(b, file), app::SaveFileError);
     EXPECT_THROW(app::import_save(b, home.path() / "missing.json"), app::SaveFileError);
-    EXPECT_EQ(read(platform::SavePaths(b).save_file()), before);
+    EXPECT_EQ(read_file(platform::SavePaths(b).save_file()), before);
     EXPECT_EQ(listing(), files);
 }
 
 TEST_F(Saves, ImportIsRefusedWhileAGameRunsOnTheSave) {
     auto running = open(b);
     running->set_int("Playing", 1);
-    write(file, R"({"format": "empire-save", "version": 1, "entries": []})");
+    write_file(file, R"({"format": "empire-save", "version": 1, "entries": []})");
     try {
         app::import_save(b, file);
         ADD_FAILURE() << "imported under a running game";

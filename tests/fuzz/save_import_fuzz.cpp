@@ -6,17 +6,21 @@
 #include <cstring>
 #include <string_view>
 
-#include "app/save/save_json.h"
+#include "save/save_json.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    std::vector<engine::StoreEntry> entries;
-    try {
-        entries = app::save_from_json(text);
-    } catch (const app::SaveFileError&) {
+    std::string why;
+    const auto read = save::save_from_json(text, &why);
+    if (!read) {
+        // A refusal always says why.
+        if (why.empty()) __builtin_trap();
         return 0;
     }
-    const std::vector<engine::StoreEntry> again = app::save_from_json(app::save_to_json(entries));
+    const std::vector<engine::StoreEntry>& entries = *read;
+    const auto back = save::save_from_json(save::save_to_json(entries), &why);
+    if (!back) __builtin_trap();
+    const std::vector<engine::StoreEntry>& again = *back;
     if (again.size() != entries.size()) __builtin_trap();
     for (std::size_t i = 0; i < entries.size(); ++i) {
         if (again[i].key != entries[i].key || again[i].value.index() != entries[i].value.index()) __builtin_trap();

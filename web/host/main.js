@@ -4,7 +4,9 @@ import { wasiImports } from "./wasi.js";
 import { canvasImports } from "./canvas.js";
 import { attachInput } from "./input.js";
 import { Sound } from "./sound.js";
-import { loadSave, writeSave, keepDamagedSave } from "./save.js";
+import { legacySave, forgetLegacySave } from "./save.js";
+import { openDatabase, holdSaveLock, NewerSaveError, Store } from "./store.js";
+import { saveFiles } from "./save_files.js";
 
 const canvas = document.getElementById("game");
 const typing = document.getElementById("typing");
@@ -14,6 +16,9 @@ const params = new URLSearchParams(location.search);
 const testClock = params.get("clock") === "test";
 // ?measure=1: each frame's cost is kept for window.empire.frameCosts() (bench/web_page.mjs).
 const measure = params.get("measure") === "1";
+// ?store=broken: the deliberately wrong store the crash test must catch (store.js).
+const storeMode = testClock ? params.get("store") ?? "" : "";
+let store = null;
 const costs = [];
 
 let exports = null;
@@ -39,13 +44,35 @@ const imports = {
     ...canvasImports(canvas, () => memory()),
     now_ms: () => Date.now(),
     utc_offset_minutes: () => -new Date().getTimezoneOffset(),
-    save: (ptr, len) => writeSave(new Uint8Array(memory().buffer, ptr, len).slice()),
+    store_write: (id, ptr, len, replace, durable) =>
+      store.write(id, new Uint8Array(memory().buffer, ptr, len).slice(), replace !== 0, durable !== 0),
+    store_backup: (name, nameLen, ptr, len) =>
+      store.backup(decoder.decode(new Uint8Array(memory().buffer, name, nameLen)), new Uint8Array(memory().buffer, ptr, len).slice()),
+    notice: (ptr, len) => showNotice(decoder.decode(new Uint8Array(memory().buffer, ptr, len))),
+    download: (name, nameLen, ptr, len) =>
+      saveFiles.download(decoder.decode(new Uint8Array(memory().buffer, name, nameLen)), new Uint8Array(memory().buffer, ptr, len).slice()),
+    choose_file: () => saveFiles.choose(),
     log: (level, ptr, len) => (levels[level] ?? console.log)(decoder.decode(new Uint8Array(memory().buffer, ptr, len))),
     sound: (name, nameLen, ptr, count, rate) =>
       sound.define(decoder.decode(new Uint8Array(memory().buffer, name, nameLen)), new Float32Array(memory().buffer, ptr, count), rate),
     play: (name, len) => sound.play(decoder.decode(new Uint8Array(memory().buffer, name, len))),
   },
 };
+
+// What the page says about the save, over the game; empty takes it away.
+function showNotice(text) {
+  const n = document.getElementById("notice");
+  n.textContent = text;
+  n.hidden = text === "";
+}
+
+// A page that cannot play (another tab holds the save, a newer save): the message, no game.
+function refuse(text) {
+  const p = document.getElementById("failure");
+  p.textContent = text;
+  p.hidden = false;
+  window.empire.refused = text;
+}
 
 // The canvas covers the page in CSS pixels and holds device pixels, so the game is crisp.
 function fit() {
@@ -107,6 +134,7 @@ function loop(now) {
   }
   if (frames++ === 0) {
     performance.measure("first frame", { start });
+    window.empire.started = true;
     firstFrame(performance.now());
   }
 }
@@ -155,6 +183,10 @@ function automation() {
     shown: (path) => query(2, path),
     key: (name) => query(3, name),
     log: () => query(4),
+    // A flush now; resolved when its transaction completed.
+    flush: () => store.whenFlushed(exports.empire_flush()),
+    saveStats: () => ({ ...store.stats }),
+    notice: () => (document.getElementById("notice").hidden ? "" : document.getElementById("notice").textContent),
   });
   if (measure) {
     window.empire.frameCosts = () => costs.splice(0);
@@ -163,7 +195,29 @@ function automation() {
   if (testClock) {
     window.empire.wait = (seconds) => exports.empire_wait(seconds);
     window.empire.advanceClock = (seconds) => exports.empire_advance_clock(seconds);
+    window.empire.testWrite = (n) => exports.empire_test_write(n);
+    window.empire.rejectWrites = (on) => (store.rejecting = on);
   }
+}
+
+// Which save the game starts on: the store's (source 0); its backup when the store is empty or
+// damaged (1: restored, the store written again from it); the old localStorage mirror when
+// there is neither (2: carried over). A damaged store is kept aside first.
+function chooseSave(saved) {
+  const readable = (b) => b !== null && b.length > 0 && exports.empire_save_readable(putText(b)) === 1;
+  const main = Store.join(saved.records);
+  if (readable(main)) return { blob: main, source: 0 };
+  if (saved.records.length > 0) {
+    store.keepAside(saved.records).catch(() => {});
+    console.warn("The save in this browser could not be read; it is kept aside");
+  }
+  if (readable(saved.backup)) {
+    console.warn("The save in this browser was missing or damaged; its backup copy was restored");
+    return { blob: saved.backup, source: 1 };
+  }
+  const old = legacySave();
+  if (readable(old)) return { blob: old, source: 2 };
+  return { blob: main, source: saved.records.length > 0 ? 1 : 0 };
 }
 
 async function main() {
@@ -177,10 +231,40 @@ async function main() {
   performance.mark("fonts ready");
   exports = instance.exports;
   exports._initialize();
-  const saved = loadSave();
+  // One game per save, as the desktop's lock: a second tab plays nothing and says why.
+  if (!(await holdSaveLock())) {
+    refuse("Empire is already open in another tab or window of this browser, on the same save. Play on there, or close it and reload this page.");
+    return;
+  }
+  let db;
+  let saved;
+  try {
+    db = await openDatabase();
+    store = new Store(db, (id, ok) => exports.empire_written(id, ok ? 1 : 0), storeMode);
+    saved = await store.load();
+  } catch (e) {
+    if (e instanceof NewerSaveError) {
+      refuse("The game saved in this browser comes from a newer version of Empire, which this page cannot read. Nothing was changed: open the game where it was last played, or update this page.");
+      return;
+    }
+    throw e;
+  }
+  const { blob, source } = chooseSave(saved);
+  if (blob.length === 0 && navigator.storage?.persist) navigator.storage.persist().catch(() => {});
   const [w, h, pw, ph] = fit();
-  if (exports.empire_start(putText(saved), w, h, pw, ph) === 0) keepDamagedSave();
+  exports.empire_start(putText(blob), source, w, h, pw, ph);
   performance.mark("game started");
+  // Offline and installable; a new version waits for the next start.
+  navigator.serviceWorker?.register("sw.js").catch((e) => console.warn(`No offline copy: ${e.message}`));
+  if (source === 2) store.whenFlushed(exports.empire_flush()).then(forgetLegacySave);
+  navigator.storage?.persisted?.().then((p) => exports.empire_persistent(p ? 1 : 0), () => {});
+  saveFiles.attach((name, bytes) => {
+    const n = encoder.encode(name);
+    const all = new Uint8Array(n.length + bytes.length);
+    all.set(n, 0);
+    all.set(bytes, n.length);
+    exports.empire_import(n.length, putText(all) - n.length);
+  });
   attachInput(canvas, typing, game);
   lifecycle();
   automation();

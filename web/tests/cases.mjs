@@ -198,10 +198,13 @@ export const cases = {
   async hidden_and_shown({ player, page }) {
     await intoGame(player, page);
     const timer = "Empire/WheatField/Timer/Text";
-    const saved = () => page.evaluate(() => localStorage.getItem("empire.save"));
-    const before = await saved();
+    const saves = () => page.evaluate(() => window.empire.saveStats());
+    const before = await saves();
     await player.setHidden(true);
-    if ((await saved()) === before) throw new Error("hiding the page did not flush the save");
+    await player.until("hiding the page flushed the save and copied it to the backup", async () => {
+      const now = await saves();
+      return (now.flushes > before.flushes && now.backups > before.backups) || { before, now };
+    });
     const paused = await player.text(timer);
     await page.evaluate(() => window.empire.advanceClock(5));
     await player.frames(20);

@@ -1,9 +1,11 @@
+#include <cstdlib>
 #include <iostream>
 
 #include "app/commands/commands.h"
 #include "app/error_text.h"
 #include "app/frontend_bridge.h"
 #include "app/game_scenes.h"
+#include "app/save/desktop_save_host.h"
 #include "app/session.h"
 #include "platform/save_paths.h"
 #include "platform/store_error.h"
@@ -23,7 +25,9 @@ int play_command(const std::filesystem::path& data_dir) {
         options.register_scenes = register_game_scenes;
         Session session(std::move(options));
         session.start();
-        const int code = run_window(session.world());
+        DesktopSaveHost saves(session, [](const char* name) { return std::getenv(name); });
+        saves.attach();
+        const int code = run_window(session.world(), [&saves](const std::string& file) { return &saves.import_file(file); });
         // The window has run the quit hooks; the flush and the backup follow.
         session.quit(true);
         return code == 0 ? kExitOk : kExitFailed;

@@ -3,7 +3,7 @@
 
 #include "app/commands/commands.h"
 #include "app/error_text.h"
-#include "app/save/save_json.h"
+#include "save/save_json.h"
 #include "app/save/save_transfer.h"
 #include "engine/log.h"
 #include "platform/save_paths.h"
@@ -38,7 +38,7 @@ int dump_command(const std::filesystem::path& data_dir) {
         std::vector<engine::StoreEntry> entries;
         // No save yet is a new game: nothing saved, and nothing is created by looking.
         if (save_exists(dir)) entries = platform::SqliteStore::open(dir, log)->entries();
-        std::cout << save_to_json(entries);
+        std::cout << save::save_to_json(entries);
         return kExitOk;
     });
 }

@@ -9,7 +9,6 @@
 #include <fstream>
 #include <memory>
 
-#include "app/save/save_json.h"
 #include "engine/log.h"
 #include "platform/durable_files.h"
 #include "platform/save_lock.h"
@@ -17,6 +16,7 @@
 #include "platform/sqlite_handles.h"
 #include "platform/sqlite_store.h"
 #include "platform/store_error.h"
+#include "save/save_json.h"
 
 namespace app {
 
@@ -164,20 +164,24 @@ std::size_t export_save(const fs::path& data_dir, const fs::path& file, engine::
         std::unique_ptr<platform::SqliteStore> store = platform::SqliteStore::open(data_dir, log);
         entries = store->entries();
     }
-    write_file_durably(file, save_to_json(entries));
+    write_save_file(file, entries);
     return entries.size();
+}
+
+void write_save_file(const fs::path& file, const std::vector<engine::StoreEntry>& entries) {
+    write_file_durably(file, save::save_to_json(entries));
 }
 
 ImportResult import_save(const fs::path& data_dir, const fs::path& file) {
     // The whole file is read and checked before the save is touched.
     const std::string text = read_save_file(file);
-    std::vector<engine::StoreEntry> entries;
-    try {
-        entries = save_from_json(text);
-    } catch (const SaveFileError& e) {
-        throw SaveFileError("Cannot import " + file.string() + ": " + e.what());
-    }
+    std::string why;
+    std::optional<std::vector<engine::StoreEntry>> read = save::save_from_json(text, &why);
+    if (!read) throw SaveFileError("Cannot import " + file.string() + ": " + why);
+    return replace_save(data_dir, *read);
+}
 
+ImportResult replace_save(const fs::path& data_dir, const std::vector<engine::StoreEntry>& entries) {
     const platform::SavePaths paths(data_dir);
     platform::ensure_data_dir(paths.dir());
     // Held to the end: no game may open the save while it is being replaced.

@@ -4,8 +4,8 @@
 #include <charconv>
 #include <cmath>
 
-#include "app/save/float_text.h"
-#include "app/save/text_bytes.h"
+#include "save/float_text.h"
+#include "save/text_bytes.h"
 #include "engine/screen_point.h"
 #include "app/tree_text.h"
 #include "engine/log.h"
@@ -36,7 +36,7 @@ LogMatches match_log(const engine::Log& log, std::size_t from, const std::string
         if (entries[i].text == text) {
             ++m.exact;
         } else if (entries[i].text.find(text) != std::string::npos && near_count < 5) {
-            m.near += "\n            " + quote_bytes(entries[i].text);
+            m.near += "\n            " + save::quote_bytes(entries[i].text);
             ++near_count;
         }
     }
@@ -46,9 +46,9 @@ LogMatches match_log(const engine::Log& log, std::size_t from, const std::string
 
 // The tolerance form: the key must hold a float within c.tolerance of VALUE (a NaN never is).
 Check check_float_near(const engine::StoredValue* v, const Command& c) {
-    const std::optional<float> want = parse_float_text(c.text);
-    const std::string expected = "float within " + shortest_float_text(static_cast<float>(c.tolerance)) + " of " +
-                                 (want ? shortest_float_text(*want) : c.text);
+    const std::optional<float> want = save::parse_float_text(c.text);
+    const std::string expected = "float within " + save::shortest_float_text(static_cast<float>(c.tolerance)) + " of " +
+                                 (want ? save::shortest_float_text(*want) : c.text);
     const auto* have = v == nullptr ? nullptr : std::get_if<float>(v);
     if (have == nullptr || !want) return {false, expected, describe_value(v)};
     const double off = std::abs(static_cast<double>(*have) - static_cast<double>(*want));
@@ -61,13 +61,13 @@ std::string describe_value(const engine::StoredValue* v) {
     if (v == nullptr) return "absent";
     if (const auto* i = std::get_if<std::int32_t>(v)) return "integer " + std::to_string(*i);
     if (const auto* f = std::get_if<float>(v)) {
-        return "float " + shortest_float_text(*f) + " (" + float_bits_text(*f) + ")";
+        return "float " + save::shortest_float_text(*f) + " (" + save::float_bits_text(*f) + ")";
     }
-    return "text " + quote_bytes(std::get<std::string>(*v));
+    return "text " + save::quote_bytes(std::get<std::string>(*v));
 }
 
 Check check_text(engine::World& world, const std::string& path, const std::string& text) {
-    const std::string expected = quote_bytes(text);
+    const std::string expected = save::quote_bytes(text);
     std::string why;
     engine::GameObject* o = engine::object_at(world, path, &why);
     if (o == nullptr) return missing(expected, why);
@@ -79,7 +79,7 @@ Check check_text(engine::World& world, const std::string& path, const std::strin
     } else {
         return missing(expected, path + " has no label or text field");
     }
-    return {*found == text, expected, quote_bytes(*found)};
+    return {*found == text, expected, save::quote_bytes(*found)};
 }
 
 Check check_shown(engine::World& world, const std::string& path, bool yes) {
@@ -120,7 +120,7 @@ Check check_key(const engine::PreferenceStore& store, const Command& c) {
     if (c.absent) return {v == nullptr, "absent", found};
     if (c.tolerant) return check_float_near(v, c);
     if (c.value_quoted || (v != nullptr && std::holds_alternative<std::string>(*v))) {
-        const std::string expected = "text " + quote_bytes(c.text);
+        const std::string expected = "text " + save::quote_bytes(c.text);
         const auto* s = v == nullptr ? nullptr : std::get_if<std::string>(v);
         return {s != nullptr && *s == c.text, expected, found};
     }
@@ -135,7 +135,7 @@ Check check_key(const engine::PreferenceStore& store, const Command& c) {
         return {want == *i, "integer " + std::to_string(want), found};
     }
     const float have = std::get<float>(*v);
-    std::optional<float> want = parse_float_text(c.text);
+    std::optional<float> want = save::parse_float_text(c.text);
     if (!want) return {false, c.text + " (not a float)", found};
     const bool any_nan = c.text == "NaN";
     const bool same = any_nan ? std::isnan(have)
@@ -145,14 +145,14 @@ Check check_key(const engine::PreferenceStore& store, const Command& c) {
 }
 
 Check check_log(const engine::Log& log, std::size_t from, const std::string& text) {
-    const std::string expected = "an entry " + quote_bytes(text);
+    const std::string expected = "an entry " + save::quote_bytes(text);
     const LogMatches m = match_log(log, from, text);
-    if (m.exact > 0) return {true, expected, quote_bytes(text)};
+    if (m.exact > 0) return {true, expected, save::quote_bytes(text)};
     std::string found = "no such entry among the " + std::to_string(m.total) + " of this run";
     if (!m.near.empty()) {
         found += "; entries containing it:" + m.near;
     } else if (m.total > 0) {
-        found += "; the last: " + quote_bytes(log.entries().back().text);
+        found += "; the last: " + save::quote_bytes(log.entries().back().text);
     }
     return {false, expected, found};
 }
@@ -162,7 +162,7 @@ Check check_log_count(const engine::Log& log, std::size_t from, const std::strin
     const auto entries = [](long n) { return std::to_string(n) + (n == 1 ? " entry" : " entries"); };
     std::string found = entries(m.exact) + " among the " + std::to_string(m.total) + " of this run";
     if (m.exact != times && !m.near.empty()) found += "; entries containing it:" + m.near;
-    return {m.exact == times, entries(times) + " " + quote_bytes(text), found};
+    return {m.exact == times, entries(times) + " " + save::quote_bytes(text), found};
 }
 
 }  // namespace app::script

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "app/save/float_text.h"
+#include "save/float_text.h"
 
 namespace app::script {
 
@@ -223,7 +223,7 @@ std::optional<std::string> read_arg(Arg kind, const Token& t, Command& c, int in
             }
             std::optional<double> v = to_number(t.value.substr(1));
             if (!v || *v < 0) return "a tolerance is a number 0 or more: " + t.value;
-            std::optional<float> want = c.absent || c.value_quoted ? std::nullopt : parse_float_text(c.text);
+            std::optional<float> want = c.absent || c.value_quoted ? std::nullopt : save::parse_float_text(c.text);
             if (!want || !std::isfinite(*want)) return "a tolerance needs a finite float VALUE";
             c.tolerant = true;
             c.tolerance = *v;

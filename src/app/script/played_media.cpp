@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "app/save/text_bytes.h"
+#include "save/text_bytes.h"
 #include "engine/screen_point.h"
 #include "engine/world.h"
 
@@ -16,7 +16,7 @@ constexpr int kListed = 8;
 std::string describe(const std::string& name, bool sound, double time, long count) {
     char at[32];
     std::snprintf(at, sizeof at, "%.3f", time);
-    std::string s = (sound ? "sound " : "animation ") + quote_bytes(name) + " at game time " + at + " s";
+    std::string s = (sound ? "sound " : "animation ") + save::quote_bytes(name) + " at game time " + at + " s";
     if (count > 1) s += " (" + std::to_string(count) + " times)";
     return s;
 }
@@ -52,13 +52,13 @@ constexpr long kAtLeastOnce = -1;
 
 Check PlayedMedia::check(const engine::World& world, const std::string& path, const std::string& name,
                          bool yes) const {
-    const std::string expected = quote_bytes(name) + (yes ? " started on " : " not started on ") + path;
+    const std::string expected = save::quote_bytes(name) + (yes ? " started on " : " not started on ") + path;
     return judge(world, path, name, yes ? kAtLeastOnce : 0, expected);
 }
 
 Check PlayedMedia::check_count(const engine::World& world, const std::string& path, const std::string& name,
                                long times) const {
-    const std::string expected = quote_bytes(name) + " started " + std::to_string(times) +
+    const std::string expected = save::quote_bytes(name) + " started " + std::to_string(times) +
                                  (times == 1 ? " time on " : " times on ") + path;
     return judge(world, path, name, times, expected);
 }
@@ -95,7 +95,7 @@ Check PlayedMedia::judge(const engine::World& world, const std::string& path, co
 
     std::string found = "not started in this run";
     if (!on_path.empty()) found += "; on " + path + ": " + on_path;
-    if (!elsewhere.empty()) found += "; " + quote_bytes(name) + " was started on " + elsewhere;
+    if (!elsewhere.empty()) found += "; " + save::quote_bytes(name) + " was started on " + elsewhere;
     if (missed_ > 0) {
         // The events of one frame overflowed what the world keeps: absence cannot be told.
         return {false, expected, found + dropped};

@@ -4,7 +4,7 @@
 #include <ostream>
 
 #include "app/frontend_bridge.h"
-#include "app/save/save_json.h"
+#include "save/save_json.h"
 #include "app/script/checks.h"
 #include "engine/screen_point.h"
 #include "app/session.h"
@@ -182,7 +182,7 @@ bool Runner::step(const Command& c) {
             }
             return true;
         }
-        case Op::dump: out_ << save_to_json(session_.store().entries()) << std::flush; return true;
+        case Op::dump: out_ << save::save_to_json(session_.store().entries()) << std::flush; return true;
         case Op::tree: out_ << tree_text(session_.world()) << std::flush; return true;
     }
     return error(c, "unknown command");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -12,6 +13,9 @@ struct PlayOptions {
     std::string title = "Empire";
     int width = 1280;
     int height = 720;
+    // A file dropped on the window (a save to import): returns the world to play on, a new one
+    // when the save was replaced.
+    std::function<engine::World*(const std::string& file)> file_dropped;
 };
 
 // True when a window can be opened; otherwise fills *why.

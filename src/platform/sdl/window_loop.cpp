@@ -1,6 +1,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "drawing/mute_button.h"
@@ -91,11 +92,13 @@ int run_window(engine::World& world, const PlayOptions& options) {
             if (!sound.has_device()) {
                 world.log().info("No sound device: the game plays without sound (" + sound.problem() + ")");
             }
-            InputMapper input(world);
-            frontend::AppLifecycle life(world);
+            // The world the window plays; a save imported by a dropped file brings a new one.
+            engine::World* current = &world;
+            std::optional<InputMapper> input(std::in_place, *current);
+            std::optional<frontend::AppLifecycle> life(std::in_place, *current);
             int ww = 0, wh = 0;
             SDL_GetWindowSize(window.get(), &ww, &wh);
-            input.set_window_size(ww, wh);
+            input->set_window_size(ww, wh);
 
             const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
             auto now = [&] { return static_cast<double>(SDL_GetPerformanceCounter()) / freq; };
@@ -110,31 +113,42 @@ int run_window(engine::World& world, const PlayOptions& options) {
                     } else if (e.type == SDL_WINDOWEVENT) {
                         switch (e.window.event) {
                             case SDL_WINDOWEVENT_MINIMIZED:
-                            case SDL_WINDOWEVENT_HIDDEN: life.hidden(); break;
+                            case SDL_WINDOWEVENT_HIDDEN: life->hidden(); break;
                             case SDL_WINDOWEVENT_RESTORED:
                             case SDL_WINDOWEVENT_SHOWN:
                             case SDL_WINDOWEVENT_MAXIMIZED:
-                                if (life.minimised() && life.shown()) last = next = now();
+                                if (life->minimised() && life->shown()) last = next = now();
                                 break;
-                            case SDL_WINDOWEVENT_FOCUS_GAINED: life.focus(true); break;
-                            case SDL_WINDOWEVENT_FOCUS_LOST: life.focus(false); break;
+                            case SDL_WINDOWEVENT_FOCUS_GAINED: life->focus(true); break;
+                            case SDL_WINDOWEVENT_FOCUS_LOST: life->focus(false); break;
                             case SDL_WINDOWEVENT_SIZE_CHANGED:
                                 SDL_GetWindowSize(window.get(), &ww, &wh);
-                                input.set_window_size(ww, wh);
+                                input->set_window_size(ww, wh);
                                 canvas->resized();
                                 break;
                             default: break;
                         }
+                    } else if (e.type == SDL_DROPFILE) {
+                        const std::string file = e.drop.file != nullptr ? e.drop.file : "";
+                        SDL_free(e.drop.file);
+                        engine::World* replacement = options.file_dropped ? options.file_dropped(file) : current;
+                        if (replacement != nullptr && replacement != current) {
+                            current = replacement;
+                            input.emplace(*current);
+                            input->set_window_size(ww, wh);
+                            life.emplace(*current);
+                            last = next = now();
+                        }
                     } else if (e.type == SDL_APP_WILLENTERBACKGROUND) {
-                        life.hidden();
+                        life->hidden();
                     } else if (e.type == SDL_APP_DIDENTERFOREGROUND) {
-                        if (life.shown()) last = next = now();
+                        if (life->shown()) last = next = now();
                     } else {
-                        input.handle(e);
+                        input->handle(e);
                     }
                 }
                 if (!running) break;
-                if (life.minimised() && !world.settings().run_in_background) {
+                if (life->minimised() && !current->settings().run_in_background) {
                     // No frames while minimised: wait for the window to come back.
                     SDL_WaitEventTimeout(nullptr, 100);
                     last = next = now();
@@ -144,19 +158,19 @@ int run_window(engine::World& world, const PlayOptions& options) {
                 // A long stall (a debugger, a suspended machine) is not one giant step of game time.
                 const double dt = std::clamp(t - last, 0.0, 1.0);
                 last = t;
-                world.frame(dt);
-                sound.update(world, drawing::is_muted(world.store()));
-                input.sync_text_input();
-                canvas->draw(world);
+                current->frame(dt);
+                sound.update(*current, drawing::is_muted(current->store()));
+                input->sync_text_input();
+                canvas->draw(*current);
 
-                const double period = frame_period(world);
+                const double period = frame_period(*current);
                 next += period;
                 const double after = now();
                 if (next < after - period) next = after;  // fell behind: do not race to catch up
                 const double wait = next - after;
                 if (wait > 0.0005) SDL_Delay(engine::saturating_cast<Uint32>(wait * 1000));
             }
-            world.quit();
+            current->quit();
         }
     }
     SDL_Quit();

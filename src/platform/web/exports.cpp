@@ -8,6 +8,7 @@
 #include "engine/input.h"
 #include "engine/ui.h"
 #include "engine/world.h"
+#include "platform/web/save_blob.h"
 #include "platform/web/test_queries.h"
 #include "platform/web/web_app.h"
 
@@ -38,12 +39,50 @@ EMPIRE_EXPORT(empire_answer_length) std::uint32_t empire_answer_length() {
     return static_cast<std::uint32_t>(g_answer.size());
 }
 
-// The mirrored save is in the buffer (len 0: none). 1: started; 0: started new, the mirror was
-// damaged.
-EMPIRE_EXPORT(empire_start) int empire_start(std::uint32_t len, float css_w, float css_h, int px_w, int px_h) {
+// The page's save is in the buffer (len 0: none); `rewrite` where it came from (WebApp::Source:
+// 0 the page's store, 1 its backup, 2 the old localStorage mirror). 1: started; 0: started new, the save
+// was damaged.
+EMPIRE_EXPORT(empire_start)
+int empire_start(std::uint32_t len, int rewrite, float css_w, float css_h, int px_w, int px_h) {
     g_app = std::make_unique<platform::web::WebApp>();
     g_app->resize(css_w, css_h, px_w, px_h);
-    return g_app->start(buffer_text(len)) ? 1 : 0;
+    using Source = platform::web::WebApp::Source;
+    const Source from = rewrite == 1 ? Source::backup : rewrite == 2 ? Source::old_mirror : Source::store;
+    return g_app->start(buffer_text(len), from) ? 1 : 0;
+}
+
+// 1 when the save in the buffer reads whole, so the page can choose between its store and its
+// backup before the game starts.
+EMPIRE_EXPORT(empire_save_readable) int empire_save_readable(std::uint32_t len) {
+    return platform::web::decode_save(buffer_text(len), nullptr) ? 1 : 0;
+}
+
+// The page's answer for a store write (1 completed, 0 failed).
+EMPIRE_EXPORT(empire_written) void empire_written(std::uint32_t id, int ok) {
+    if (g_app) g_app->written(id, ok != 0);
+}
+
+// A flush now; the id of its transaction (the page reports when it completed).
+EMPIRE_EXPORT(empire_flush) std::uint32_t empire_flush() { return running() ? g_app->flush() : 0; }
+
+// Whether the browser keeps the save for good: 1 granted, 0 not, -1 not known.
+EMPIRE_EXPORT(empire_persistent) void empire_persistent(int state) {
+    if (g_app) g_app->set_persistent(state);
+}
+
+// A file picked for import: its name (name_len bytes) then its content, in the buffer.
+EMPIRE_EXPORT(empire_import) void empire_import(std::uint32_t name_len, std::uint32_t len) {
+    if (!running()) return;
+    const std::string_view all = buffer_text(name_len + len);
+    const std::size_t n = std::min<std::size_t>(name_len, all.size());
+    g_app->import_file(all.substr(0, n), all.substr(n));
+}
+
+// Tests of the store (window.empire.testWrite, with ?clock=test): ten keys written with `n` in
+// the current frame, so that a torn frame shows as keys that differ.
+EMPIRE_EXPORT(empire_test_write) void empire_test_write(int n) {
+    if (!running()) return;
+    for (int i = 0; i < 10; ++i) g_app->store().set_int("Test/" + std::to_string(i), n);
 }
 
 EMPIRE_EXPORT(empire_frame) void empire_frame(double dt) {
@@ -118,8 +157,8 @@ EMPIRE_EXPORT(empire_lifecycle) int empire_lifecycle(int what) {
     if (!running()) return 0;
     frontend::AppLifecycle& life = g_app->life();
     switch (what) {
-        case 0: life.hidden(); return 0;
-        case 1: return life.shown() ? 1 : 0;
+        case 0: g_app->hidden(); return 0;
+        case 1: return g_app->shown() ? 1 : 0;
         case 2: life.focus(false); return 0;
         case 3: life.focus(true); return 0;
         default: return 0;

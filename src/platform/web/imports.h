@@ -12,8 +12,18 @@ extern "C" {
 EMPIRE_IMPORT(now_ms) double js_now_ms();
 EMPIRE_IMPORT(utc_offset_minutes) int js_utc_offset_minutes();
 
-// The save's mirror and the log.
-EMPIRE_IMPORT(save) void js_save(const char* blob, std::uint32_t len);
+// The save in IndexedDB (web/host/store.js; see WebStore::Page): a transaction, answered later
+// through empire_written; a copy of the whole save into the backup store; the page's notice.
+EMPIRE_IMPORT(store_write)
+void js_store_write(std::uint32_t id, const char* batch, std::uint32_t len, int replace, int durable);
+EMPIRE_IMPORT(store_backup)
+void js_store_backup(const char* name, std::uint32_t name_len, const char* blob, std::uint32_t len);
+EMPIRE_IMPORT(notice) void js_notice(const char* text, std::uint32_t len);
+// The save as a file: a download of `data` named `name`; the file picker (its file comes back
+// through empire_import).
+EMPIRE_IMPORT(download)
+void js_download(const char* name, std::uint32_t name_len, const char* data, std::uint32_t len);
+EMPIRE_IMPORT(choose_file) void js_choose_file();
 EMPIRE_IMPORT(log) void js_log(int level, const char* text, std::uint32_t len);
 
 // A sound: mono float samples at `rate` Hz, kept by the page under its clip name; then played.

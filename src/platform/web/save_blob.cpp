@@ -52,27 +52,33 @@ struct Reader {
 
 }  // namespace
 
+std::string encode_entry(const engine::StoreEntry& e) {
+    std::string out;
+    if (const auto* i = std::get_if<std::int32_t>(&e.value)) {
+        out += "i ";
+        put_bytes(out, e.key);
+        out += ' ' + std::to_string(*i);
+    } else if (const auto* f = std::get_if<float>(&e.value)) {
+        out += "f ";
+        put_bytes(out, e.key);
+        char hex[9];
+        const auto r = std::to_chars(hex, hex + 8, std::bit_cast<std::uint32_t>(*f), 16);
+        out += ' ' + std::string(hex, r.ptr);
+    } else {
+        out += "t ";
+        put_bytes(out, e.key);
+        out += ' ';
+        put_bytes(out, std::get<std::string>(e.value));
+    }
+    out += '\n';
+    return out;
+}
+
+std::string save_header() { return std::string(kHeader); }
+
 std::string encode_save(const std::vector<engine::StoreEntry>& entries) {
     std::string out(kHeader);
-    for (const engine::StoreEntry& e : entries) {
-        if (const auto* i = std::get_if<std::int32_t>(&e.value)) {
-            out += "i ";
-            put_bytes(out, e.key);
-            out += ' ' + std::to_string(*i);
-        } else if (const auto* f = std::get_if<float>(&e.value)) {
-            out += "f ";
-            put_bytes(out, e.key);
-            char hex[9];
-            const auto r = std::to_chars(hex, hex + 8, std::bit_cast<std::uint32_t>(*f), 16);
-            out += ' ' + std::string(hex, r.ptr);
-        } else {
-            out += "t ";
-            put_bytes(out, e.key);
-            out += ' ';
-            put_bytes(out, std::get<std::string>(e.value));
-        }
-        out += '\n';
-    }
+    for (const engine::StoreEntry& e : entries) out += encode_entry(e);
     return out;
 }
 

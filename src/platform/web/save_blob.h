@@ -18,6 +18,10 @@ namespace platform::web {
 //   f 9 TotalWeat 45160000\n
 //   t 8 Username 5 Kaido\n
 std::string encode_save(const std::vector<engine::StoreEntry>& entries);
+// One entry's line, and the first line: the browser store keeps each key's line as its record, so
+// that the header and the records in key order are the whole save in this form.
+std::string encode_entry(const engine::StoreEntry& entry);
+std::string save_header();
 
 // Nothing (and *why) when the blob is not exactly such a save: a cut, a stray byte, a bad number.
 std::optional<std::vector<engine::StoreEntry>> decode_save(std::string_view blob, std::string* why);

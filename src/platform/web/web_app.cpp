@@ -7,17 +7,33 @@
 #include "frontend/game_start.h"
 #include "drawing/mute_button.h"
 #include "frontend/tone_synth.h"
+#include "game/shell/settings_panel.h"
 #include "platform/web/imports.h"
+#include "save/export_name.h"
+#include "save/save_json.h"
 #include "scenes/register_scenes.h"
 
 namespace platform::web {
 
 namespace {
+
 constexpr int kSoundRate = 48000;
+
+WebStore::Page page_store() {
+    return {[](std::uint32_t id, const std::string& batch, bool replace, bool durable) {
+                js_store_write(id, batch.data(), static_cast<std::uint32_t>(batch.size()), replace ? 1 : 0,
+                               durable ? 1 : 0);
+            },
+            [](const std::string& name, const std::string& blob) {
+                js_store_backup(name.data(), static_cast<std::uint32_t>(name.size()), blob.data(),
+                                static_cast<std::uint32_t>(blob.size()));
+            },
+            [](const std::string& text) { js_notice(text.data(), static_cast<std::uint32_t>(text.size())); }};
 }
 
-WebApp::WebApp()
-    : store_([](const std::string& blob) { js_save(blob.data(), static_cast<std::uint32_t>(blob.size())); }) {
+}  // namespace
+
+WebApp::WebApp() : store_(page_store()), host_(store_, clock_) {
     log_.set_sink([](const engine::LogEntry& e) {
         js_log(static_cast<int>(e.level), e.text.data(), static_cast<std::uint32_t>(e.text.size()));
     });
@@ -26,7 +42,7 @@ WebApp::WebApp()
 
 WebApp::~WebApp() = default;
 
-bool WebApp::start(std::string_view saved) {
+bool WebApp::start(std::string_view saved, Source source) {
     bool intact = true;
     if (!saved.empty()) {
         std::string why;
@@ -36,11 +52,62 @@ bool WebApp::start(std::string_view saved) {
                        "); a new game starts and the old one is kept aside");
         }
     }
+    if (intact && source == Source::backup) {
+        log_.warning("The save in this browser was missing or could not be read; its backup copy was restored");
+    }
+    if (intact && source == Source::old_mirror) log_.info("The save kept by an earlier version of this page was carried over");
+    if (source != Source::store || !intact) store_.rewrite_all();
+    start_world();
+    return intact;
+}
+
+void WebApp::start_world() {
     world_ = frontend::start_world(store_, clock_, log_, engine::NumberStyle{}, scenes::register_scenes, "MainMenu");
+    world_->set_instance<game::SaveHost>(&host_);
     input_ = std::make_unique<frontend::PointerInput>(*world_);
     life_ = std::make_unique<frontend::AppLifecycle>(*world_);
     input_->set_window_size(css_w_, css_h_);
-    return intact;
+}
+
+void WebApp::import_file(std::string_view name, std::string_view text) {
+    if (!world_) return;
+    std::string why;
+    auto entries = save::save_from_json(text, &why);
+    if (!entries) {
+        if (auto* panel = game::SettingsPanel::Instance(*world_)) {
+            panel->Tell("Cannot import " + std::string(name) + ": " + why + ". Nothing was changed.");
+        }
+        return;
+    }
+    // The game ends as at a quit; the save it leaves is kept in the backup store under its own
+    // name; the page's store is then emptied and written with the imported entries in one
+    // transaction, and flushed.
+    world_->quit();
+    store_.save();
+    store_.backup("before-import-" + save::utc_stamp(clock_.utc_now()));
+    const std::size_t keys = entries->size();
+    store_.replace(std::move(*entries));
+    store_.save();
+    life_.reset();
+    input_.reset();
+    world_.reset();
+    start_world();
+    pending_tell_ = "Imported " + std::to_string(keys) + " keys from " + std::string(name) +
+                    ". The previous save is kept in this browser's backup.";
+    log_.info(pending_tell_);
+}
+
+void WebApp::hidden() {
+    if (!life_) return;
+    life_->hidden();
+    store_.backup();
+}
+
+bool WebApp::shown() { return life_ && life_->shown(); }
+
+std::uint32_t WebApp::flush() {
+    store_.save();
+    return store_.last_flush();
 }
 
 void WebApp::resize(float css_w, float css_h, int px_w, int px_h) {
@@ -58,6 +125,12 @@ int WebApp::target_frame_rate() const {
 void WebApp::frame(double dt) {
     if (!world_) return;
     world_->frame(dt);
+    if (!pending_tell_.empty()) {
+        if (auto* panel = game::SettingsPanel::Instance(*world_)) {
+            panel->Tell(pending_tell_);
+            pending_tell_.clear();
+        }
+    }
     cues_.update(*world_, drawing::is_muted(store_), [this](const std::string& clip) { play(clip); });
     renderer_.draw(*world_, painter_);
 }
@@ -87,6 +160,7 @@ void WebApp::quit() {
     if (!world_) return;
     world_->quit();
     store_.save();
+    store_.backup();
     life_.reset();
     input_.reset();
     world_.reset();

@@ -12,6 +12,7 @@
 #include "frontend/sound_cues.h"
 #include "platform/web/browser_clock.h"
 #include "platform/web/canvas_painter.h"
+#include "platform/web/web_save_host.h"
 #include "platform/web/web_store.h"
 
 namespace engine {
@@ -20,16 +21,27 @@ class World;
 
 namespace platform::web {
 
-// The game in the page: the save mirrored to the browser, the browser's clock, the world, and
+// The game in the page: the save the page keeps in IndexedDB, the browser's clock, the world, and
 // the page's canvas, input, sound and lifecycle, all through the front ends' shared code.
 class WebApp {
 public:
     WebApp();
     ~WebApp();
 
-    // Starts on the mirrored save (empty: a first start). False when the mirror was damaged: the
-    // game then starts new and the page keeps the damaged copy aside.
-    bool start(std::string_view saved);
+    // Where the save the page starts on comes from: its store, the backup (the store was empty or
+    // damaged), the old localStorage mirror. From anywhere but the store it is written back whole.
+    enum class Source { store = 0, backup = 1, old_mirror = 2 };
+    // Starts on the page's save (the blob form; empty: a first start). False when it was damaged:
+    // the game then starts new and the page keeps the damaged copy aside.
+    bool start(std::string_view saved, Source source);
+    // A file the player picked in the settings panel: checked whole first; a bad one changes
+    // nothing and the panel says why; a good one ends the game as a quit does, keeps the old save
+    // in the backup store, replaces the save and starts the game again on it.
+    void import_file(std::string_view name, std::string_view text);
+    // The page is hidden (the pause and the flush, then the backup) or shown again (true when that
+    // ended a pause).
+    void hidden();
+    bool shown();
     bool running() const { return world_ != nullptr; }
     // One frame of `dt` seconds, its sounds and its drawing.
     void frame(double dt);
@@ -40,22 +52,32 @@ public:
     void fast_forward(double seconds);
     // Tests: the clock moves on by `seconds`; no frame runs.
     void advance_clock(double seconds) { clock_.shift(seconds); }
-    // Quit hooks, then the flush; nothing runs after.
+    // Quit hooks, then the flush and the backup; nothing runs after.
     void quit();
+    // The page's answer for a store write.
+    void written(std::uint32_t id, bool ok) { store_.written(id, ok); }
+    // A flush; the id of its transaction, which the page reports done when it completed.
+    std::uint32_t flush();
+    void set_persistent(int state) { host_.set_persistent(state); }
 
     engine::World& world() { return *world_; }
     frontend::PointerInput& input() { return *input_; }
     frontend::AppLifecycle& life() { return *life_; }
     engine::Log& log() { return log_; }
     const WebStore& store() const { return store_; }
+    WebStore& store() { return store_; }
     int target_frame_rate() const;
 
 private:
     void play(const std::string& clip);
+    void start_world();
 
+    // What the settings panel is to say once the restarted game has built it.
+    std::string pending_tell_;
     engine::Log log_;
     BrowserClock clock_;
     WebStore store_;
+    WebSaveHost host_;
     std::unique_ptr<engine::World> world_;
     std::unique_ptr<frontend::PointerInput> input_;
     std::unique_ptr<frontend::AppLifecycle> life_;

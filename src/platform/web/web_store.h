@@ -1,44 +1,95 @@
 #pragma once
 
+#include <cstdint>
+#include <deque>
 #include <functional>
+#include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/memory_store.h"
 
 namespace platform::web {
 
-// The save in the page: the engine's in-memory store, mirrored at each flush to wherever
-// `mirror` puts the encoded save (the page's localStorage), so that a reload keeps the game.
-// Frames' writes are mirrored too, at most once per `kCommitFrames` frames, so that a tab the
-// browser ends without a word loses a second of play at most.
+// The save in the page, kept by the page in IndexedDB (web/host/store.js): reads come from
+// memory and every write is seen at once; the keys a frame changed go to the page at its end as
+// one transaction holding only those keys; save() sends what is pending as a transaction of
+// strict durability, and the flush counts as done only when the page says it completed.
+//
+// A write that fails (quota, storage gone) puts its keys back among the pending ones; they are
+// sent again a second later, and the player is told once, on the page, that the game cannot save
+// and how to keep a copy. Each key's record is its line of the blob form (save_blob.h), so the
+// page's records in key order after the header are the whole save.
 class WebStore final : public engine::PreferenceStore {
 public:
-    using Mirror = std::function<void(const std::string& blob)>;
-    explicit WebStore(Mirror mirror) : mirror_(std::move(mirror)) {}
+    struct Page {
+        // One transaction: `batch` holds, for each key, its length (u32, little end first), its
+        // bytes, its record's length (u32) and the record. `replace`: the store is emptied first
+        // in the same transaction. `durable`: strict durability. The page answers written(id, ok).
+        std::function<void(std::uint32_t id, const std::string& batch, bool replace, bool durable)> write;
+        // The whole save (the blob form) for the backup object store, under `name`.
+        std::function<void(const std::string& name, const std::string& blob)> backup;
+        // What the page shows the player about the save; "" takes it away.
+        std::function<void(const std::string& text)> notice;
+    };
+    explicit WebStore(Page page) : page_(std::move(page)) {}
 
-    // Takes the entries of a mirrored save; false (and *why) when the blob is damaged, and then
+    // Takes the entries of the page's records; false (and *why) when they are damaged, and then
     // nothing is taken.
     bool load(std::string_view blob, std::string* why);
+    // Every key goes with the next write, the page's store emptied first: after a restored backup,
+    // a save carried over from the old localStorage mirror, an import.
+    void rewrite_all();
+    // An import: these entries and no others from now on (written as rewrite_all() says).
+    void replace(std::vector<engine::StoreEntry> entries);
 
     void save() override;
     void end_frame() override;
     std::vector<engine::StoreEntry> entries() const override { return memory_.entries(); }
     const engine::StoredValue* find(std::string_view key) const override { return memory_.find(key); }
-    int mirror_count() const { return mirrors_; }
-    static constexpr int kCommitFrames = 60;
+
+    // The page's answer for write `id`.
+    void written(std::uint32_t id, bool ok);
+    // A copy of the whole save for the backup store: "save" at each pause and quit (the copy a
+    // damaged store is restored from), another name for a save kept aside (before an import).
+    void backup(const std::string& name = kBackupName);
+    static constexpr const char* kBackupName = "save";
+    // The id of the last durable write sent; 0 before any.
+    std::uint32_t last_flush() const { return last_flush_; }
+    std::size_t pending() const { return dirty_.size(); }
+    bool failing() const { return failing_; }
+
+    // Frames between two tries while writes fail.
+    static constexpr int kRetryFrames = 60;
+    static constexpr const char* kCannotSave =
+        "Empire cannot save in this browser right now (its storage is full or switched off), so your "
+        "latest progress is not kept yet. It keeps trying. To keep a copy, open Settings (the gear) and "
+        "choose Export save.";
 
 protected:
     void put(std::string_view key, engine::StoredValue value) override;
 
 private:
-    engine::MemoryStore memory_;
-    Mirror mirror_;
-    void write_mirror();
+    struct InFlight {
+        std::uint32_t id;
+        std::vector<std::string> keys;
+        bool replace;
+        bool durable;
+    };
+    void send(bool durable);
 
-    int mirrors_ = 0;
-    bool dirty_ = false;
-    int frames_since_mirror_ = 0;
+    Page page_;
+    engine::MemoryStore memory_;
+    std::set<std::string, std::less<>> dirty_;
+    std::deque<InFlight> in_flight_;
+    std::uint32_t next_id_ = 1;
+    std::uint32_t last_flush_ = 0;
+    bool replace_next_ = false;
+    bool durable_next_ = false;  // a flush that failed is owed
+    bool failing_ = false;
+    bool told_ = false;
+    int retry_in_ = 0;
 };
 
 }  // namespace platform::web

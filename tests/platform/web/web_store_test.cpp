@@ -3,7 +3,9 @@
 #include <bit>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "platform/web/save_blob.h"
 #include "platform/web/web_store.h"
@@ -14,9 +16,68 @@ using platform::web::decode_save;
 using platform::web::encode_save;
 using platform::web::WebStore;
 
-TEST(WebStore, EveryValueComesBackExactlyThroughTheMirror) {
-    std::string mirrored;
-    WebStore store([&](const std::string& blob) { mirrored = blob; });
+// The page's side, as web/host/store.js keeps it: one record per key, each transaction applied
+// whole when the test says it completed.
+struct FakePage {
+    struct Write {
+        std::uint32_t id;
+        std::map<std::string, std::string> records;
+        bool replace;
+        bool durable;
+    };
+    std::vector<Write> writes;
+    std::map<std::string, std::string> kept;
+    std::string notice;
+    int notices = 0;
+    std::string backup;
+
+    WebStore::Page page() {
+        return {[this](std::uint32_t id, const std::string& batch, bool replace, bool durable) {
+                    writes.push_back({id, split(batch), replace, durable});
+                },
+                [this](const std::string& name, const std::string& blob) { backup = name + ":" + blob; },
+                [this](const std::string& text) {
+                    notice = text;
+                    ++notices;
+                }};
+    }
+    static std::uint32_t length(const std::string& b, std::size_t at) {
+        std::uint32_t n = 0;
+        for (int i = 0; i < 4; ++i) n |= static_cast<std::uint32_t>(static_cast<unsigned char>(b[at + i])) << (8 * i);
+        return n;
+    }
+    static std::map<std::string, std::string> split(const std::string& b) {
+        std::map<std::string, std::string> out;
+        for (std::size_t at = 0; at < b.size();) {
+            const std::uint32_t kn = length(b, at);
+            std::string key = b.substr(at + 4, kn);
+            at += 4 + kn;
+            const std::uint32_t rn = length(b, at);
+            out[key] = b.substr(at + 4, rn);
+            at += 4 + rn;
+        }
+        return out;
+    }
+    // The oldest write not answered yet completes (or fails).
+    void answer(WebStore& store, bool ok) {
+        Write w = writes.front();
+        writes.erase(writes.begin());
+        if (ok) {
+            if (w.replace) kept.clear();
+            for (auto& [k, r] : w.records) kept[k] = r;
+        }
+        store.written(w.id, ok);
+    }
+    std::string blob() const {
+        std::string s = platform::web::save_header();
+        for (const auto& [k, r] : kept) s += r;
+        return s;
+    }
+};
+
+TEST(WebStore, EveryValueComesBackExactlyThroughThePagesRecords) {
+    FakePage page;
+    WebStore store(page.page());
     store.set_int("RemoveCreateUsername", 1);
     store.set_int("Low", std::numeric_limits<std::int32_t>::min());
     store.set_float("TotalWeat", 2400.0f);
@@ -24,14 +85,14 @@ TEST(WebStore, EveryValueComesBackExactlyThroughTheMirror) {
     store.set_float("NegZero", -0.0f);
     store.set_string("Username", "Kaido");
     store.set_string(std::string("odd\n key 3 \0", 12), std::string("\xff\n\0 5 t", 7));
-    store.set_string("Empty", "");
-    EXPECT_TRUE(mirrored.empty());  // only a flush writes the mirror
-    store.save();
-    ASSERT_FALSE(mirrored.empty());
+    store.set_string("\xff\xfe", "");
+    store.end_frame();
+    ASSERT_EQ(page.writes.size(), 1u);
+    page.answer(store, true);
 
-    WebStore back(nullptr);
+    WebStore back({});
     std::string why;
-    ASSERT_TRUE(back.load(mirrored, &why)) << why;
+    ASSERT_TRUE(back.load(page.blob(), &why)) << why;
     const auto a = store.entries();
     const auto b = back.entries();
     ASSERT_EQ(a.size(), b.size());
@@ -45,27 +106,80 @@ TEST(WebStore, EveryValueComesBackExactlyThroughTheMirror) {
             EXPECT_EQ(a[i].value, b[i].value);
         }
     }
+    EXPECT_EQ(back.pending(), 0u);  // what was read is what the page holds
 }
 
-TEST(WebStore, FramesWritesReachTheMirrorWithinASecondAndAFlushAtOnce) {
-    int mirrored = 0;
-    WebStore store([&](const std::string&) { ++mirrored; });
-    ASSERT_TRUE(store.load(encode_save({{"A", std::int32_t{1}}}), nullptr));
-    for (int i = 0; i < 3 * WebStore::kCommitFrames; ++i) store.end_frame();
-    EXPECT_EQ(mirrored, 0);  // nothing written: nothing to mirror
+TEST(WebStore, OneTransactionPerFrameThatChangedSomethingHoldingOnlyItsKeys) {
+    FakePage page;
+    WebStore store(page.page());
+    ASSERT_TRUE(store.load(encode_save({{"A", std::int32_t{1}}, {"B", std::int32_t{1}}, {"C", 1.0f}}), nullptr));
+    store.end_frame();
+    EXPECT_TRUE(page.writes.empty());  // nothing changed, nothing written
     store.set_int("A", 2);
-    store.end_frame();
-    EXPECT_EQ(mirrored, 1);  // the first write after a quiet second goes at once
+    store.set_int("B", 2);
     store.set_int("A", 3);
-    for (int i = 0; i < WebStore::kCommitFrames - 1; ++i) store.end_frame();
-    EXPECT_EQ(mirrored, 1);  // the next within the second waits for its end
     store.end_frame();
-    EXPECT_EQ(mirrored, 2);
-    store.set_int("A", 4);
-    store.save();  // a flush does not wait
-    EXPECT_EQ(mirrored, 3);
-    for (int i = 0; i < 2 * WebStore::kCommitFrames; ++i) store.end_frame();
-    EXPECT_EQ(mirrored, 3);
+    ASSERT_EQ(page.writes.size(), 1u);
+    EXPECT_EQ(page.writes[0].records.size(), 2u);
+    EXPECT_EQ(page.writes[0].records.at("A"), "i 1 A 3\n");
+    EXPECT_FALSE(page.writes[0].durable);
+    EXPECT_FALSE(page.writes[0].replace);
+    store.set_float("C", 2.0f);
+    store.end_frame();
+    ASSERT_EQ(page.writes.size(), 2u);
+    EXPECT_EQ(page.writes[1].records.size(), 1u);
+    EXPECT_EQ(page.writes[1].records.count("C"), 1u);
+
+    // A flush is a durable transaction, even with nothing left to write.
+    store.save();
+    ASSERT_EQ(page.writes.size(), 3u);
+    EXPECT_TRUE(page.writes[2].durable);
+    EXPECT_TRUE(page.writes[2].records.empty());
+    EXPECT_EQ(store.last_flush(), page.writes[2].id);
+
+    // rewrite_all (a restored backup, an import): every key, the page's store emptied first.
+    store.replace({{"Z", std::int32_t{9}}});
+    EXPECT_FALSE(store.has_key("A"));
+    store.end_frame();
+    ASSERT_EQ(page.writes.size(), 4u);
+    EXPECT_TRUE(page.writes[3].replace);
+    EXPECT_EQ(page.writes[3].records.size(), 1u);
+    for (int i = 0; i < 4; ++i) page.answer(store, true);
+    EXPECT_EQ(page.blob(), encode_save({{"Z", std::int32_t{9}}}));
+}
+
+TEST(WebStore, AFailedWriteKeepsItsKeysTriesAgainAndTellsThePlayerOnce) {
+    FakePage page;
+    WebStore store(page.page());
+    store.set_int("A", 1);
+    store.set_int("B", 1);
+    store.save();
+    page.answer(store, false);  // the flush failed: quota
+    EXPECT_TRUE(store.failing());
+    EXPECT_EQ(page.notices, 1);
+    EXPECT_EQ(page.notice, WebStore::kCannotSave);
+    EXPECT_EQ(store.pending(), 2u);
+
+    store.set_int("A", 2);  // written meanwhile: the try sends the newest value
+    for (int i = 0; i < WebStore::kRetryFrames - 1; ++i) store.end_frame();
+    EXPECT_TRUE(page.writes.empty());  // not at every frame
+    store.end_frame();
+    ASSERT_EQ(page.writes.size(), 1u);
+    EXPECT_TRUE(page.writes[0].durable);  // the flush is still owed
+    EXPECT_EQ(page.writes[0].records.at("A"), "i 1 A 2\n");
+    page.answer(store, false);
+    EXPECT_EQ(page.notices, 1);  // told once
+
+    for (int i = 0; i < WebStore::kRetryFrames; ++i) store.end_frame();
+    ASSERT_EQ(page.writes.size(), 1u);
+    page.answer(store, true);
+    EXPECT_FALSE(store.failing());
+    EXPECT_EQ(page.notice, "");  // taken away once writes succeed again
+    EXPECT_EQ(page.blob(), encode_save({{"A", std::int32_t{2}}, {"B", std::int32_t{1}}}));
+    EXPECT_EQ(store.pending(), 0u);
+
+    store.backup();
+    EXPECT_EQ(page.backup, "save:" + encode_save(store.entries()));
 }
 
 TEST(WebStore, ADamagedMirrorIsRefusedWholeAndNamed) {
@@ -90,7 +204,7 @@ TEST(WebStore, ADamagedMirrorIsRefusedWholeAndNamed) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::string why;
-        WebStore store(nullptr);
+        WebStore store({});
         store.set_int("Kept", 7);
         EXPECT_FALSE(store.load(c.blob, &why));
         EXPECT_FALSE(why.empty());

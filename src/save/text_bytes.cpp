@@ -1,9 +1,9 @@
-#include "app/save/text_bytes.h"
+#include "save/text_bytes.h"
 
 #include <array>
 #include <cstdint>
 
-namespace app {
+namespace save {
 
 namespace {
 
@@ -145,4 +145,4 @@ std::optional<std::string> base64_decode(std::string_view text) {
     return out;
 }
 
-}  // namespace app
+}  // namespace save

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace app {
+namespace save {
 
 // Well-formed UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
 bool valid_utf8(std::string_view bytes);
@@ -19,4 +19,4 @@ std::string base64_encode(std::string_view bytes);
 // the last character, so that every text has exactly one spelling.
 std::optional<std::string> base64_decode(std::string_view text);
 
-}  // namespace app
+}  // namespace save

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace app {
+namespace save {
 
 // The shortest decimal that reads back as exactly this float ("0.1", "60", "-0", "1e-45"), or
 // "NaN", "Infinity", "-Infinity".
@@ -20,4 +20,4 @@ std::optional<std::uint32_t> parse_float_bits(std::string_view text);
 // payload). Nothing for anything else.
 std::optional<float> parse_float_text(std::string_view text);
 
-}  // namespace app
+}  // namespace save

@@ -1,12 +1,16 @@
-#include "app/save/float_text.h"
+#include "save/float_text.h"
 
 #include <array>
 #include <bit>
 #include <charconv>
+#include <cerrno>
 #include <cmath>
+#include <cstdlib>
+#include <string>
+#include <type_traits>
 #include <limits>
 
-namespace app {
+namespace save {
 
 std::string shortest_float_text(float v) {
     if (std::isnan(v)) return "NaN";
@@ -32,6 +36,34 @@ std::optional<std::uint32_t> parse_float_bits(std::string_view text) {
     return bits;
 }
 
+namespace {
+
+// A decimal read as std::from_chars reads it. Where the C++ library has no floating from_chars
+// (the page's libc++), the C library's reader stands in: the page runs in the C locale, so its
+// decimal point is always ".".
+template <class T>
+std::from_chars_result read_decimal(const char* first, const char* last, T& out) {
+#if defined(__cpp_lib_to_chars)
+    return std::from_chars(first, last, out, std::chars_format::general);
+#else
+    const std::string copy(first, last);
+    // from_chars reads no hexadecimal floats; the C reader would.
+    if (copy.find_first_of("xX") != std::string::npos) return {first, std::errc::invalid_argument};
+    char* end = nullptr;
+    errno = 0;
+    if constexpr (std::is_same_v<T, float>) {
+        out = std::strtof(copy.c_str(), &end);
+    } else {
+        out = std::strtod(copy.c_str(), &end);
+    }
+    const char* stop = first + (end - copy.c_str());
+    if (stop == first) return {first, std::errc::invalid_argument};
+    return {stop, errno == ERANGE ? std::errc::result_out_of_range : std::errc()};
+#endif
+}
+
+}  // namespace
+
 std::optional<float> parse_float_text(std::string_view text) {
     if (text == "NaN") return std::nanf("");
     if (text == "Infinity") return HUGE_VALF;
@@ -45,12 +77,12 @@ std::optional<float> parse_float_text(std::string_view text) {
         return std::nullopt;
     }
     float v = 0;
-    auto [end, ec] = std::from_chars(first, last, v, std::chars_format::general);
+    auto [end, ec] = read_decimal(first, last, v);
     if (end != last) return std::nullopt;
     if (ec == std::errc::result_out_of_range) {
         // A decimal beyond the float range rounds to infinity or zero, as a float read does.
         double d = 0;
-        auto [dend, dec] = std::from_chars(first, last, d, std::chars_format::general);
+        auto [dend, dec] = read_decimal(first, last, d);
         if (dend != last) return std::nullopt;
         if (dec == std::errc::result_out_of_range) return std::nullopt;
         if (std::abs(d) > std::numeric_limits<float>::max()) return d > 0 ? HUGE_VALF : -HUGE_VALF;
@@ -61,4 +93,4 @@ std::optional<float> parse_float_text(std::string_view text) {
     return v;
 }
 
-}  // namespace app
+}  // namespace save

@@ -1,16 +1,17 @@
 #pragma once
 
-#include <stdexcept>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/preference_store.h"
 
-namespace app {
+namespace save {
 
-// The saved game as a JSON document: what `empire dump` prints and what export-save writes and
-// import-save reads. It keeps every key's kind and exact value:
+// The saved game as a JSON document: what `empire dump` prints, what export-save writes and
+// import-save reads, and what the settings panel exports and imports on every platform. It
+// keeps every key's kind and exact value:
 //
 //   {"format": "empire-save", "version": 1, "entries": [
 //     {"key": "RemoveCreateUsername", "kind": "integer", "value": 1},
@@ -24,14 +25,10 @@ namespace app {
 // "base64" ("key_base64") holds its bytes.
 std::string save_to_json(const std::vector<engine::StoreEntry>& entries);
 
-class SaveFileError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
+// Reads and checks the whole document. Nothing (and *why, naming the first problem and the entry
+// it is in) when anything is wrong. Checked: the format and version, every entry's members (none
+// missing, none unknown), kinds, integer range, a float's value and bits agreeing, base64,
+// duplicate keys. Never throws: the page's build has no exceptions.
+std::optional<std::vector<engine::StoreEntry>> save_from_json(std::string_view text, std::string* why);
 
-// Reads and checks the whole document; throws SaveFileError naming the first problem (and the
-// entry it is in). Checked: the format and version, every entry's members (none missing, none
-// unknown), kinds, integer range, a float's value and bits agreeing, base64, duplicate keys.
-std::vector<engine::StoreEntry> save_from_json(std::string_view text);
-
-}  // namespace app
+}  // namespace save

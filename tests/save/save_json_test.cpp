@@ -4,11 +4,10 @@
 #include <cmath>
 #include <cstring>
 
-#include "app/save/save_json.h"
+#include "save/export_name.h"
+#include "save/save_json.h"
 
-using app::save_from_json;
-using app::save_to_json;
-using app::SaveFileError;
+using save::save_to_json;
 using engine::StoreEntry;
 using engine::StoredValue;
 using namespace std::string_literals;
@@ -20,6 +19,13 @@ std::uint32_t bits(float f) { return std::bit_cast<std::uint32_t>(f); }
 const char* kHead = R"({"format": "empire-save", "version": 1, "entries": [)";
 
 std::string doc(const std::string& entries) { return std::string(kHead) + entries + "]}"; }
+
+std::vector<StoreEntry> read(const std::string& text) {
+    std::string why;
+    auto entries = save::save_from_json(text, &why);
+    EXPECT_TRUE(entries) << why;
+    return entries.value_or(std::vector<StoreEntry>{});
+}
 
 }  // namespace
 
@@ -39,7 +45,7 @@ TEST(SaveJson, EveryKindAndAwkwardValueComesBackExactly) {
         {"Key/\xff\x00"s, "x"s},
     };
     const std::string text = save_to_json(entries);
-    const std::vector<StoreEntry> back = save_from_json(text);
+    const std::vector<StoreEntry> back = read(text);
     ASSERT_EQ(back.size(), entries.size());
     for (std::size_t i = 0; i < entries.size(); ++i) {
         EXPECT_EQ(back[i].key, entries[i].key);
@@ -65,7 +71,7 @@ TEST(SaveJson, EveryKindAndAwkwardValueComesBackExactly) {
 }
 
 TEST(SaveJson, HandWrittenFloatsNeedOnlyAValue) {
-    const auto back = save_from_json(doc(R"({"key": "A", "kind": "float", "value": 60},
+    const auto back = read(doc(R"({"key": "A", "kind": "float", "value": 60},
                                            {"key": "B", "kind": "float", "value": 0.1},
                                            {"key": "C", "kind": "float", "bits": "0x3F800000"})"));
     EXPECT_EQ(std::get<float>(back[0].value), 60.0f);
@@ -113,11 +119,24 @@ TEST(SaveJson, AnythingWrongIsRefusedWithWhereItIs) {
         {doc(R"({"key": "A", "kind": "text", "value": [["deep"]]})"), "nests deeper"},
     };
     for (const Case& c : cases) {
-        try {
-            save_from_json(c.text);
-            ADD_FAILURE() << "accepted: " << c.text;
-        } catch (const SaveFileError& e) {
-            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << c.text << "\n -> " << e.what();
-        }
+        std::string why;
+        EXPECT_FALSE(save::save_from_json(c.text, &why)) << "accepted: " << c.text;
+        EXPECT_NE(why.find(c.message), std::string::npos) << c.text << "\n -> " << why;
+    }
+}
+
+TEST(ExportName, TheUtcTimeInTheName) {
+    const struct {
+        std::int64_t unix_seconds;
+        const char* name;
+    } cases[] = {
+        {1800000000, "empire-save-20270115T080000Z.json"},
+        {0, "empire-save-19700101T000000Z.json"},
+        {951782399, "empire-save-20000228T235959Z.json"},
+        {951825600, "empire-save-20000229T120000Z.json"},  // a leap day
+        {-1, "empire-save-19691231T235959Z.json"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(save::export_file_name(engine::kUnixEpochTicks + c.unix_seconds * engine::kTicksPerSecond), c.name);
     }
 }

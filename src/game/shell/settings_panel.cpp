@@ -1,0 +1,70 @@
+#include "game/shell/settings_panel.h"
+
+#include "engine/game_object.h"
+#include "engine/sound_setting.h"
+#include "engine/world.h"
+#include "game/shell/save_host.h"
+
+namespace game {
+
+namespace {
+constexpr const char* kNoHost = "The save cannot be moved from here.";
+}
+
+SettingsPanel::~SettingsPanel() {
+    if (created()) world().clear_instance<SettingsPanel>(this);
+}
+
+SettingsPanel* SettingsPanel::Instance(const engine::World& world) { return world.instance<SettingsPanel>(); }
+
+void SettingsPanel::on_create() {
+    world().set_instance<SettingsPanel>(this);
+    Refresh();
+}
+
+void SettingsPanel::Refresh() {
+    const SaveHost* host = world().instance<SaveHost>();
+    if (soundText != nullptr) soundText->set_text(engine::is_muted(world().store()) ? "Sound: off" : "Sound: on");
+    if (importHint != nullptr) importHint->set_text(host != nullptr ? host->import_hint() : kNoHost);
+    if (storageText != nullptr) {
+        const std::string note = host != nullptr ? host->storage_note() : std::string();
+        storageText->set_text(note);
+        if (note.empty()) {
+            storageText->game_object().hide();
+        } else {
+            storageText->game_object().show();
+        }
+    }
+}
+
+void SettingsPanel::ToggleSound() {
+    engine::toggle_muted(world().store());
+    Refresh();
+}
+
+void SettingsPanel::ExportSave() {
+    SaveHost* host = world().instance<SaveHost>();
+    ShowStatus(host != nullptr ? host->export_save() : kNoHost);
+}
+
+void SettingsPanel::ImportSave() {
+    SaveHost* host = world().instance<SaveHost>();
+    if (host == nullptr) {
+        ShowStatus(kNoHost);
+        return;
+    }
+    ShowStatus(host->import_hint());
+    host->choose_import();
+}
+
+void SettingsPanel::ShowStatus(const std::string& text) {
+    if (statusText != nullptr) statusText->set_text(text);
+}
+
+void SettingsPanel::Tell(const std::string& text) {
+    if (openPanel) openPanel();
+    Refresh();
+    ShowStatus(text);
+}
+
+}  // namespace game

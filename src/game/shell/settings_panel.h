@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/component.h"
+#include "engine/ui.h"
+
+namespace game {
+
+// The settings panel: sound on or off, and the save exported to a file or imported from one
+// through the platform's SaveHost. Its status line says what the last action did, or why not.
+class SettingsPanel final : public engine::Component {
+public:
+    engine::Label* soundText = nullptr;
+    engine::Label* importHint = nullptr;
+    engine::Label* storageText = nullptr;
+    engine::Label* statusText = nullptr;
+    // Opens the panel as its gear does (set by the scene).
+    std::function<void()> openPanel;
+
+    ~SettingsPanel() override;
+    static SettingsPanel* Instance(const engine::World& world);
+
+    void on_create() override;
+
+    // Fills the labels from the save and the platform; called as the panel opens.
+    void Refresh();
+    void ToggleSound();
+    void ExportSave();
+    void ImportSave();
+    void ShowStatus(const std::string& text);
+    // What an import that came back from the platform did: the panel opens and says it.
+    void Tell(const std::string& text);
+};
+
+}  // namespace game
