@@ -195,6 +195,8 @@ void build_leaderboard_panel(GameParts& p);
 void build_inventory_panel(GameParts& p);
 void build_shop_panel(GameParts& p);
 void build_popups(GameParts& p);
+// Over the popups, under the cover: it waits for the first-run message and its gift.
+void build_away_report(GameParts& p);
 void build_cover(GameParts& p);
 
 // The wiring between areas, once every object exists.

@@ -127,6 +127,7 @@ void build_game_scene(engine::World& w) {
     build_inventory_panel(p);
     build_shop_panel(p);
     build_popups(p);
+    build_away_report(p);
     build_cover(p);
 
     wire_systems(p);
