@@ -207,6 +207,8 @@ void wire_hud(GameParts& p);
 void wire_upgrade_menus(GameParts& p);
 void wire_training_menus(GameParts& p);
 void wire_panels(GameParts& p);
+// The upgrade markers, the prices' shortfall lines and the training orders' time and size.
+void wire_next_step(GameParts& p);
 void wire_shop(GameParts& p);
 void wire_popups(GameParts& p);
 

@@ -138,6 +138,7 @@ void build_game_scene(engine::World& w) {
     wire_popups(p);  // the trackers, which the upgrade countdowns tell
     wire_upgrade_menus(p);
     wire_panels(p);
+    wire_next_step(p);
 }
 
 // The first-run message, the reward system's badge and the camera glide's markers.

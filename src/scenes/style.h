@@ -58,6 +58,10 @@ inline constexpr Color kCover{0.12f, 0.08f, 0.05f, 0};  // at rest: see-through
 inline constexpr Color kErrorMessage{0.80f, 0.22f, 0.18f, 0};  // at rest: see-through
 inline constexpr Color kProgressFill{0.98f, 0.78f, 0.22f, 1};
 inline constexpr Color kProgressBack{0, 0, 0, 0.35f};
+// A price that cannot be paid, and the line that says what is missing.
+inline constexpr Color kShort{0.80f, 0.16f, 0.12f, 1};
+// The marker over a building that can be upgraded now.
+inline constexpr Color kHint{0.22f, 0.62f, 0.24f, 1};
 
 // --- sizes (UI units)
 inline constexpr float kTopBarHeight = 64;
