@@ -9,6 +9,7 @@
 #include "game/resources/cost_labels.h"
 #include "game/resources/player_weat.h"
 #include "game/timers/training_countdowns.h"
+#include "game/troops/barracks_table.h"
 #include "game/timers/upgrade_countdowns.h"
 #include "game/troops/training_menu.h"
 #include "scenes/game_parts.h"
@@ -79,7 +80,7 @@ void training_lines(GameParts& p, std::size_t i) {
 
     auto& lines = m.panel->add<game::TrainingOrderLines>();
     lines.manager = manager;
-    lines.secondsPerTroop = game::kTrainingCountdownRows[i].seconds_per_troop;
+    lines.secondsPerTroop = game::kBarracksTable[i].seconds_per_troop;
     lines.timeLabel = &ui_label(w, *m.panel, "OrderTime", pinned(0.5f, 1, 0, -314, 400, 28), "",
                                 {style::kBodyFont, style::kTextMuted, engine::TextAlign::center, true});
     lines.orderLabel = &ui_label(w, m.overlay->game_object(), "OrderSize", pinned(0.5f, 1, 0, -84, 600, 30), "",

@@ -101,6 +101,23 @@ inline constexpr std::array<std::string_view, kInventorySlots> kItemNames{
     "Rice Sack",   "Iron Ore",    "Bamboo Bow", "Katana",     "Tea Set",   "War Drum",  "Silk Banner",
     "Samurai Armour", "Timber Crate", "Golden Sheaf", "Dragon Scroll", "Jade Seal", "War Horse", "Lucky Charm"};
 static_assert(kItemNames.size() == kInventorySlots);
+// What the inventory says of each item when it is tapped, in the same order.
+inline constexpr std::array<std::string_view, kInventorySlots> kItemDescriptions{
+    "Rice enough to feed a village through the winter.",
+    "Ore from the mountain mines, waiting for a smith.",
+    "A light bow that archers trust in the rain.",
+    "A blade folded a thousand times.",
+    "Fine porcelain for receiving honoured guests.",
+    "Its beat carries orders across the battlefield.",
+    "Your colours, woven in silk, for all to see.",
+    "Lacquered plates laced with silk cords.",
+    "Seasoned timber from the mill's best logs.",
+    "The finest sheaf of the harvest, kept in the granary.",
+    "An old scroll of strategy, said to be a dragon's.",
+    "A seal of green jade that marks your decrees.",
+    "A tall horse bred for the charge.",
+    "A small charm said to bring good fortune."};
+static_assert(kItemDescriptions.size() == kInventorySlots);
 // By item type (Type1..Type4: items 1, 5, 9, 13 are Type1 and so on).
 inline constexpr std::array<engine::Color, 4> kItemTypeColors{{
     {0.36f, 0.62f, 0.30f, 1},
