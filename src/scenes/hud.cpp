@@ -135,7 +135,13 @@ void wire_hud(GameParts& p) {
     views->Map_Camera = p.map_camera;
     views->ButtomButtonsHolder = p.bottom_bar;
     views->switchBG = p.switch_cover;
-    p.empire_button->add_on_click([views] { views->SwitchToEpireOrder(); });
+    // Pressed while the empire is shown, it also glides the camera back to where the game starts.
+    auto* home = p.empire_camera->get<game::CameraHome>();
+    p.empire_button->add_on_click([views, home, empire = p.empire] {
+        const bool here = empire->active_self();
+        views->SwitchToEpireOrder();
+        if (here) home->GlideHome();
+    });
     p.map_button->add_on_click([views] { views->SwitchToMapOrder(); });
 
     // The badge on the top bar's inventory button; both inventory buttons open the screen and

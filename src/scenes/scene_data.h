@@ -58,6 +58,15 @@ static_assert(kBarracks.size() == game::kTroopTypeCount, "one look per troop typ
 
 inline constexpr engine::Vec3 kWheatBuildingAt{10.2f, 2.6f, 0};
 inline constexpr engine::Vec3 kWoodBuildingAt{10.2f, -3.6f, 0};
+// The meadow (33 x 16 around (0, -0.5)) and 0.8 more on every side: what the empire view may show.
+inline constexpr engine::Vec2 kEmpireViewMin{-17.3f, -9.3f};
+inline constexpr engine::Vec2 kEmpireViewMax{17.3f, 8.3f};
+// Zoom limits (world units of the screen's height): at 20.5 the meadow fits between the bars (the
+// bars take a fifth of the height, and 16:9 makes the width 36.4); at 10 a barracks (3.4 high)
+// fills a third of the screen.
+inline constexpr float kEmpireWidestView = 20.5f;
+inline constexpr float kEmpireClosestView = 10.0f;
+
 inline constexpr engine::Vec3 kWheatFieldAt{-10.4f, 2.4f, 0};
 inline constexpr engine::Vec3 kWoodFieldAt{-10.4f, -3.8f, 0};
 
