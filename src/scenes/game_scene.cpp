@@ -136,6 +136,7 @@ void build_game_scene(engine::World& w) {
     build_inventory_panel(p);
     build_shop_panel(p);
     build_popups(p);
+    build_toast(p);
     build_away_report(p);
     build_cover(p);
 
@@ -148,6 +149,7 @@ void build_game_scene(engine::World& w) {
     wire_upgrade_menus(p);
     wire_panels(p);
     wire_next_step(p);
+    wire_feedback(p);
 }
 
 // The first-run message, the reward system's badge and the camera glide's markers.

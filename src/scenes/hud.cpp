@@ -54,7 +54,7 @@ void build_hud(GameParts& p) {
     engine::GameObject& canvas = *p.canvas;
 
     // --- top bar
-    engine::Image& top = ui_card(w, canvas, "TopBar", pinned(0.5f, 1, 0, 0, 1280, style::kTopBarHeight), style::kBar, 0);
+    engine::Image& top = ui_card(w, canvas, "TopBar", pinned(0.5f, 1, 0, 0, 1280, style::kTopBarHeight), style::kTopBar, 0);
     p.top_bar = &top.game_object();
 
     engine::Image& name = ui_card(w, *p.top_bar, "PlayerName", pinned(0, 0.5f, 10, 0, 250, 52), style::kPill, 26);

@@ -37,6 +37,8 @@ inline constexpr Color kHome{0.80f, 0.24f, 0.20f, 1};
 
 // --- screen
 inline constexpr Color kBar{0.25f, 0.16f, 0.10f, 0.94f};
+// The top bar is opaque: the world never shows through it.
+inline constexpr Color kTopBar{0.25f, 0.16f, 0.10f, 1};
 inline constexpr Color kPill{0.38f, 0.26f, 0.16f, 1};
 inline constexpr Color kCard{1.0f, 0.96f, 0.88f, 1};
 inline constexpr Color kCardEdge{0.55f, 0.36f, 0.20f, 1};
@@ -62,6 +64,8 @@ inline constexpr Color kProgressBack{0, 0, 0, 0.35f};
 inline constexpr Color kShort{0.80f, 0.16f, 0.12f, 1};
 // The marker over a building that can be upgraded now.
 inline constexpr Color kHint{0.22f, 0.62f, 0.24f, 1};
+// The light around the selected barracks.
+inline constexpr Color kRing{1.0f, 0.93f, 0.55f, 0.75f};
 
 // --- sizes (UI units)
 inline constexpr float kTopBarHeight = 64;

@@ -36,7 +36,7 @@ struct ThirdUpgrade : SceneWorld {
         store.set_string(keys::kCountdownEndTimeWeatBuilding,
                          game::ticks_to_text(clock.utc_now() + static_cast<engine::Ticks>(left * engine::kTicksPerSecond)));
         open(scenes::kMainMenuScene);
-        run_for(4);
+        run_for(finished_while_away ? 0.5 : 4);
     }
 };
 
@@ -47,6 +47,8 @@ TEST(RewardTexts, TheThirdUpgradeOfTheGranaryInPlayAndAtStart) {
         EXPECT_EQ(g.text("Canvas/WheatUpgradeReward/Text"),
                   "3 upgrades of the Granary: Golden Sheaf. Next reward after 3 more upgrades.")
             << away;
+        // The toast tells an upgrade that ended in play; one that ended while away is the report's.
+        EXPECT_EQ(g.shown("Canvas/Toast"), !away) << away;
         // The popup's dim covers the scene: a tap on the granary behind it opens nothing.
         g.tap("Empire/WheatBuilding");
         EXPECT_FALSE(g.panel_open("Canvas/WheatUpgradeMenu")) << away;
