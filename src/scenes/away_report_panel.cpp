@@ -60,25 +60,40 @@ void build_away_report(GameParts& p) {
 
     engine::Button& backdrop = ui_button(w, o, "Backdrop", fill(), "", style::kDim, text(style::kBodyFont, style::kText));
     backdrop.game_object().get<engine::Image>()->corner_radius = 0;
-    const float height = 150 + kLineHeight * kLines;
-    ui_card(w, o, "Card", centered(0, -10, 700, height), style::kCard, 22);
-    ui_card(w, o, "Ribbon", centered(0, -10 + height / 2 - 32, 700, 64), style::kPrimary, 22).raycast_target = false;
-    ui_label(w, o, "Title", centered(0, -10 + height / 2 - 32, 640, 44), "While you were away",
-             text(style::kTitleFont, style::kTextLight, true));
-    report.heading = &ui_label(w, o, "Heading", centered(0, -10 + height / 2 - 86, 640, 30), "",
-                               text(style::kBodyFont, style::kText, true));
-
-    const float top = -10 + height / 2 - 112;
-    engine::GameObject& lines = ui_group(w, o, "Lines", centered(0, top - kLineHeight * kLines / 2, 640, kLineHeight * kLines));
+    engine::GameObject& card = ui_card(w, o, "Card", {}, style::kCard, 22).game_object();
+    engine::GameObject& ribbon = ui_card(w, o, "Ribbon", {}, style::kPrimary, 22).game_object();
+    ribbon.get<engine::Image>()->raycast_target = false;
+    engine::GameObject& title = ui_label(w, o, "Title", {}, "While you were away",
+                                         text(style::kTitleFont, style::kTextLight, true)).game_object();
+    report.heading = &ui_label(w, o, "Heading", {}, "", text(style::kBodyFont, style::kText, true));
+    engine::GameObject& lines = ui_group(w, o, "Lines", {});
     for (std::size_t i = 0; i < kLines; ++i) {
         engine::Label& l = ui_label(w, lines, "Line" + std::to_string(i + 1),
                                     pinned(0.5f, 1, 0, -kLineHeight * static_cast<float>(i), 640, kLineHeight), "",
                                     {style::kSmallFont, style::kText, engine::TextAlign::left});
         report.lines.push_back(&l);
     }
+    engine::Button& close = ui_button(w, o, "CloseButton", {}, "OK", style::kPrimary,
+                                      text(style::kButtonFont, style::kTextLight, true));
 
-    engine::Button& close = ui_button(w, o, "CloseButton", centered(0, -10 - height / 2 + 40, 200, 56), "OK",
-                                      style::kPrimary, text(style::kButtonFont, style::kTextLight, true));
+    // The card fits its lines, centred a little above the screen's middle.
+    auto place = [](engine::GameObject& obj, const Box& b) {
+        auto* r = obj.get<engine::RectBox>();
+        r->anchor = b.anchor, r->pivot = b.pivot, r->anchored_position = b.offset, r->size = b.size;
+    };
+    report.fitLines = [&card, &ribbon, &title, heading = &report.heading->game_object(), &lines,
+                       button = &close.game_object(), place](std::size_t n) {
+        const float height = 200 + kLineHeight * static_cast<float>(n);
+        const float top = 10 + height / 2;
+        place(card, centered(0, 10, 700, height));
+        place(ribbon, centered(0, top - 32, 700, 64));
+        place(title, centered(0, top - 32, 640, 44));
+        place(*heading, centered(0, top - 86, 640, 30));
+        place(lines, centered(0, top - 112 - kLineHeight * n / 2, 640, kLineHeight * n));
+        place(*button, centered(0, top - height + 40, 200, 56));
+    };
+    report.fitLines(kLines);
+
     game::AwayReport* r = &report;
     close.add_on_click([r] { r->Close(); });
     backdrop.add_on_click([r] { r->Close(); });

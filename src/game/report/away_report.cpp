@@ -55,6 +55,7 @@ void AwayReport::compose() {
         l->set_text(i < text.size() ? text[i] : std::string());
         l->game_object().set_active(i < text.size());
     }
+    if (fitLines) fitLines(std::min(text.size(), lines.size()));
     pending_ = true;
 }
 

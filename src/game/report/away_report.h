@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -26,6 +27,8 @@ public:
     engine::GameObject* panel = nullptr;  // shown with the report
     engine::Label* heading = nullptr;     // the time away
     std::vector<engine::Label*> lines;    // one a line; the unused ones are hidden
+    // Called with the number of lines before the report shows, so the scene can fit the card.
+    std::function<void(std::size_t)> fitLines;
     // Objects the report waits for while any is shown.
     std::vector<engine::GameObject*> waitFor;
 
