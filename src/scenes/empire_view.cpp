@@ -102,7 +102,8 @@ Barracks build_barracks(engine::World& w, engine::GameObject& empire, const data
                 world_text(style::kWorldNameFont, style::kWorldTextDark, true));
     b.level = &level_badge(w, *b.building, {-1.75f, 1.55f, 0});
     b.focus_marker = &world_point(w, b.building, "FocusMarker", {0, -2.0f, 0});
-    b.upgrade_timer = timer_pill(w, *b.building, "UpgradeTimer", {0, 2.5f, 0}, "Upgrading");
+    // High enough that the pill (1.5 high) clears the level badge at the castle's corner.
+    b.upgrade_timer = timer_pill(w, *b.building, "UpgradeTimer", {0, 2.95f, 0}, "Upgrading");
     b.training_timer = timer_pill(w, *b.building, "TrainingTimer", {0, -0.8f, 0}, "Training");
     // The action buttons show on either side of the building while it is selected.
     b.buttons = &world_point(w, b.building, "Buttons", {0, 0, 0});
@@ -121,7 +122,7 @@ ResourceBuilding build_resource_building(engine::World& w, engine::GameObject& e
     world_label(w, r.building, "Name", {0, -2.05f, 0}, std::move(title),
                 world_text(style::kWorldNameFont, style::kWorldTextDark, true));
     r.level = &level_badge(w, *r.building, {-1.65f, 1.35f, 0});
-    r.upgrade_timer = timer_pill(w, *r.building, "UpgradeTimer", {0, 2.4f, 0}, "Upgrading");
+    r.upgrade_timer = timer_pill(w, *r.building, "UpgradeTimer", {0, 2.8f, 0}, "Upgrading");
     return r;
 }
 

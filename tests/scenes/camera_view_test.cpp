@@ -122,6 +122,17 @@ TEST(CameraView, AGlideEndsWithTheWholeBarracksBetweenTheBars) {
     }
 }
 
+TEST(CameraView, AnUpgradeTimerNeverCoversTheLevelBadgeOrTheMarker) {
+    Empire g;
+    for (std::string b : {"Tenkaido", "Shirotso", "Misaki", "Azurong", "WheatBuilding", "WoodBuilding"}) {
+        const engine::ScreenRect timer = g.on_screen("Empire/" + b + "/UpgradeTimer/Back");
+        for (std::string other : {"/Level", "/UpgradeHint"}) {
+            const engine::ScreenRect r = g.on_screen("Empire/" + b + other);
+            EXPECT_TRUE(r.y + r.h <= timer.y || r.x + r.w <= timer.x || r.x >= timer.x + timer.w) << b << other;
+        }
+    }
+}
+
 TEST(CameraView, TheEmpireButtonGlidesHome) {
     Empire g;
     g.ctl().drag_by({-6, 3});
