@@ -4,6 +4,7 @@
 #include "engine/world_objects.h"
 #include "game/buildings/building_levels.h"
 #include "game/feedback/floating_delta.h"
+#include "game/feedback/level_looks.h"
 #include "game/feedback/level_toast.h"
 #include "game/feedback/shown_with.h"
 #include "game/inventory/inventory.h"
@@ -35,6 +36,25 @@ int held_items(const engine::World& w) {
     int n = 0;
     for (const auto& [id, item] : inventory->GetInventory()) n += item.quantity;
     return n;
+}
+
+// Three looks by level: the building itself, then a banner over it, then a stone plinth under it.
+void level_looks(GameParts& p, engine::GameObject& building, UpgradeMenu& menu, float top, engine::Color cloth) {
+    engine::World& w = *p.world;
+    auto* sprite = building.get<engine::Sprite>();
+    engine::GameObject& looks = world_point(w, &building, "Looks", {0, 0, 0});
+    engine::GameObject& banner = world_point(w, &looks, "Banner", {0, top, 0});
+    world_sprite(w, &banner, "Pole", {0, 0.45f, 0}, {0.09f, 0.9f}, style::kWorldTextDark, engine::Shape::rect, 3);
+    world_sprite(w, &banner, "Cloth", {0.3f, 0.7f, 0}, {0.55f, 0.36f}, cloth, engine::Shape::rect, 3);
+    engine::Sprite& plinth = world_sprite(w, &looks, "Plinth", {0, -sprite->size.y * 0.5f, 0},
+                                          {sprite->size.x * 1.35f, 0.7f}, style::kPlinth, engine::Shape::rounded, 2);
+    auto& l = building.add<game::LevelLooks>();
+    l.level = menu.panel->get<game::BuildingLevel>();
+    l.sprite = sprite;
+    l.baseSize = sprite->size;
+    l.pieces = {nullptr, &banner, &plinth.game_object()};
+    banner.hide();
+    plinth.game_object().hide();
 }
 
 }  // namespace
@@ -86,6 +106,12 @@ void wire_feedback(GameParts& p) {
                                p.wheat_building.building, p.wheat_building.level->game_object().parent()});
     toast.buildings.push_back({p.wood_building.upgrade_menu.panel->get<game::BuildingLevel>(), "Lumber Mill",
                                p.wood_building.building, p.wood_building.level->game_object().parent()});
+
+    for (std::size_t i = 0; i < kBarracksCount; ++i) {
+        level_looks(p, *p.barracks[i].building, p.barracks[i].upgrade_menu, 1.9f, style::kBadge);
+    }
+    level_looks(p, *p.wheat_building.building, p.wheat_building.upgrade_menu, 1.7f, style::kBadge);
+    level_looks(p, *p.wood_building.building, p.wood_building.upgrade_menu, 1.7f, style::kBadge);
 
     // A ring of light around the selected barracks, under it, for as long as its buttons show.
     for (Barracks& b : p.barracks) {

@@ -147,3 +147,34 @@ TEST(CameraView, TheEmpireButtonGlidesHome) {
 
 }  // namespace
 }  // namespace scenes_test
+
+namespace scenes_test {
+namespace {
+
+TEST(LevelLooks, ThreeLooksByTheLevelShown) {
+    const struct {
+        int stored;  // shown one above
+        bool banner, plinth;
+        float scale;
+    } cases[] = {{0, false, false, 1.0f}, {8, false, false, 1.0f}, {9, true, false, 1.1f},
+                 {18, true, false, 1.1f}, {19, true, true, 1.2f}, {29, true, true, 1.2f}};
+    for (const auto& c : cases) {
+        SceneWorld g;
+        g.store.set_int(keys::kRemoveCreateUsername, 1);
+        g.store.set_int(keys::kHasSeenMessage, 1);
+        g.store.set_int(keys::kLevelMisaki, c.stored);
+        g.store.set_int(keys::kLevelWood, c.stored);
+        g.open(scenes::kMainMenuScene);
+        for (std::string b : {"Empire/Misaki", "Empire/WoodBuilding"}) {
+            EXPECT_EQ(g.shown(b + "/Looks/Banner"), c.banner) << b << " " << c.stored;
+            EXPECT_EQ(g.shown(b + "/Looks/Plinth"), c.plinth) << b << " " << c.stored;
+        }
+        EXPECT_NEAR(g.get<engine::Sprite>("Empire/Misaki").size.x, 3.6f * c.scale, 1e-4) << c.stored;
+        EXPECT_NEAR(g.get<engine::Sprite>("Empire/WoodBuilding").size.y, 3.0f * c.scale, 1e-4) << c.stored;
+        // The others keep the first look.
+        EXPECT_FALSE(g.shown("Empire/Tenkaido/Looks/Banner"));
+    }
+}
+
+}  // namespace
+}  // namespace scenes_test
