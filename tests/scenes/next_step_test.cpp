@@ -33,7 +33,9 @@ TEST(NextStep, TheGranaryAtOneBelowItsPriceAndAtIt) {
         const auto& price = g.get<engine::Label>("Canvas/WheatUpgradeMenu/Cost/Value");
         EXPECT_EQ(price.text(), "1.20K");  // the price label keeps its own text
         EXPECT_EQ(price.color.g < 0.2f && price.color.r > 0.7f, c.need != nullptr) << c.wood;  // red
-        if (c.need != nullptr) EXPECT_EQ(g.text("Canvas/WheatUpgradeMenu/NeedMore"), c.need);
+        if (c.need != nullptr) {
+            EXPECT_EQ(g.text("Canvas/WheatUpgradeMenu/NeedMore"), c.need);
+        }
     }
 }
 
