@@ -38,6 +38,12 @@ int held_items(const engine::World& w) {
     return n;
 }
 
+// Over the building, see-through at rest: "UpgradeBurst" grows it and fades it out.
+engine::GameObject& burst(GameParts& p, engine::GameObject& building) {
+    return world_sprite(*p.world, &building, "Burst", {0, 0, 0}, {4.4f, 4.4f}, style::kBurst, engine::Shape::ellipse, 8)
+        .game_object();
+}
+
 // Three looks by level: the building itself, then a banner over it, then a stone plinth under it.
 void level_looks(GameParts& p, engine::GameObject& building, UpgradeMenu& menu, float top, engine::Color cloth) {
     engine::World& w = *p.world;
@@ -100,12 +106,12 @@ void wire_feedback(GameParts& p) {
     for (std::size_t i = 0; i < kBarracksCount; ++i) {
         Barracks& b = p.barracks[i];
         toast.buildings.push_back({b.upgrade_menu.panel->get<game::BuildingLevel>(), std::string(data::kBarracks[i].title),
-                                   b.building, b.level->game_object().parent()});
+                                   &burst(p, *b.building), b.level->game_object().parent()});
     }
     toast.buildings.push_back({p.wheat_building.upgrade_menu.panel->get<game::BuildingLevel>(), "Granary",
-                               p.wheat_building.building, p.wheat_building.level->game_object().parent()});
+                               &burst(p, *p.wheat_building.building), p.wheat_building.level->game_object().parent()});
     toast.buildings.push_back({p.wood_building.upgrade_menu.panel->get<game::BuildingLevel>(), "Lumber Mill",
-                               p.wood_building.building, p.wood_building.level->game_object().parent()});
+                               &burst(p, *p.wood_building.building), p.wood_building.level->game_object().parent()});
 
     for (std::size_t i = 0; i < kBarracksCount; ++i) {
         level_looks(p, *p.barracks[i].building, p.barracks[i].upgrade_menu, 1.9f, style::kBadge);

@@ -66,6 +66,8 @@ inline constexpr Color kShort{0.80f, 0.16f, 0.12f, 1};
 inline constexpr Color kHint{0.22f, 0.62f, 0.24f, 1};
 // The light around the selected barracks.
 inline constexpr Color kRing{1.0f, 0.93f, 0.55f, 0.75f};
+// The light over a building whose upgrade just ended; see-through at rest.
+inline constexpr Color kBurst{1.0f, 0.88f, 0.40f, 0};
 // The stone under a building of the top levels.
 inline constexpr Color kPlinth{0.72f, 0.68f, 0.60f, 1};
 

@@ -22,7 +22,7 @@ void LevelToast::on_frame() {
             if (toastText != nullptr) toastText->set_text(b.name + " reached level " + std::to_string(level + 1));
             if (toast != nullptr) toast->show();
             hide_at_ = world().time() + seconds;
-            if (b.building != nullptr) world().play_animation(*b.building, "UpgradeBurst");
+            if (b.burst != nullptr) world().play_animation(*b.burst, "UpgradeBurst");
             if (b.badge != nullptr) world().play_animation(*b.badge, "LevelPulse");
         }
         last_[i] = level;

@@ -16,7 +16,7 @@ namespace game {
 class BuildingLevel;
 
 // Tells that an upgrade has finished: a toast "Granary reached level 4" for a few seconds, and the
-// animations "UpgradeBurst" on the building and "LevelPulse" on its level badge. Levels already
+// animations "UpgradeBurst" on the building's burst and "LevelPulse" on its level badge. Levels already
 // raised when the game starts (an upgrade that ended while it was closed) are the report of time
 // away's to tell.
 class LevelToast final : public engine::Component {
@@ -24,7 +24,7 @@ public:
     struct Watched {
         BuildingLevel* level = nullptr;
         std::string name;                    // "Granary"
-        engine::GameObject* building = nullptr;
+        engine::GameObject* burst = nullptr;
         engine::GameObject* badge = nullptr;
     };
     std::vector<Watched> buildings;
