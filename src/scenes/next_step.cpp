@@ -38,22 +38,23 @@ void upgrade_hint(GameParts& p, engine::GameObject& building, UpgradeMenu& menu,
     hint.wood = p.wood_counter->get<game::PlayerWood>();
 }
 
-// The line under a menu's price, shown while the price cannot be paid.
-engine::Label& need_line(GameParts& p, engine::GameObject& menu) {
-    engine::Label& l = ui_label(*p.world, menu, "NeedMore", pinned(0.5f, 0, -150, 12, 300, 26), "",
-                                {style::kSmallFont, style::kShort, engine::TextAlign::center, true});
-    l.game_object().hide();
-    return l;
+// The red price and the line under it, shown while the price cannot be paid.
+game::PriceShortfall& shortfall(GameParts& p, engine::GameObject& menu, engine::Label& price,
+                                engine::GameObject& price_object, game::ActivityCountdown* activity) {
+    auto& s = menu.add<game::PriceShortfall>();
+    s.priceLabel = &price;
+    s.needLabel = &ui_label(*p.world, menu, "NeedMore", pinned(0.5f, 0, -150, 12, 300, 26), "",
+                            {style::kSmallFont, style::kShort, engine::TextAlign::center, true});
+    s.needLabel->game_object().hide();
+    s.priceObject = &price_object;
+    s.activity = activity;
+    s.normal = price.color;
+    s.shortColor = style::kShort;
+    return s;
 }
 
 void upgrade_shortfall(GameParts& p, UpgradeMenu& m) {
-    auto& s = m.panel->add<game::PriceShortfall>();
-    s.priceLabel = m.cost_value;
-    s.needLabel = &need_line(p, *m.panel);
-    s.priceObject = m.cost;
-    s.activity = m.panel->get<game::BuildingUpgradeCountdown>();
-    s.normal = m.cost_value->color;
-    s.shortColor = style::kShort;
+    auto& s = shortfall(p, *m.panel, *m.cost_value, *m.cost, m.panel->get<game::BuildingUpgradeCountdown>());
     auto* price = m.cost->get<game::woodCost>();
     auto* wood = p.wood_counter->get<game::PlayerWood>();
     s.price = [price] { return game::upgrade_wood_price(price->woodCosting); };
@@ -66,13 +67,7 @@ void training_lines(GameParts& p, std::size_t i) {
     engine::World& w = *p.world;
     auto* manager = m.panel->get<game::BarracksManager>();
 
-    auto& s = m.panel->add<game::PriceShortfall>();
-    s.priceLabel = m.price;
-    s.needLabel = &need_line(p, *m.panel);
-    s.priceObject = m.price_object;
-    s.activity = m.panel->get<game::TrainingCountdown>();
-    s.normal = m.price->color;
-    s.shortColor = style::kShort;
+    auto& s = shortfall(p, *m.panel, *m.price, *m.price_object, m.panel->get<game::TrainingCountdown>());
     auto* wheat = p.wheat_counter->get<game::PlayerWeat>();
     s.price = [manager] { return game::kWeatPerTroop * manager->Training; };
     s.held = [wheat] { return wheat->Totalweat; };
