@@ -87,12 +87,12 @@ void training_lines(GameParts& p, std::size_t i) {
 void wire_next_step(GameParts& p) {
     for (std::size_t i = 0; i < kBarracksCount; ++i) {
         Barracks& b = p.barracks[i];
-        upgrade_hint(p, *b.building, b.upgrade_menu, {1.75f, 1.55f, 0});
+        upgrade_hint(p, *b.building, b.upgrade_menu, {2.3f, 1.55f, 0});
         upgrade_shortfall(p, b.upgrade_menu);
         training_lines(p, i);
     }
-    upgrade_hint(p, *p.wheat_building.building, p.wheat_building.upgrade_menu, {1.65f, 1.35f, 0});
-    upgrade_hint(p, *p.wood_building.building, p.wood_building.upgrade_menu, {1.65f, 1.35f, 0});
+    upgrade_hint(p, *p.wheat_building.building, p.wheat_building.upgrade_menu, {2.3f, 1.35f, 0});
+    upgrade_hint(p, *p.wood_building.building, p.wood_building.upgrade_menu, {2.3f, 1.35f, 0});
     upgrade_shortfall(p, p.wheat_building.upgrade_menu);
     upgrade_shortfall(p, p.wood_building.upgrade_menu);
 }
