@@ -95,6 +95,10 @@ void Renderer::draw(engine::World& world, Painter& p) {
     text_.end_frame();
 }
 
+float world_label_scale(const engine::Camera& cam) {
+    return cam.view_height > kLabelsFullSizeUpTo ? kLabelsFullSizeUpTo / cam.view_height : 1.0f;
+}
+
 void Renderer::draw_world(Painter& p, engine::World& world, const engine::Camera& cam) {
     const Vec2 screen = world.screen_size();
     const Rect visible{-40, -40, screen.x + 80, screen.y + 80};
@@ -131,20 +135,23 @@ void Renderer::draw_world(Painter& p, engine::World& world, const engine::Camera
         if (t > 0) p.fill_rounded({back.x, back.y, std::max(h, w * t), h}, h / 2, b->fill);
     }
 
-    // World labels keep their size on the screen (UI units) whatever the zoom, on a pill that
-    // keeps them readable over any ground.
+    // World labels keep their size on the screen (UI units) as the view closes in, and shrink with
+    // the world as it widens past kLabelsFullSizeUpTo, so that neighbours never run into each
+    // other; each on a pill that keeps it readable over any ground.
+    const float label_scale = world_label_scale(cam);
     for (const GameObject* o : world_labels_) {
         const auto* l = o->get<engine::Label>();
         if (l->text().empty() || l->color.a <= 0) continue;
         const Vec2 c = cam.world_to_screen(flat(o->position()), screen);
-        const TextBlock& block = text_.for_label(p, *l, text_style(p, l->font_size, l->color, l->bold));
+        const float size = l->font_size * label_scale;
+        const TextBlock& block = text_.for_label(p, *l, text_style(p, size, l->color, l->bold));
         if (block.lines.empty()) continue;
         const Vec2 s = text_size(p, block);
         const Rect area{c.x - s.x / 2, c.y - s.y / 2, s.x, s.y};
         if (!overlaps(area, visible)) continue;
         const float lum = 0.3f * l->color.r + 0.59f * l->color.g + 0.11f * l->color.b;
         const Color pill = lum > 0.5f ? Color{0.05f, 0.05f, 0.05f, 0.45f} : Color{1, 1, 1, 0.6f};
-        const float pad = l->font_size * 0.35f;
+        const float pad = size * 0.35f;
         p.fill_rounded({area.x - pad, area.y - pad * 0.3f, area.w + 2 * pad, area.h + pad * 0.6f},
                        (area.h + pad * 0.6f) / 2, with_alpha(pill, l->color.a));
         draw_text(p, block, area, engine::TextAlign::center, l->color.a);

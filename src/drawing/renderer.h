@@ -17,6 +17,12 @@ namespace drawing {
 
 class Painter;
 
+// World labels keep their size on the screen in views up to this many world units high, and
+// shrink with the world in wider ones.
+inline constexpr float kLabelsFullSizeUpTo = 18;
+// The factor on a world label's font size in this camera's view.
+float world_label_scale(const engine::Camera& cam);
+
 // Draws a world through a painter: the window's, the off-screen one, the page's. The logical
 // screen is scaled to the painter's output and letterboxed. Reads the world, never changes it.
 class Renderer {

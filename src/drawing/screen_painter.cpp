@@ -6,6 +6,7 @@
 #include "drawing/colors.h"
 #include "drawing/pictures.h"
 #include "drawing/text_draw.h"
+#include "engine/input.h"
 #include "engine/world.h"
 
 namespace drawing {
@@ -16,6 +17,8 @@ using engine::GameObject;
 namespace {
 
 const Color kButton{0.96f, 0.62f, 0.22f, 1};
+// How far a pressed button sinks (UI units): the height of its lip.
+constexpr float kPressedSink = 4;
 const Color kAccent{0.25f, 0.55f, 0.9f, 1};
 
 Color greyed_out(Color c) {
@@ -44,18 +47,22 @@ void ScreenPainter::node(const GameObject& o, const Rect& parent, float alpha, c
     float a = alpha * (forced ? tw->alpha : (group != nullptr ? group->alpha : 1));
     if (a <= 0.002f) return;  // an invisible panel hides its whole subtree
 
+    const auto* button = o.get<engine::Button>();
+    const bool grey = greyed || (button != nullptr && !button->clickable());
+    // A button held down sinks onto its lip, its caption with it.
+    const bool pressed = button != nullptr && !grey && world_.input().pressed_button() == &o;
+
     Affine aff = parent_affine;
     if (tw != nullptr && (tw->scale != 1 || tw->shift.x != 0 || tw->shift.y != 0)) {
         Affine local = Affine::scale_about(r.center(), tw->scale);
         local.t = local.t + tw->shift;
         aff = parent_affine.after(local);
     }
+    if (pressed) aff = aff.after(Affine{1, {0, -kPressedSink}});
     p_.set_transform(aff);
 
-    const auto* button = o.get<engine::Button>();
-    const bool grey = greyed || (button != nullptr && !button->clickable());
     if (const auto* img = o.get<engine::Image>()) {
-        image(*img, r, a, forced, grey, button);
+        image(*img, r, a, forced, grey, pressed ? nullptr : button);
     } else if (button != nullptr && o.get<engine::TextField>() == nullptr) {
         plain_button(r, a, grey);
     }

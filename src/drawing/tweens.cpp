@@ -51,6 +51,22 @@ bool Tweens::evaluate(std::string_view name, double t_, Tween& out) {
         }
         return true;
     }
+    if (name == "UpgradeBurst") {
+        // A ring of light over the building grows and fades: the upgrade is done.
+        constexpr float d = 0.7f;
+        if (t > d) return false;
+        const float u = t / d;
+        out.scale = 0.4f + 1.2f * ease_out(u);
+        out.alpha = 0.85f * (1 - u);
+        return true;
+    }
+    if (name == "LevelPulse") {
+        // The level badge swells twice.
+        constexpr float d = 0.6f;
+        if (t > d) return false;
+        out.scale = 1 + 0.4f * std::abs(std::sin(2 * kPi * t / d));
+        return true;
+    }
     if (name == "SwitchToMap" || name == "SwitchToEmpire") {
         // The bottom bar dips and slides back up into place.
         constexpr float d = 0.4f;

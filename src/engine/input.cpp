@@ -51,6 +51,14 @@ void hit_screen(const GameObject& o, Vec2 at, GameObject*& top) {
 
 }  // namespace
 
+GameObject* InputRouter::pressed_button() const {
+    for (const Pointer& p : pointers_) {
+        if (!p.primary || p.released || p.control == nullptr || p.control->get<Button>() == nullptr) continue;
+        if (screen_control_at(p.at) == p.control) return p.control;
+    }
+    return nullptr;
+}
+
 GameObject* InputRouter::screen_control_at(Vec2 at) const {
     GameObject* top = nullptr;
     for (const GameObject* r : world_->roots()) {

@@ -46,6 +46,9 @@ public:
     GameObject* world_collider_at(Vec2 at) const;
     Camera* active_camera() const;
     TextField* focused_field() const { return focused_; }
+    // The screen button held down by the press that began on it, while the press is still over
+    // it (its release would click it); null otherwise. Drawing shows it pressed.
+    GameObject* pressed_button() const;
     void focus_field(TextField* field);
 
     float drag_threshold = 10;  // UI units a press must travel to become a drag

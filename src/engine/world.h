@@ -54,6 +54,7 @@ public:
     NumberStyle& number_style() { return number_style_; }
     const NumberStyle& number_style() const { return number_style_; }
     InputRouter& input() { return *input_; }
+    const InputRouter& input() const { return *input_; }
 
     // The frame's elapsed seconds, game time since the world began, frames run.
     double delta_time() const { return delta_; }

@@ -26,20 +26,44 @@ Vec2 Camera::world_to_screen(Vec2 world, Vec2 screen_size) const {
     return {screen_size.x / 2 + (world.x - c.x) * ppu, screen_size.y / 2 + (world.y - c.y) * ppu};
 }
 
+Vec3 TouchCameraController::limit(Vec3 p) const {
+    if (!has_view_rect()) {
+        p.x = std::clamp(p.x, bounds_min.x, bounds_max.x);
+        p.y = std::clamp(p.y, bounds_min.y, bounds_max.y);
+        return p;
+    }
+    const auto* cam = game_object().get<Camera>();
+    const Vec2 screen = world().screen_size();
+    if (cam == nullptr || !(screen.y > 0)) return p;
+    const float h = cam->view_height;
+    const float w = h * screen.x / screen.y;
+    // One axis: the range of centres that keep the view over [lo, hi]; its middle when none does.
+    auto fit = [](float v, float lo, float hi) { return lo <= hi ? std::clamp(v, lo, hi) : (lo + hi) / 2; };
+    p.x = fit(p.x, view_min.x + w / 2, view_max.x - w / 2);
+    p.y = fit(p.y, view_min.y - covered_bottom * h + h / 2, view_max.y + covered_top * h - h / 2);
+    return p;
+}
+
 void TouchCameraController::drag_by(Vec2 world_delta) {
     if (!has_target_) target_ = game_object().position();
-    target_.x = std::clamp(target_.x - world_delta.x, bounds_min.x, bounds_max.x);
-    target_.y = std::clamp(target_.y - world_delta.y, bounds_min.y, bounds_max.y);
+    target_.x -= world_delta.x;
+    target_.y -= world_delta.y;
+    target_ = limit(target_);
     has_target_ = true;
 }
 
 void TouchCameraController::zoom_by(float factor) {
     if (auto* cam = game_object().get<Camera>()) {
         cam->view_height = std::clamp(cam->view_height * factor, min_view_height, max_view_height);
+        // A wider view may reach past the edges where the narrower one did not.
+        game_object().set_position(limit(game_object().position()));
+        if (has_target_) target_ = limit(target_);
     }
 }
 
 void TouchCameraController::on_frame() {
+    // Whatever moved the camera (a restore, a glide), it stays over the world.
+    if (has_view_rect()) game_object().set_position(limit(game_object().position()));
     if (!has_target_) return;
     if (follow_factor <= 0) {
         has_target_ = false;

@@ -49,6 +49,18 @@ public:
     float max_view_height = 40;
     Vec2 bounds_min{-60, -40};
     Vec2 bounds_max{60, 40};
+    // The world rect the view stays over, at any zoom: a view narrower than the rect never shows
+    // beyond it, a wider one stays on its centre. Empty (min == max): only the centre bounds above
+    // hold. The parts of the screen's height covered by bars at the top and the bottom may lie
+    // beyond the rect, as nothing of the world shows there.
+    Vec2 view_min{0, 0};
+    Vec2 view_max{0, 0};
+    float covered_top = 0;
+    float covered_bottom = 0;
+
+    // Where the camera may stand at its current zoom: `centre` moved into the limits.
+    Vec3 limit(Vec3 centre) const;
+    bool has_view_rect() const { return view_min.x < view_max.x && view_min.y < view_max.y; }
 
     bool dragging() const { return dragging_; }
     void on_frame() override;

@@ -29,11 +29,11 @@ TextStyle world_text(float size, engine::Color color, bool bold = false) {
 WorldTimer timer_pill(engine::World& w, engine::GameObject& parent, std::string name, Vec3 at, std::string caption) {
     WorldTimer t;
     t.holder = &world_point(w, &parent, std::move(name), at);
-    world_sprite(w, t.holder, "Back", {0, 0, 0}, {3.4f, 1.5f}, style::kTimerBack, Shape::rounded, 7);
-    world_label(w, t.holder, "Caption", {0, 0.42f, 0}, std::move(caption), world_text(14, style::kTextLight));
-    t.text = &world_label(w, t.holder, "Text", {0, -0.02f, 0}, "00:00",
+    world_sprite(w, t.holder, "Back", {0, 0, 0}, {3.4f, 1.7f}, style::kTimerBack, Shape::rounded, 7);
+    world_label(w, t.holder, "Caption", {0, 0.54f, 0}, std::move(caption), world_text(14, style::kTextLight));
+    t.text = &world_label(w, t.holder, "Text", {0, -0.1f, 0}, "00:00",
                           world_text(style::kWorldTimerFont, style::kTextLight, true));
-    engine::GameObject& bar_obj = world_point(w, t.holder, "Bar", {0, -0.48f, 0});
+    engine::GameObject& bar_obj = world_point(w, t.holder, "Bar", {0, -0.58f, 0});
     t.bar = &bar_obj.add<engine::ProgressBar>();
     t.bar->size = {2.8f, 0.22f};
     t.bar->fill = style::kProgressFill;
@@ -100,7 +100,8 @@ Barracks build_barracks(engine::World& w, engine::GameObject& empire, const data
     b.building->add<engine::Collider>().layer = 3;
     world_label(w, b.building, "Name", {0, -2.25f, 0}, std::string(look.title),
                 world_text(style::kWorldNameFont, style::kWorldTextDark, true));
-    b.level = &level_badge(w, *b.building, {-1.75f, 1.55f, 0});
+    // Beside the upgrade timer's pill, never under it.
+    b.level = &level_badge(w, *b.building, {-2.3f, 1.55f, 0});
     b.focus_marker = &world_point(w, b.building, "FocusMarker", {0, -2.0f, 0});
     b.upgrade_timer = timer_pill(w, *b.building, "UpgradeTimer", {0, 2.5f, 0}, "Upgrading");
     b.training_timer = timer_pill(w, *b.building, "TrainingTimer", {0, -0.8f, 0}, "Training");
@@ -120,7 +121,7 @@ ResourceBuilding build_resource_building(engine::World& w, engine::GameObject& e
     r.building->add<engine::Collider>().layer = 3;
     world_label(w, r.building, "Name", {0, -2.05f, 0}, std::move(title),
                 world_text(style::kWorldNameFont, style::kWorldTextDark, true));
-    r.level = &level_badge(w, *r.building, {-1.65f, 1.35f, 0});
+    r.level = &level_badge(w, *r.building, {-2.3f, 1.35f, 0});
     r.upgrade_timer = timer_pill(w, *r.building, "UpgradeTimer", {0, 2.4f, 0}, "Upgrading");
     return r;
 }

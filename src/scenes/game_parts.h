@@ -183,6 +183,7 @@ struct GameParts {
 
     engine::GameObject* error_message = nullptr;
     engine::GameObject* switch_cover = nullptr;
+    engine::GameObject* toast = nullptr;
 };
 
 inline Barracks& barracks_of(GameParts& p, game::TroopType type) { return p.barracks[game::troop_index(type)]; }
@@ -200,6 +201,10 @@ void build_inventory_panel(GameParts& p);
 void build_shop_panel(GameParts& p);
 void build_settings_panel(GameParts& p);
 void build_popups(GameParts& p);
+// The toast of a finished upgrade, over the menus and the popups.
+void build_toast(GameParts& p);
+// Over the popups, under the cover: it waits for the first-run message and its gift.
+void build_away_report(GameParts& p);
 void build_cover(GameParts& p);
 
 // The wiring between areas, once every object exists.
@@ -210,6 +215,10 @@ void wire_hud(GameParts& p);
 void wire_upgrade_menus(GameParts& p);
 void wire_training_menus(GameParts& p);
 void wire_panels(GameParts& p);
+// The upgrade markers, the prices' shortfall lines and the training orders' time and size.
+void wire_next_step(GameParts& p);
+// The floating changes of the counters, the toast's watch, the selection ring, the view mark.
+void wire_feedback(GameParts& p);
 void wire_shop(GameParts& p);
 void wire_settings_panel(GameParts& p);
 void wire_popups(GameParts& p);

@@ -70,7 +70,16 @@ void build_systems(GameParts& p) {
 void build_cameras(GameParts& p) {
     engine::World& w = *p.world;
     p.empire_camera = &view_camera(w, {"Main Camera", style::kGround, {-15, -10}, {15, 10}, 28}, p.empire_controller);
+    // The view stays over the meadow with a small margin; at the widest zoom the whole empire fits
+    // between the bars, at the closest a barracks fills about a third of the screen's height.
+    p.empire_controller->view_min = data::kEmpireViewMin;
+    p.empire_controller->view_max = data::kEmpireViewMax;
+    p.empire_controller->covered_top = style::kTopBarHeight / 720.0f;
+    p.empire_controller->covered_bottom = style::kBottomBarHeight / 720.0f;
+    p.empire_controller->min_view_height = data::kEmpireClosestView;
+    p.empire_controller->max_view_height = data::kEmpireWidestView;
     p.empire_camera->add<game::ClickedBuildingCameraFoucs>();
+    p.empire_camera->add<game::CameraHome>().home = p.empire_camera->position();
     p.empire_camera->add<game::CameraPostionSaver>();
     // The map's camera is shown only with the map view.
     p.map_camera = &view_camera(w, {"Main Camera Map", style::kSea, {-14, -8}, {14, 8}, 26}, p.map_controller);
@@ -128,6 +137,8 @@ void build_game_scene(engine::World& w) {
     build_shop_panel(p);
     build_settings_panel(p);
     build_popups(p);
+    build_toast(p);
+    build_away_report(p);
     build_cover(p);
 
     wire_systems(p);
@@ -139,6 +150,8 @@ void build_game_scene(engine::World& w) {
     wire_upgrade_menus(p);
     wire_panels(p);
     wire_settings_panel(p);
+    wire_next_step(p);
+    wire_feedback(p);
 }
 
 // The first-run message, the reward system's badge and the camera glide's markers.

@@ -54,7 +54,7 @@ void build_hud(GameParts& p) {
     engine::GameObject& canvas = *p.canvas;
 
     // --- top bar
-    engine::Image& top = ui_card(w, canvas, "TopBar", pinned(0.5f, 1, 0, 0, 1280, style::kTopBarHeight), style::kBar, 0);
+    engine::Image& top = ui_card(w, canvas, "TopBar", pinned(0.5f, 1, 0, 0, 1280, style::kTopBarHeight), style::kTopBar, 0);
     p.top_bar = &top.game_object();
 
     engine::Image& name = ui_card(w, *p.top_bar, "PlayerName", pinned(0, 0.5f, 10, 0, 250, 52), style::kPill, 26);
@@ -135,7 +135,13 @@ void wire_hud(GameParts& p) {
     views->Map_Camera = p.map_camera;
     views->ButtomButtonsHolder = p.bottom_bar;
     views->switchBG = p.switch_cover;
-    p.empire_button->add_on_click([views] { views->SwitchToEpireOrder(); });
+    // Pressed while the empire is shown, it also glides the camera back to where the game starts.
+    auto* home = p.empire_camera->get<game::CameraHome>();
+    p.empire_button->add_on_click([views, home, empire = p.empire] {
+        const bool here = empire->active_self();
+        views->SwitchToEpireOrder();
+        if (here) home->GlideHome();
+    });
     p.map_button->add_on_click([views] { views->SwitchToMapOrder(); });
 
     // The badge on the top bar's inventory button; both inventory buttons open the screen and

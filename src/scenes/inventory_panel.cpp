@@ -3,6 +3,7 @@
 #include "engine/ui.h"
 #include "game/inventory/game_item.h"
 #include "game/inventory/inventory_ui.h"
+#include "game/inventory/item_details.h"
 #include "scenes/game_parts.h"
 #include "scenes/layout.h"
 #include "scenes/scene_data.h"
@@ -28,7 +29,7 @@ TextStyle text(float size, engine::Color color, bool bold = false) {
 
 void build_inventory_panel(GameParts& p) {
     engine::World& w = *p.world;
-    const ScreenPanel s = screen_panel(p, "InventoryPanel", centered(0, 10, 780, 460), "Inventory");
+    const ScreenPanel s = screen_panel(p, "InventoryPanel", centered(0, 10, 780, 540), "Inventory");
     p.inventory_panel = s.group;
     p.inventory_close = s.close;
     engine::GameObject& panel = p.inventory_panel->game_object();
@@ -59,7 +60,32 @@ void build_inventory_panel(GameParts& p) {
         p.slot_quantities[k] = &ui_label(w, held, "Quantity", pinned(0.5f, 0, 0, 8, kSlotWidth - 6, 26), "x0",
                                          text(style::kSmallFont, style::kTextMuted, true));
         p.slot_items[k] = &held;
+        held.add<engine::Button>();
         held.hide();
+    }
+
+    // What a tap on a held item tells, over the hint line.
+    engine::Image& details_card = ui_card(w, panel, "Details", pinned(0.5f, 0, 0, 52, 740, 84), style::kInset, 14);
+    details_card.raycast_target = false;
+    engine::GameObject& details = details_card.game_object();
+    auto& about = panel.add<game::ItemDetails>();
+    about.details = &details;
+    about.nameText = &ui_label(w, details, "Name", pinned(0, 1, 20, -8, 460, 32), "",
+                               {style::kBodyFont, style::kText, engine::TextAlign::left, true});
+    about.countText = &ui_label(w, details, "Count", pinned(1, 1, -20, -8, 220, 32), "",
+                                {style::kBodyFont, style::kTextMuted, engine::TextAlign::right, true});
+    about.descriptionText = &ui_label(w, details, "Description", pinned(0, 0, 20, 8, 700, 32), "",
+                                      {style::kSmallFont, style::kText, engine::TextAlign::left});
+    about.names = data::kItemNames;
+    about.descriptions = data::kItemDescriptions;
+    for (std::size_t k = 0; k < data::kInventorySlots; ++k) {
+        p.slot_items[k]->get<engine::Button>()->add_on_click(
+            [a = &about, n = static_cast<std::int32_t>(k) + 1] { a->Show(n); });
+    }
+    details.hide();
+    // Each opening starts with no item chosen.
+    for (engine::Button* b : {p.top_inventory_button->get<engine::Button>(), p.inventory_button}) {
+        b->add_on_click([a = &about] { a->Hide(); });
     }
 
     auto& screen = panel.add<game::InventoryUI>();

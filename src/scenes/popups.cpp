@@ -2,6 +2,7 @@
 
 #include "engine/ui.h"
 #include "game/resources/free_resources.h"
+#include "game/hints/reward_texts.h"
 #include "game/rewards/milestone_trackers.h"
 #include "game/rewards/reward_system.h"
 #include "game/shell/camera_focus.h"
@@ -23,17 +24,21 @@ TextStyle text(float size, engine::Color color, bool bold = false) {
     return {size, color, engine::TextAlign::center, bold};
 }
 
-// A card shown and hidden as a whole; its panel group stays open so it catches touches and the
-// front end's Escape finds its CloseButton.
+// A card shown and hidden as a whole, over a dim of the whole screen that keeps the menu under it
+// from taking taps and sets the card apart from it. The panel group on the whole stays open, so it
+// catches touches and the front end's Escape finds its CloseButton.
 engine::GameObject& popup(GameParts& p, std::string name, std::string title, std::string body, std::string ok) {
     engine::World& w = *p.world;
-    engine::PanelGroup& g = ui_panel(w, *p.canvas, std::move(name), centered(0, 40, 560, 300), style::kCard);
-    g.open();
-    engine::GameObject& o = g.game_object();
-    ui_card(w, o, "Ribbon", pinned(0.5f, 1, 0, 0, 560, 64), style::kPrimary, 22).raycast_target = false;
-    ui_label(w, o, "Title", pinned(0.5f, 1, 0, -10, 520, 44), std::move(title), text(style::kTitleFont, style::kTextLight, true));
-    ui_label(w, o, "Text", centered(0, 10, 500, 110), std::move(body), text(style::kBodyFont, style::kText));
-    engine::Button& close = ui_button(w, o, "CloseButton", pinned(0.5f, 0, 0, 22, 200, 58), std::move(ok),
+    engine::GameObject& o = ui_group(w, *p.canvas, std::move(name), fill());
+    o.add<engine::PanelGroup>().open();
+    ui_card(w, o, "Dim", fill(), style::kDim, 0);
+    constexpr float kY = 40, kW = 560, kH = 300;
+    ui_card(w, o, "Card", centered(0, kY, kW, kH), style::kCard, 22);
+    ui_card(w, o, "Ribbon", centered(0, kY + kH / 2 - 32, kW, 64), style::kPrimary, 22).raycast_target = false;
+    ui_label(w, o, "Title", centered(0, kY + kH / 2 - 32, 520, 44), std::move(title),
+             text(style::kTitleFont, style::kTextLight, true));
+    ui_label(w, o, "Text", centered(0, kY + 10, 500, 110), std::move(body), text(style::kBodyFont, style::kText));
+    engine::Button& close = ui_button(w, o, "CloseButton", centered(0, kY - kH / 2 + 51, 200, 58), std::move(ok),
                                       style::kPrimary, text(style::kButtonFont, style::kTextLight, true));
     engine::GameObject* self = &o;
     close.add_on_click([self] { self->hide(); });
@@ -44,16 +49,11 @@ engine::GameObject& popup(GameParts& p, std::string name, std::string title, std
 }
 
 std::string item(int n) { return std::string(data::kItemNames[static_cast<std::size_t>(n - 1)]); }
+std::string items(int a, int b = 0) { return b == 0 ? item(a) : item(a) + " and " + item(b); }
 
-std::string upgrade_reward_text(std::string_view building, int a, int b = 0) {
-    std::string s = "Your " + std::string(building) + " keeps growing. You received " + item(a);
-    if (b != 0) s += " and " + item(b);
-    return s + ".";
-}
-
-std::string troop_reward_text(std::string_view troops, int a) {
-    return "Your " + std::string(troops) + " army passed a milestone. You received " + item(a) + ".";
-}
+// The items of the wood and wheat buildings' rewards (see the reward table).
+constexpr int kWoodItem = 9;
+constexpr int kWheatItem = 10;
 
 }  // namespace
 
@@ -61,17 +61,14 @@ void build_popups(GameParts& p) {
     engine::World& w = *p.world;
     engine::GameObject& c = *p.canvas;
 
-    // Reward popups: the building's items (see the reward table) and one per troop type.
+    // Reward popups, one per building and one per troop type; their texts come from the trackers.
     for (std::size_t i = 0; i < kBarracksCount; ++i) {
         const data::BarracksLook& look = data::kBarracks[i];
-        p.barracks[i].upgrade_popup =
-            &popup(p, std::string(look.name) + "UpgradeReward", "Reward!",
-                   upgrade_reward_text(look.title, look.upgrade_items.front(), look.upgrade_items.back()), "Great");
-        p.barracks[i].troop_popup = &popup(p, std::string(look.name) + "TroopReward", "Reward!",
-                                           troop_reward_text(look.name, look.troop_item), "Great");
+        p.barracks[i].upgrade_popup = &popup(p, std::string(look.name) + "UpgradeReward", "Reward!", "", "Great");
+        p.barracks[i].troop_popup = &popup(p, std::string(look.name) + "TroopReward", "Reward!", "", "Great");
     }
-    p.wood_building.upgrade_popup = &popup(p, "WoodUpgradeReward", "Reward!", upgrade_reward_text("Lumber Mill", 9), "Great");
-    p.wheat_building.upgrade_popup = &popup(p, "WheatUpgradeReward", "Reward!", upgrade_reward_text("Granary", 10), "Great");
+    p.wood_building.upgrade_popup = &popup(p, "WoodUpgradeReward", "Reward!", "", "Great");
+    p.wheat_building.upgrade_popup = &popup(p, "WheatUpgradeReward", "Reward!", "", "Great");
 
     // The map's answer to a tap on a rival: see-through at rest, popped by "errorMsg".
     // Its text is on the object itself, see-through too, so that the pop shows both together.
@@ -100,9 +97,11 @@ void build_popups(GameParts& p) {
         "Your empire starts with two fields, four barracks,",
         "a granary and a lumber mill.",
         "",
-        "Tap a golden field to harvest wheat, the dark",
-        "forest field to harvest wood. Fields regrow in",
-        "15 and 20 seconds, even while the game is closed.",
+        "Your two fields are growing their first crop:",
+        "the wheat is ripe in 15 seconds, the wood in 20.",
+        "Then tap the golden field to harvest wheat, the",
+        "dark forest field to harvest wood. They regrow",
+        "in the same time, even while the game is closed.",
         "",
         "Tap a barracks, then Upgrade to make it bigger",
         "(paid in wood) or Troops to train soldiers",
@@ -142,8 +141,11 @@ void build_popups(GameParts& p) {
 
 namespace {
 
+engine::Label* popup_text(engine::GameObject* popup) { return popup->child("Text")->get<engine::Label>(); }
+
 engine::GameObject& upgrade_tracker(GameParts& p, engine::GameObject& progress, std::string_view name,
-                                    game::BuildingType building) {
+                                    game::BuildingType building, engine::GameObject* popup, std::string_view title,
+                                    std::string what) {
     engine::GameObject& o = p.world->create(std::string(name), &progress);
     auto& t = o.add<game::BuildingUpgradeTracker>();
     t.rewardSystem = p.systems->get<game::RewardSystem>();
@@ -154,6 +156,12 @@ engine::GameObject& upgrade_tracker(GameParts& p, engine::GameObject& progress, 
     }
     t.popup_of(game::BuildingType::Wood) = p.wood_building.upgrade_popup;
     t.popup_of(game::BuildingType::Weat) = p.wheat_building.upgrade_popup;
+    auto& explain = o.add<game::UpgradeRewardText>();
+    explain.tracker = &t;
+    explain.popup = popup;
+    explain.text = popup_text(popup);
+    explain.building = std::string(title);
+    explain.items = std::move(what);
     return o;
 }
 
@@ -165,6 +173,14 @@ void troop_tracker(GameParts& p, engine::GameObject& progress, game::TroopType t
     t.troopBuilding = game::manager_of(*b.training_menu.panel, type);
     t.RewardMenu = b.troop_popup;
     b.troop_tracker = &o;
+    const data::BarracksLook& look = data::kBarracks[game::troop_index(type)];
+    auto& explain = o.add<game::TroopRewardText>();
+    explain.tracker = &t;
+    explain.manager = t.troopBuilding;
+    explain.popup = t.RewardMenu;
+    explain.text = popup_text(t.RewardMenu);
+    explain.army = std::string(look.name);
+    explain.item = item(look.troop_item);
 }
 
 }  // namespace
@@ -172,12 +188,16 @@ void troop_tracker(GameParts& p, engine::GameObject& progress, game::TroopType t
 void wire_popups(GameParts& p) {
     engine::GameObject& progress = p.world->create("Progress", p.systems);
     for (game::TroopType type : game::kTroopTypes) {
-        barracks_of(p, type).upgrade_tracker = &upgrade_tracker(
-            p, progress, data::kBarracks[game::troop_index(type)].upgrade_tracker, game::building_of(type));
+        const data::BarracksLook& look = data::kBarracks[game::troop_index(type)];
+        Barracks& b = barracks_of(p, type);
+        b.upgrade_tracker = &upgrade_tracker(p, progress, look.upgrade_tracker, game::building_of(type), b.upgrade_popup,
+                                             look.title, items(look.upgrade_items.front(), look.upgrade_items.back()));
     }
-    p.wood_building.upgrade_tracker = &upgrade_tracker(p, progress, data::kWoodUpgradeTracker, game::BuildingType::Wood);
+    p.wood_building.upgrade_tracker = &upgrade_tracker(p, progress, data::kWoodUpgradeTracker, game::BuildingType::Wood,
+                                                       p.wood_building.upgrade_popup, "Lumber Mill", items(kWoodItem));
     p.wheat_building.upgrade_tracker =
-        &upgrade_tracker(p, progress, data::kWheatUpgradeTracker, game::BuildingType::Weat);
+        &upgrade_tracker(p, progress, data::kWheatUpgradeTracker, game::BuildingType::Weat,
+                         p.wheat_building.upgrade_popup, "Granary", items(kWheatItem));
     for (game::TroopType type : game::kTroopTypes) troop_tracker(p, progress, type);
 
     // The first-run message's blocker holds the empire camera, the one the message unlocks.

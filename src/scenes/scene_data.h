@@ -58,6 +58,15 @@ static_assert(kBarracks.size() == game::kTroopTypeCount, "one look per troop typ
 
 inline constexpr engine::Vec3 kWheatBuildingAt{10.2f, 2.6f, 0};
 inline constexpr engine::Vec3 kWoodBuildingAt{10.2f, -3.6f, 0};
+// The meadow (33 x 16 around (0, -0.5)) and 0.8 more on every side: what the empire view may show.
+inline constexpr engine::Vec2 kEmpireViewMin{-17.3f, -9.3f};
+inline constexpr engine::Vec2 kEmpireViewMax{17.3f, 8.3f};
+// Zoom limits (world units of the screen's height): at 20.5 the meadow fits between the bars (the
+// bars take a fifth of the height, and 16:9 makes the width 36.4); at 10 a barracks (3.4 high)
+// fills a third of the screen.
+inline constexpr float kEmpireWidestView = 20.5f;
+inline constexpr float kEmpireClosestView = 10.0f;
+
 inline constexpr engine::Vec3 kWheatFieldAt{-10.4f, 2.4f, 0};
 inline constexpr engine::Vec3 kWoodFieldAt{-10.4f, -3.8f, 0};
 
@@ -101,6 +110,23 @@ inline constexpr std::array<std::string_view, kInventorySlots> kItemNames{
     "Rice Sack",   "Iron Ore",    "Bamboo Bow", "Katana",     "Tea Set",   "War Drum",  "Silk Banner",
     "Samurai Armour", "Timber Crate", "Golden Sheaf", "Dragon Scroll", "Jade Seal", "War Horse", "Lucky Charm"};
 static_assert(kItemNames.size() == kInventorySlots);
+// What the inventory says of each item when it is tapped, in the same order.
+inline constexpr std::array<std::string_view, kInventorySlots> kItemDescriptions{
+    "Rice enough to feed a village through the winter.",
+    "Ore from the mountain mines, waiting for a smith.",
+    "A light bow that archers trust in the rain.",
+    "A blade folded a thousand times.",
+    "Fine porcelain for receiving honoured guests.",
+    "Its beat carries orders across the battlefield.",
+    "Your colours, woven in silk, for all to see.",
+    "Lacquered plates laced with silk cords.",
+    "Seasoned timber from the mill's best logs.",
+    "The finest sheaf of the harvest, kept in the granary.",
+    "An old scroll of strategy, said to be a dragon's.",
+    "A seal of green jade that marks your decrees.",
+    "A tall horse bred for the charge.",
+    "A small charm said to bring good fortune."};
+static_assert(kItemDescriptions.size() == kInventorySlots);
 // By item type (Type1..Type4: items 1, 5, 9, 13 are Type1 and so on).
 inline constexpr std::array<engine::Color, 4> kItemTypeColors{{
     {0.36f, 0.62f, 0.30f, 1},

@@ -37,6 +37,8 @@ inline constexpr Color kHome{0.80f, 0.24f, 0.20f, 1};
 
 // --- screen
 inline constexpr Color kBar{0.25f, 0.16f, 0.10f, 0.94f};
+// The top bar is opaque: the world never shows through it.
+inline constexpr Color kTopBar{0.25f, 0.16f, 0.10f, 1};
 inline constexpr Color kPill{0.38f, 0.26f, 0.16f, 1};
 inline constexpr Color kCard{1.0f, 0.96f, 0.88f, 1};
 inline constexpr Color kCardEdge{0.55f, 0.36f, 0.20f, 1};
@@ -58,6 +60,16 @@ inline constexpr Color kCover{0.12f, 0.08f, 0.05f, 0};  // at rest: see-through
 inline constexpr Color kErrorMessage{0.80f, 0.22f, 0.18f, 0};  // at rest: see-through
 inline constexpr Color kProgressFill{0.98f, 0.78f, 0.22f, 1};
 inline constexpr Color kProgressBack{0, 0, 0, 0.35f};
+// A price that cannot be paid, and the line that says what is missing.
+inline constexpr Color kShort{0.80f, 0.16f, 0.12f, 1};
+// The marker over a building that can be upgraded now.
+inline constexpr Color kHint{0.22f, 0.62f, 0.24f, 1};
+// The light around the selected barracks.
+inline constexpr Color kRing{1.0f, 0.93f, 0.55f, 0.75f};
+// The light over a building whose upgrade just ended; see-through at rest.
+inline constexpr Color kBurst{1.0f, 0.88f, 0.40f, 0};
+// The stone under a building of the top levels.
+inline constexpr Color kPlinth{0.72f, 0.68f, 0.60f, 1};
 
 // --- sizes (UI units)
 inline constexpr float kTopBarHeight = 64;

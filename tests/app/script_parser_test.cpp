@@ -43,6 +43,8 @@ TEST(ScriptParser, ReadsEveryCommandWithItsArguments) {
     EXPECT_TRUE(only("expect-shown A/B yes").yes);
     EXPECT_FALSE(only("expect-enabled A/B no").yes);
     EXPECT_EQ(only("slide Canvas/S 3").number, 3);
+    EXPECT_EQ(only("wheel Empire/Meadow -3").number, -3);
+    EXPECT_EQ(only("wheel Empire/Meadow -3").op, Op::wheel);
     EXPECT_EQ(only("screenshot out.png").target, "out.png");
     EXPECT_EQ(only("expect-log \"Countdown Timer Finished!\"").text, "Countdown Timer Finished!");
 

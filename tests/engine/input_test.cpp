@@ -195,3 +195,25 @@ TEST_F(ScrollFixture, DraggingMovesTheContentWithTheFingerAndStopsAtTheEnds) {
     EXPECT_FLOAT_EQ(view->vertical_position, 0.0f);
     EXPECT_EQ(clicks, (std::vector<int>{0, 0, 0}));  // a scroll is not a click
 }
+
+TEST_F(InputFixture, AButtonIsPressedWhileThePressStaysOverIt) {
+    InputRouter& in = t.w().input();
+    EXPECT_EQ(in.pressed_button(), nullptr);
+    in.pointer_down(0, kLeft, false);
+    t.frames(1);
+    EXPECT_EQ(in.pressed_button(), &button->game_object());
+    in.pointer_move(0, kCentre);  // off the button: its release would not click it
+    t.frames(1);
+    EXPECT_EQ(in.pressed_button(), nullptr);
+    in.pointer_move(0, kLeft);
+    t.frames(1);
+    EXPECT_EQ(in.pressed_button(), &button->game_object());
+    in.pointer_up(0, kLeft);
+    t.frames(1);
+    EXPECT_EQ(in.pressed_button(), nullptr);
+    EXPECT_EQ(clicks, 1);
+    // A press on the world presses no button.
+    in.pointer_down(0, kCentre, false);
+    t.frames(1);
+    EXPECT_EQ(in.pressed_button(), nullptr);
+}

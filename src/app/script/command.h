@@ -18,6 +18,7 @@ enum class Op {
     tap,
     drag,
     slide,
+    wheel,
     type,
     pause,
     resume,
@@ -52,7 +53,7 @@ struct Command {
     long count = 0;        // frames N, expect-log-count's N, expect-played's N
     bool tolerant = false; // expect-key KEY VALUE ~TOL
     double tolerance = 0;  // TOL
-    double number = 0;     // seconds, slider value
+    double number = 0;     // seconds, slider value, wheel notches
     double dx = 0, dy = 0; // drag
 };
 

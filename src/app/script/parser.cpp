@@ -42,7 +42,7 @@ struct CommandSyntax {
 };
 
 constexpr Arg N = Arg::name;
-constexpr std::array<CommandSyntax, 25> kCommands{{
+constexpr std::array<CommandSyntax, 26> kCommands{{
     {"start", Op::start, When::stopped, {}, 0, "start"},
     {"frames", Op::frames, When::running, {Arg::count}, 1, "frames N"},
     {"frame-length", Op::frame_length, When::any, {Arg::length}, 1, "frame-length SECONDS"},
@@ -50,6 +50,7 @@ constexpr std::array<CommandSyntax, 25> kCommands{{
     {"tap", Op::tap, When::running, {N}, 1, "tap PATH"},
     {"drag", Op::drag, When::running, {N, Arg::number, Arg::number}, 3, "drag PATH DX DY"},
     {"slide", Op::slide, When::running, {N, Arg::number}, 2, "slide PATH VALUE"},
+    {"wheel", Op::wheel, When::running, {N, Arg::number}, 2, "wheel PATH NOTCHES"},
     {"type", Op::type, When::running, {N, Arg::text}, 2, "type PATH \"TEXT\""},
     {"pause", Op::pause, When::running, {}, 0, "pause"},
     {"resume", Op::resume, When::running, {}, 0, "resume"},

@@ -85,6 +85,11 @@ bool Runner::pointer(const Command& c) {
     }
     std::optional<engine::Vec2> at = engine::screen_point(world, *o, &why);
     if (!at) return error(c, why);
+    if (c.op == Op::wheel) {
+        input.wheel(static_cast<float>(c.number), *at);
+        frames(1);
+        return true;
+    }
     input.pointer_down(kFinger, *at, true);
     engine::Vec2 end = *at;
     if (c.op == Op::drag) {
@@ -140,7 +145,8 @@ bool Runner::step(const Command& c) {
         }
         case Op::tap:
         case Op::drag:
-        case Op::slide: return pointer(c);
+        case Op::slide:
+        case Op::wheel: return pointer(c);
         case Op::type: return type(c);
         case Op::pause: session_.pause(true); return true;
         case Op::resume: session_.pause(false); return true;

@@ -14,8 +14,7 @@ void TenkaidoUpgradeButton::on_frame() {
     auto* price = missing_.component_on<woodCost>(*this, ToBeTraining, kName, "ToBeTraining");
     auto* wood = missing_.component_on<PlayerWood>(*this, weatValue, kName, "weatValue");
     if (price == nullptr || wood == nullptr) return;
-    // Float arithmetic, as the price has always been compared.
-    button->interactable = wood->Totalwood >= 30.0f * price->woodCosting;
+    button->interactable = can_pay_upgrade(wood->Totalwood, price->woodCosting);
 }
 
 }  // namespace game

@@ -18,6 +18,11 @@ namespace game {
 inline constexpr double kWeatCostDivisor = 16.65;
 inline constexpr double kWoodCostDivisor = 33.3;
 
+// The wood an upgrade costs, 30 x woodCosting, in float arithmetic as it has always been paid and
+// compared; the wood covers it with equality included.
+inline float upgrade_wood_price(float woodCosting) { return 30.0f * woodCosting; }
+inline bool can_pay_upgrade(float wood, float woodCosting) { return wood >= upgrade_wood_price(woodCosting); }
+
 std::string weat_cost_text(float training);
 std::string wood_cost_text(float woodCosting);
 

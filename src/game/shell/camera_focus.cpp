@@ -22,23 +22,33 @@ engine::Sequence ClickedBuildingCameraFoucs::SmoothFocusOn(TroopType type) {
 // Straight line, constant speed; the first step runs when the caller starts the sequence. The
 // marker is read once, at that start.
 engine::Sequence ClickedBuildingCameraFoucs::Glide(engine::GameObject* marker, std::string field) {
-    if (!require(*this, marker, "ClickedBuildingCameraFoucs", field)) co_return;
-    engine::GameObject& camera = game_object();
-    const engine::Vec3 startPos = camera.position();
-    const engine::Vec3 targetPos = marker->position() + offset;
+    if (!require(*this, marker, "ClickedBuildingCameraFoucs", field)) return {};
+    return glide_camera(game_object(), marker->position() + offset, transitionDuration);
+}
+
+engine::Sequence glide_camera(engine::GameObject& camera, engine::Vec3 target, float duration) {
+    // A viewpoint past the edge of the world ends where the view still shows the world, so the
+    // glide does not end with a jump back.
+    if (const auto* ctl = camera.get<engine::TouchCameraController>()) target = ctl->limit(target);
+    return glide_line(camera, camera.position(), target, duration);
+}
+
+engine::Sequence glide_line(engine::GameObject& camera, engine::Vec3 startPos, engine::Vec3 targetPos, float duration) {
     float elapsedTime = 0;
     while (true) {
         // Written as "not less than" so that a zero, negative or NaN duration jumps at once.
-        if (!(elapsedTime < transitionDuration)) {
+        if (!(elapsedTime < duration)) {
             camera.set_position(targetPos);
             co_return;
         }
-        const float t = std::clamp(elapsedTime / transitionDuration, 0.0f, 1.0f);
+        const float t = std::clamp(elapsedTime / duration, 0.0f, 1.0f);
         camera.set_position(startPos + (targetPos - startPos) * t);
-        elapsedTime += static_cast<float>(world().delta_time());
+        elapsedTime += static_cast<float>(camera.world().delta_time());
         co_await engine::next_frame();
     }
 }
+
+void CameraHome::GlideHome() { start_sequence(glide_camera(game_object(), home, transitionDuration)); }
 
 namespace {
 

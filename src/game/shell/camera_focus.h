@@ -36,6 +36,21 @@ private:
     engine::Sequence Glide(engine::GameObject* marker, std::string field);
 };
 
+// Glides `camera` in a straight line at constant speed from where it is to `target` (moved inside
+// its controller's limits), over `duration` seconds; the first step runs when the sequence starts.
+engine::Sequence glide_camera(engine::GameObject& camera, engine::Vec3 target, float duration);
+engine::Sequence glide_line(engine::GameObject& camera, engine::Vec3 from, engine::Vec3 to, float duration);
+
+// On the empire camera: glides it back to where the game starts it (the Empire button, pressed
+// while the empire is shown).
+class CameraHome final : public engine::Component {
+public:
+    engine::Vec3 home{0, 0, -10};
+    float transitionDuration = 1;
+
+    void GlideHome();
+};
+
 // Puts the main camera back where it was at the last quit.
 class CameraPostionSaver final : public engine::Component {
 public:

@@ -36,7 +36,7 @@ void BuildingUpgradeCountdown::startTraingOrder() {
     mark_running();
     show_timer_holder();
     show_overlay();
-    wood->Totalwood -= 30.0f * price->woodCosting;
+    wood->Totalwood -= upgrade_wood_price(price->woodCosting);
     wood->saveTotalMoney();
     timeRemaining = duration;
     store_end_in(timeRemaining);

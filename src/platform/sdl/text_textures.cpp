@@ -20,6 +20,7 @@ TextTextures::TextTextures(SDL_Renderer* renderer, std::string font_dir)
 TextTextures::~TextTextures() {
     textures_.clear();
     fonts_.clear();
+    fallbacks_.clear();
     if (ttf_started_) TTF_Quit();
 }
 
@@ -41,6 +42,30 @@ TTF_Font* TextTextures::font(int px, bool bold) {
     return raw;
 }
 
+TTF_Font* TextTextures::fallback_font(int px, bool bold) {
+    if (!fonts_ok_ || !fallback_ok_) return nullptr;
+    px = std::clamp(px, 4, 400);
+    const auto key = std::make_pair(px, bold);
+    if (auto it = fallbacks_.find(key); it != fallbacks_.end()) return it->second.get();
+    FontPtr f(TTF_OpenFontIndex(fallback_path_.c_str(), px, 0));
+    if (!f) {
+        // Without it the main font's boxes stand in for the missing glyphs, as before.
+        fallback_ok_ = false;
+        return nullptr;
+    }
+    TTF_SetFontHinting(f.get(), TTF_HINTING_LIGHT);
+    // The fallback has no bold face of its own.
+    if (bold) TTF_SetFontStyle(f.get(), TTF_STYLE_BOLD);
+    TTF_Font* raw = f.get();
+    fallbacks_.emplace(key, std::move(f));
+    return raw;
+}
+
+TTF_Font* TextTextures::fallback_for(std::string_view line, const drawing::Font& font) {
+    TTF_Font* f = this->font(font.px, font.bold);
+    return f != nullptr && lacks_glyphs(f, line) ? fallback_font(font.px, font.bold) : nullptr;
+}
+
 const std::string& TextTextures::terminated(std::string_view s) {
     line_.assign(s);
     return line_;
@@ -55,7 +80,12 @@ drawing::FontMetrics TextTextures::metrics(const drawing::Font& font) {
 drawing::TextExtent TextTextures::measure(std::string_view line, const drawing::Font& font) {
     TTF_Font* f = this->font(font.px, font.bold);
     int w = 0, h = 0;
-    if (f == nullptr || line.empty() || TTF_SizeUTF8(f, terminated(line).c_str(), &w, &h) != 0) return {};
+    if (f == nullptr || line.empty()) return {};
+    if (TTF_Font* fb = fallback_for(line, font)) {
+        measure_line(f, fb, line, w, h);
+        return {w, h};
+    }
+    if (TTF_SizeUTF8(f, terminated(line).c_str(), &w, &h) != 0) return {};
     return {w, h};
 }
 
@@ -81,7 +111,11 @@ SurfacePtr TextTextures::render(const drawing::TextBlock& block) {
     SDL_Color c = to_sdl(block.color);
     c.a = 255;
     const drawing::TextLine& first = block.lines.front();
-    SurfacePtr one(TTF_RenderUTF8_Blended(f, terminated(first.text).c_str(), c));
+    auto draw_line = [&](std::string_view text) {
+        TTF_Font* fb = fallback_for(text, block.font);
+        return fb != nullptr ? render_line(f, fb, text, c) : SurfacePtr(TTF_RenderUTF8_Blended(f, terminated(text).c_str(), c));
+    };
+    SurfacePtr one = draw_line(first.text);
     // One line as tall and wide as its block is its own texture.
     if (block.lines.size() == 1 && one && first.x == 0 && first.y == 0 && one->w == block.w && one->h == block.h) {
         return one;
@@ -91,7 +125,7 @@ SurfacePtr TextTextures::render(const drawing::TextBlock& block) {
     // The ink's colour at no opacity, as SDL_ttf leaves the space around its glyphs.
     SDL_FillRect(all.get(), nullptr, SDL_MapRGBA(all->format, c.r, c.g, c.b, 0));
     for (const drawing::TextLine& line : block.lines) {
-        SurfacePtr s = &line == &first ? std::move(one) : SurfacePtr(TTF_RenderUTF8_Blended(f, terminated(line.text).c_str(), c));
+        SurfacePtr s = &line == &first ? std::move(one) : draw_line(line.text);
         if (s && s->format->format != SDL_PIXELFORMAT_ARGB8888) s.reset(SDL_ConvertSurfaceFormat(s.get(), SDL_PIXELFORMAT_ARGB8888, 0));
         if (s) put_line(*s, *all, line.x, line.y);
     }

@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "drawing/painter.h"
+#include "platform/sdl/glyph_fallback.h"
 #include "platform/sdl/sdl_handles.h"
 
 namespace platform {
@@ -20,7 +21,7 @@ struct TextTexture {
     long last_used = 0;
 };
 
-// DejaVu Sans through SDL_ttf: measures lines and turns each text block into a texture once,
+// DejaVu Sans through SDL_ttf (a glyph it lacks from the fallback font): measures lines and turns each text block into a texture once,
 // kept under the block's id. Textures unused for a while are dropped.
 class TextTextures {
 public:
@@ -39,8 +40,12 @@ public:
     long renders() const { return renders_; }  // blocks turned into textures so far
     std::size_t size() const { return textures_.size(); }
     TTF_Font* font(int px, bool bold);
+    // The font for glyphs the main one lacks (kFallbackFontPath), or null when it cannot be opened.
+    TTF_Font* fallback_font(int px, bool bold);
 
 private:
+    // The fallback when `line` needs it, else null.
+    TTF_Font* fallback_for(std::string_view line, const drawing::Font& font);
     SurfacePtr render(const drawing::TextBlock& block);
     const std::string& terminated(std::string_view s);
 
@@ -49,6 +54,9 @@ private:
     bool ttf_started_ = false;
     bool fonts_ok_ = true;
     std::map<std::pair<int, bool>, FontPtr> fonts_;
+    std::string fallback_path_ = kFallbackFontPath;
+    bool fallback_ok_ = true;
+    std::map<std::pair<int, bool>, FontPtr> fallbacks_;
     std::unordered_map<std::uint64_t, TextTexture> textures_;
     long frame_ = 0;
     long renders_ = 0;

@@ -96,4 +96,11 @@ TEST_F(EscapeOnPanels, ClosesAPopupOnceItsButtonCanBePressed) {
     EXPECT_FALSE(t.shown("Canvas/TenkaidoUpgradeReward"));
 }
 
+TEST_F(EscapeOnPanels, ClosesTheReportOfTimeAway) {
+    t.at("Canvas/AwayReport").show();
+    t.frames(1);
+    escape();
+    EXPECT_FALSE(t.shown("Canvas/AwayReport"));
+}
+
 }  // namespace

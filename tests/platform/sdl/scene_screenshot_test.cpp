@@ -184,4 +184,72 @@ TEST_F(SceneShots, MapView) {
     EXPECT_TRUE(colour_near(png, screen_point(home->path()), home->get<engine::Sprite>()->color, 30));
 }
 
+// What tells the player what is going on, at sample pixels: a button held down, the ring around the
+// selected barracks, the mark of the view shown, the opaque top bar.
+Color over(Color top, Color under) {
+    return {top.r * top.a + under.r * (1 - top.a), top.g * top.a + under.g * (1 - top.a),
+            top.b * top.a + under.b * (1 - top.a), 1};
+}
+
+TEST_F(SceneShots, AButtonHeldDownSinksOntoItsLip) {
+    open_game();
+    const std::string shop = "Canvas/BottomBar/ShopButton";
+    const engine::ScreenRect r = engine::screen_rect(at(shop));
+    const Color face = image_colour(shop);
+    // Just under the button: its lip at rest, its face while held down; just under its top edge,
+    // the face at rest and the bar behind it while held.
+    const Vec2 below{r.x + 6, r.y - 2};
+    const Vec2 top{r.x + 6, r.y + r.h - 2};
+    const Png rest = shoot("button-rest.png");
+    EXPECT_FALSE(colour_near(rest, below, face, 0.5f, 6));
+    EXPECT_TRUE(colour_near(rest, top, face, 0.5f, 6));
+    t.w().input().pointer_down(0, engine::screen_rect(at(shop)).center(), false);
+    t.frames(1);
+    ASSERT_EQ(t.w().input().pressed_button(), &at(shop));
+    const Png held = shoot("button-held.png");
+    EXPECT_TRUE(colour_near(held, below, face, 0.5f, 6));
+    EXPECT_FALSE(colour_near(held, top, face, 0.5f, 6));
+}
+
+TEST_F(SceneShots, TheSelectedBarracksHasARing) {
+    open_game();
+    // Over the castle, inside the ring: the ground at rest, the ring's light once selected.
+    const auto* castle = at("Empire/Misaki").get<engine::Sprite>();
+    const Color ring = over(sprite_colour("Empire/Misaki/Ring"), sprite_colour("Empire/Meadow"));
+    auto beside = [&] {
+        const engine::Camera* cam = t.w().input().active_camera();
+        const engine::Vec3 p = at("Empire/Misaki").position();
+        return cam->world_to_screen({p.x, p.y + castle->size.y / 2 + 0.3f}, t.w().screen_size());
+    };
+    EXPECT_FALSE(colour_near(shoot("ring-before.png"), beside(), ring, 1, 10));
+    tap("Empire/Misaki");
+    t.run_for(1.2, 0.05);
+    EXPECT_TRUE(colour_near(shoot("ring.png"), beside(), ring, 1, 10));
+}
+
+TEST_F(SceneShots, TheBottomBarMarksTheViewShown) {
+    open_game();
+    const Color mark = image_colour("Canvas/BottomBar/EmpireButton/Active");
+    Png png = shoot("tab-empire.png");
+    EXPECT_TRUE(colour_near(png, screen_point("Canvas/BottomBar/EmpireButton/Active"), mark, 1, 6));
+    EXPECT_FALSE(colour_near(png, screen_point("Canvas/BottomBar/MapButton/Active"), mark, 1, 6));
+    tap("Canvas/BottomBar/MapButton");
+    t.run_for(1.0, 0.05);
+    png = shoot("tab-map.png");
+    EXPECT_FALSE(colour_near(png, screen_point("Canvas/BottomBar/EmpireButton/Active"), mark, 1, 6));
+    EXPECT_TRUE(colour_near(png, screen_point("Canvas/BottomBar/MapButton/Active"), mark, 1, 6));
+}
+
+TEST_F(SceneShots, NothingOfTheWorldShowsThroughTheTopBar) {
+    open_game();
+    // Between the name and the wheat counter: the bar's own colour, over ground and over a tree.
+    const Vec2 gap{265, 720 - 32};
+    const Color bar = image_colour("Canvas/TopBar");
+    EXPECT_EQ(bar.a, 1);
+    EXPECT_TRUE(colour_near(shoot("top-bar.png"), gap, bar, 0.5f, 2));
+    t.w().find_path("Main Camera")->get<engine::TouchCameraController>()->drag_by({0, -40});
+    t.run_for(0.5, 0.05);
+    EXPECT_TRUE(colour_near(shoot("top-bar-moved.png"), gap, bar, 0.5f, 2));
+}
+
 }  // namespace

@@ -159,3 +159,41 @@ TEST_F(TextCacheTest, BlocksDrawAsSdlTtfWrapsAndPlacesLines) {
 }
 
 }  // namespace
+
+namespace {
+
+// Names in any script: the glyphs DejaVu lacks come from the fallback font, and only those.
+TEST_F(TextCacheTest, GlyphsTheMainFontLacksComeFromTheFallback) {
+    platform::TextTextures& text = painter->text();
+    TTF_Font* main = text.font(24, false);
+    TTF_Font* fallback = text.fallback_font(24, false);
+    ASSERT_NE(fallback, nullptr) << "the CJK fallback font is missing (fonts-wqy-microhei)";
+    EXPECT_FALSE(platform::lacks_glyphs(main, "Kaido \u22121.80K \u00e9"));
+    for (const char* name : {"\u7e54\u7530", "\uae40", "\u304b\u306a"}) {  // 織田, 김, かな
+        EXPECT_TRUE(platform::lacks_glyphs(main, name)) << name;
+        EXPECT_FALSE(platform::lacks_glyphs(fallback, name)) << name;
+    }
+
+    // A line the fallback draws is as wide as the fallback draws it; a mixed one, its Latin part
+    // and the rest beside it.
+    const drawing::Font font{24, false};
+    int by_fallback = 0;
+    TTF_SizeUTF8(fallback, "\u7e54\u7530", &by_fallback, nullptr);
+    EXPECT_EQ(text.measure("\u7e54\u7530", font).w, by_fallback);
+    EXPECT_EQ(text.measure("Kaido \u7e54\u7530", font).w, text.measure("Kaido ", font).w + by_fallback);
+
+    // The block's texture is drawn at that width.
+    drawing::TextBlock block;
+    block.id = 0xC0FFEE;
+    block.font = font;
+    block.color = {1, 1, 1, 1};
+    const drawing::TextExtent e = text.measure("Kaido \u7e54\u7530", font);
+    block.lines = {{"Kaido \u7e54\u7530", 0, 0}};
+    block.w = e.w;
+    block.h = e.h;
+    const platform::TextTexture* t = text.get(block);
+    ASSERT_NE(t->texture, nullptr);
+    EXPECT_EQ(t->w, e.w);
+}
+
+}  // namespace

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/component.h"
+
+namespace engine {
+class GameObject;
+class Label;
+}  // namespace engine
+
+namespace game {
+
+class BuildingLevel;
+
+// Tells that an upgrade has finished: a toast "Granary reached level 4" for a few seconds, and the
+// animations "UpgradeBurst" on the building's burst and "LevelPulse" on its level badge. Levels already
+// raised when the game starts (an upgrade that ended while it was closed) are the report of time
+// away's to tell.
+class LevelToast final : public engine::Component {
+public:
+    struct Watched {
+        BuildingLevel* level = nullptr;
+        std::string name;                    // "Granary"
+        engine::GameObject* burst = nullptr;
+        engine::GameObject* badge = nullptr;
+    };
+    std::vector<Watched> buildings;
+    engine::GameObject* toast = nullptr;
+    engine::Label* toastText = nullptr;
+    double seconds = 2.5;
+
+    void on_frame() override;
+
+private:
+    std::vector<int> last_;
+    double hide_at_ = -1;
+};
+
+}  // namespace game

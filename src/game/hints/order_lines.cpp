@@ -1,0 +1,25 @@
+#include "game/hints/order_lines.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/format.h"
+#include "engine/ui.h"
+#include "game/timers/countdown.h"
+#include "game/troops/barracks_managers.h"
+
+namespace game {
+
+void TrainingOrderLines::on_frame() {
+    if (manager == nullptr) return;
+    const float order = manager->Training;
+    if (timeLabel != nullptr) {
+        timeLabel->set_text("Time " + countdown_text(order * secondsPerTroop, CountdownLabel::hours_minutes_seconds));
+    }
+    if (orderLabel != nullptr) {
+        const std::string n = engine::format_grouped(order, "");
+        orderLabel->set_text(n + (n == "1" ? " troop" : " troops") + " in this order");
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/component.h"
+
+namespace engine {
+class Label;
+}
+
+namespace game {
+
+class BarracksManager;
+
+// What a training order means in time: before it is confirmed, how long it will take ("Time
+// 00:00:25" for 5 troops at 5 seconds each); while it trains, how many troops it holds.
+class TrainingOrderLines final : public engine::Component {
+public:
+    BarracksManager* manager = nullptr;
+    float secondsPerTroop = 0;
+    engine::Label* timeLabel = nullptr;   // before confirming
+    engine::Label* orderLabel = nullptr;  // on the overlay, while training
+
+    void on_frame() override;
+};
+
+}  // namespace game

@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/world_objects.h"
+#include "game/saved/keys.h"
+#include "scene_fixture.h"
+
+// The empire camera keeps the empire in view: panning stops at the edges at every zoom, the zoom
+// has limits, a glide to a barracks ends with all of it between the bars, the Empire button glides
+// home.
+namespace scenes_test {
+namespace {
+
+namespace keys = game::keys;
+
+constexpr float kTopBar = 64, kBottomBar = 84;
+// The meadow, and how far beyond it a view may reach.
+constexpr float kMeadowLeft = -16.5f, kMeadowRight = 16.5f, kMeadowBottom = -8.5f, kMeadowTop = 7.5f;
+constexpr float kMargin = 2.0f;
+constexpr float kZooms[] = {10, 14, 18, 20.5f};
+
+struct Empire : SceneWorld {
+    Empire() {
+        store.set_int(keys::kRemoveCreateUsername, 1);
+        store.set_int(keys::kHasSeenMessage, 1);
+        open(scenes::kMainMenuScene);
+    }
+    engine::GameObject& camera() { return at("Main Camera"); }
+    engine::Camera& cam() { return *camera().get<engine::Camera>(); }
+    engine::TouchCameraController& ctl() { return *camera().get<engine::TouchCameraController>(); }
+    void zoom_to(float h) {
+        ctl().zoom_by(h / cam().view_height);
+        frames(1);
+    }
+    // The world rect seen between the bars.
+    struct Seen {
+        float left, right, bottom, top;
+    };
+    Seen seen() {
+        const engine::Vec3 p = camera().position();
+        const float h = cam().view_height, w = h * 1280.0f / 720.0f;
+        return {p.x - w / 2, p.x + w / 2, p.y - h / 2 + h * kBottomBar / 720, p.y + h / 2 - h * kTopBar / 720};
+    }
+    // A world sprite's rect on the screen.
+    engine::ScreenRect on_screen(std::string_view path) {
+        engine::GameObject& o = at(path);
+        const float ppu = cam().pixels_per_unit(w().screen_size());
+        const engine::Vec2 c = screen_point(path);
+        const engine::Vec2 s = o.get<engine::Sprite>()->size;
+        return {c.x - s.x * ppu / 2, c.y - s.y * ppu / 2, s.x * ppu, s.y * ppu};
+    }
+};
+
+TEST(CameraView, ZoomStopsAtItsLimits) {
+    Empire g;
+    g.ctl().zoom_by(100);
+    EXPECT_FLOAT_EQ(g.cam().view_height, 20.5f);
+    // Everything of the empire between the bars at the widest, wherever the view was.
+    std::vector<std::string> parts = {"Empire/WheatField/Soil", "Empire/WoodField/Soil", "Empire/Tenkaido",
+                                      "Empire/Shirotso", "Empire/Misaki", "Empire/Azurong",
+                                      "Empire/WheatBuilding", "Empire/WoodBuilding"};
+    for (int i = 1; i <= 14; ++i) parts.push_back("Empire/Trees/Tree" + std::to_string(i));
+    for (const std::string& part : parts) {
+        const engine::ScreenRect r = g.on_screen(part);
+        EXPECT_GE(r.x, 0) << part;
+        EXPECT_LE(r.x + r.w, 1280) << part;
+        EXPECT_GE(r.y, kBottomBar) << part;
+        EXPECT_LE(r.y + r.h, 720 - kTopBar) << part;
+    }
+    g.ctl().zoom_by(0.001f);
+    EXPECT_FLOAT_EQ(g.cam().view_height, 10);
+}
+
+TEST(CameraView, PanningStopsAtTheEdgesAtEveryZoom) {
+    const engine::Vec2 pulls[] = {{-500, 0}, {500, 0}, {0, -500}, {0, 500}, {400, 400}, {-400, -400}};
+    for (float zoom : kZooms) {
+        for (engine::Vec2 pull : pulls) {
+            Empire g;
+            g.zoom_to(zoom);
+            g.ctl().drag_by(pull);
+            g.run_for(0.5);
+            const auto s = g.seen();
+            const std::string at = "zoom " + std::to_string(zoom) + " pull " + std::to_string(pull.x) + "," +
+                                   std::to_string(pull.y);
+            EXPECT_GE(s.left, kMeadowLeft - kMargin) << at;
+            EXPECT_LE(s.right, kMeadowRight + kMargin) << at;
+            EXPECT_GE(s.bottom, kMeadowBottom - kMargin) << at;
+            EXPECT_LE(s.top, kMeadowTop + kMargin) << at;
+        }
+    }
+}
+
+TEST(CameraView, ARestoredPositionPastTheEdgeComesBack) {
+    Empire g;
+    g.store.set_float(keys::kCamPosX, 400);
+    g.store.set_float(keys::kCamPosY, -90);
+    g.restart();
+    g.frames(2);
+    EXPECT_LE(g.seen().right, kMeadowRight + kMargin);
+    EXPECT_GE(g.seen().bottom, kMeadowBottom - kMargin);
+}
+
+TEST(CameraView, AGlideEndsWithTheWholeBarracksBetweenTheBars) {
+    for (float zoom : kZooms) {
+        for (std::string name : {"Tenkaido", "Shirotso", "Misaki", "Azurong"}) {
+            Empire g;
+            g.zoom_to(zoom);
+            g.tap("Empire/" + name);
+            g.run_for(1.2, 0.05);
+            ASSERT_TRUE(g.shown("Empire/" + name + "/Buttons")) << name << " at " << zoom;
+            for (std::string part : {"", "/Level", "/Buttons/UpgradeButton", "/Buttons/TroopsButton"}) {
+                const engine::ScreenRect r = g.on_screen("Empire/" + name + part);
+                const std::string what = name + part + " at zoom " + std::to_string(zoom);
+                EXPECT_GE(r.x, 0) << what;
+                EXPECT_LE(r.x + r.w, 1280) << what;
+                EXPECT_GE(r.y, kBottomBar) << what;
+                EXPECT_LE(r.y + r.h, 720 - kTopBar) << what;
+            }
+        }
+    }
+}
+
+TEST(CameraView, AnUpgradeTimerNeverCoversTheLevelBadgeOrTheMarker) {
+    Empire g;
+    for (std::string b : {"Tenkaido", "Shirotso", "Misaki", "Azurong", "WheatBuilding", "WoodBuilding"}) {
+        const engine::ScreenRect timer = g.on_screen("Empire/" + b + "/UpgradeTimer/Back");
+        for (std::string other : {"/Level", "/UpgradeHint"}) {
+            const engine::ScreenRect r = g.on_screen("Empire/" + b + other);
+            EXPECT_TRUE(r.y + r.h <= timer.y || r.x + r.w <= timer.x || r.x >= timer.x + timer.w) << b << other;
+        }
+    }
+}
+
+TEST(CameraView, TheEmpireButtonGlidesHome) {
+    Empire g;
+    g.ctl().drag_by({-6, 3});
+    g.run_for(0.5);
+    ASSERT_GT(g.camera().position().x, 0.5f);
+    g.tap("Canvas/BottomBar/EmpireButton");
+    g.run_for(1.2, 0.05);
+    EXPECT_NEAR(g.camera().position().x, 0, 1e-4);
+    EXPECT_NEAR(g.camera().position().y, 0, 1e-4);
+    EXPECT_TRUE(g.shown("Empire"));
+}
+
+}  // namespace
+}  // namespace scenes_test
+
+namespace scenes_test {
+namespace {
+
+TEST(LevelLooks, ThreeLooksByTheLevelShown) {
+    const struct {
+        int stored;  // shown one above
+        bool banner, plinth;
+        float scale;
+    } cases[] = {{0, false, false, 1.0f}, {8, false, false, 1.0f}, {9, true, false, 1.1f},
+                 {18, true, false, 1.1f}, {19, true, true, 1.2f}, {29, true, true, 1.2f}};
+    for (const auto& c : cases) {
+        SceneWorld g;
+        g.store.set_int(keys::kRemoveCreateUsername, 1);
+        g.store.set_int(keys::kHasSeenMessage, 1);
+        g.store.set_int(keys::kLevelMisaki, c.stored);
+        g.store.set_int(keys::kLevelWood, c.stored);
+        g.open(scenes::kMainMenuScene);
+        for (std::string b : {"Empire/Misaki", "Empire/WoodBuilding"}) {
+            EXPECT_EQ(g.shown(b + "/Looks/Banner"), c.banner) << b << " " << c.stored;
+            EXPECT_EQ(g.shown(b + "/Looks/Plinth"), c.plinth) << b << " " << c.stored;
+        }
+        EXPECT_NEAR(g.get<engine::Sprite>("Empire/Misaki").size.x, 3.6f * c.scale, 1e-4) << c.stored;
+        EXPECT_NEAR(g.get<engine::Sprite>("Empire/WoodBuilding").size.y, 3.0f * c.scale, 1e-4) << c.stored;
+        // The others keep the first look.
+        EXPECT_FALSE(g.shown("Empire/Tenkaido/Looks/Banner"));
+    }
+}
+
+}  // namespace
+}  // namespace scenes_test
