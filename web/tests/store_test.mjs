@@ -258,9 +258,16 @@ const cases = {
       await (await download).saveAs(back);
       await player.expectText("Canvas/SettingsPanel/Status", `Downloaded ${(await download).suggestedFilename()}.`);
       run("import-save", back, "--data-dir", join(dir, "c"));
+      // A running game stamps "AwayReport.LastSeen" every second, and the page played between
+      // its import and its export: that stamp is the one value allowed to differ.
+      const played = (dump) => {
+        const save = JSON.parse(dump);
+        save.entries = save.entries.filter((e) => e.key !== "AwayReport.LastSeen");
+        return JSON.stringify(save);
+      };
       const a = run("dump", "--data-dir", join(dir, "a"));
       const c = run("dump", "--data-dir", join(dir, "c"));
-      expect("the same dump on both ends", a === c, { a, c });
+      expect("the same dump on both ends", played(a) === played(c), { a, c });
     } finally {
       rmSync(dir, { recursive: true, force: true });
     }
