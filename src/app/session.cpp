@@ -51,13 +51,30 @@ void Session::start() {
     world_ = frontend::start_world(*store_, clock(), log_, number_style_, options_.register_scenes, options_.first_scene);
 }
 
-void Session::quit(bool hooks_ran) {
-    if (!running()) return;
+std::string Session::flush() {
+    platform::SqliteStore& store = sqlite_store();
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        store.save();
+        if (store.pending() == 0 && store.last_error().empty()) return {};
+    }
+    std::string message = "The latest progress could not be saved to " + store.paths().save_file().string() +
+                          ": " + store.last_error() + ". It is lost when the game closes.";
+    if (message != reported_) log_.error(message);
+    reported_ = message;
+    return message;
+}
+
+bool Session::quit(bool hooks_ran) {
+    if (!running()) return true;
     if (!hooks_ran) world_->quit();
-    store_->save();
+    const bool saved = flush().empty();
+    // A backup of what did reach the file: never newer than the save, never half written.
     store_->backup();
     world_.reset();
+    if (!saved) store_->abandon();  // closing would only try the same writes again
     store_.reset();
+    reported_.clear();
+    return saved;
 }
 
 void Session::kill() {

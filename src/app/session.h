@@ -50,8 +50,13 @@ public:
     void start();
     bool running() const { return world_ != nullptr; }
     // Quit hooks (unless the front end has run them already), then the flush, then the backup;
-    // the world and the save are closed after.
-    void quit(bool hooks_ran = false);
+    // the world and the save are closed after. False when the latest progress could not be
+    // written: an error that says so and why is logged (see flush()).
+    bool quit(bool hooks_ran = false);
+    // Commits everything pending and makes it durable, trying twice. Empty when it worked, else
+    // the message for the player (also logged as an error): the latest progress is not saved, and
+    // why.
+    std::string flush();
     // No hook and no commit: writes not yet committed are lost, as in a crash.
     void kill();
 
@@ -88,6 +93,7 @@ private:
     engine::NumberStyle number_style_;
     std::unique_ptr<platform::SqliteStore> store_;
     std::unique_ptr<engine::World> world_;
+    std::string reported_;  // the last flush failure logged, so that a retried quit says it once
 };
 
 }  // namespace app

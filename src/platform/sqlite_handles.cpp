@@ -6,14 +6,31 @@
 
 namespace platform {
 
+void check_path_length(const std::filesystem::path& file) {
+    // SQLite's own limit on a file name, less room for the longest companion ("-journal").
+    const sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr);
+    const std::size_t limit = vfs != nullptr ? static_cast<std::size_t>(vfs->mxPathname) - 9 : 500;
+    const std::size_t length = std::filesystem::absolute(file).native().size();
+    if (length > limit) {
+        throw StoreError(StoreError::Reason::cannot_write,
+                         "The path of the save is too long for SQLite: " + std::to_string(length) +
+                             " bytes where at most " + std::to_string(limit) + " work (" + file.string() +
+                             "); choose a shorter --data-dir");
+    }
+}
+
 Database Database::open(const std::filesystem::path& file, int flags) {
+    // SQLite may take a name starting with "file:" for a URI; an absolute name never does.
+    const std::filesystem::path full = std::filesystem::absolute(file);
+    check_path_length(full);
     sqlite3* db = nullptr;
-    const int rc = sqlite3_open_v2(file.c_str(), &db, flags, nullptr);
+    const int rc = sqlite3_open_v2(full.c_str(), &db, flags & ~SQLITE_OPEN_URI, nullptr);
     if (rc != SQLITE_OK) {
         const std::string message = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
         const int code = db != nullptr ? sqlite3_extended_errcode(db) : rc;
+        const int err = db != nullptr ? sqlite3_system_errno(db) : 0;
         sqlite3_close_v2(db);
-        throw StoreError(StoreError::Reason::sqlite, "Cannot open " + file.string() + ": " + message, code);
+        throw StoreError(StoreError::Reason::sqlite, "Cannot open " + file.string() + ": " + message, code, err);
     }
     sqlite3_extended_result_codes(db, 1);
     return Database(db);
@@ -30,7 +47,7 @@ Database& Database::operator=(Database&& other) noexcept {
 
 void Database::fail(const std::string& what) const {
     throw StoreError(StoreError::Reason::sqlite, what + ": " + sqlite3_errmsg(db_),
-                     sqlite3_extended_errcode(db_));
+                     sqlite3_extended_errcode(db_), sqlite3_system_errno(db_));
 }
 
 void Database::exec(const char* sql) {
@@ -62,13 +79,20 @@ void Database::sync_log() {
     }
     const int rc = log->pMethods->xSync(log, SQLITE_SYNC_NORMAL);
     if (rc != SQLITE_OK) {
-        throw StoreError(StoreError::Reason::sqlite, std::string("Cannot sync the save's log: ") + sqlite3_errstr(rc), rc);
+        throw StoreError(StoreError::Reason::sqlite, std::string("Cannot sync the save's log: ") + sqlite3_errstr(rc), rc,
+                         sqlite3_system_errno(db_));
     }
 }
 
 void Database::checkpoint() {
     if (sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) != SQLITE_OK) {
         fail("Cannot checkpoint the save");
+    }
+}
+
+void Database::truncate_log() {
+    if (sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) != SQLITE_OK) {
+        fail("Cannot fold the save's log into the save");
     }
 }
 
@@ -133,8 +157,9 @@ bool Statement::step() {
     }
     std::string message = sqlite3_errmsg(db_->get());
     const int code = sqlite3_extended_errcode(db_->get());
+    const int err = sqlite3_system_errno(db_->get());
     reset();
-    throw StoreError(StoreError::Reason::sqlite, std::string(sqlite3_sql(stmt_)) + ": " + message, code);
+    throw StoreError(StoreError::Reason::sqlite, std::string(sqlite3_sql(stmt_)) + ": " + message, code, err);
 }
 
 void Statement::run() {

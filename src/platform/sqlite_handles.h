@@ -12,9 +12,13 @@ namespace platform {
 
 // Owners of SQLite handles. A failure throws StoreError (sqlite) with SQLite's own message.
 
+// Throws StoreError (cannot_write) with a clear message when `file`, made absolute, is longer
+// than SQLite can open (with room for its companion files).
+void check_path_length(const std::filesystem::path& file);
+
 class Database {
 public:
-    // flags: SQLITE_OPEN_* values.
+    // flags: SQLITE_OPEN_* values. The name is made absolute and never read as a URI.
     static Database open(const std::filesystem::path& file, int flags);
 
     Database() = default;
@@ -38,6 +42,8 @@ public:
     void sync_log();
     // Folds the write-ahead log into the database file (fsyncing both) so it starts again small.
     void checkpoint();
+    // As checkpoint(), and cuts the log file to nothing, giving its space back to the disk.
+    void truncate_log();
 
     // Whether closing folds the write-ahead log into the file and removes it (SQLite's default).
     // Off, a close leaves the files as a crash would.

@@ -146,37 +146,68 @@ void SqliteStore::write_dirty() {
     }
 }
 
+void SqliteStore::write_pending(bool durable) {
+    if (!dirty_.empty()) {
+        begin_.run();
+        write_dirty();
+        commit_.run();
+        for (const Map::iterator& it : dirty_) it->second.dirty = false;
+        dirty_.clear();
+        unsynced_ = true;
+    }
+    if (durable && unsynced_) {
+        // One fsync of the log makes this commit and every earlier one durable.
+        db_.sync_log();
+        unsynced_ = false;
+        if (log_frames_ >= kLogFramesToFold) {
+            db_.checkpoint();
+            log_frames_ = 0;
+        }
+    }
+}
+
+void SqliteStore::roll_back() {
+    if (sqlite3_get_autocommit(db_.get()) != 0) return;
+    try {
+        rollback_.run();
+    } catch (const StoreError&) {
+        // SQLite may have rolled back by itself already.
+    }
+}
+
+bool SqliteStore::fold_log_for_room() {
+    // The log only grows until it is folded, so on a full disk it would hold on to the space that
+    // every later commit needs. Folding it writes its pages into the save (which already holds most
+    // of them) and cuts it to nothing.
+    try {
+        db_.truncate_log();
+    } catch (const StoreError&) {
+        return false;
+    }
+    log_frames_ = 0;
+    unsynced_ = false;  // a checkpoint syncs the save file
+    return true;
+}
+
 void SqliteStore::commit(bool durable) {
     if (closed_) return;
     try {
-        if (!dirty_.empty()) {
-            begin_.run();
-            write_dirty();
-            commit_.run();
-            for (const Map::iterator& it : dirty_) it->second.dirty = false;
-            dirty_.clear();
-            unsynced_ = true;
-        }
-        if (durable && unsynced_) {
-            // One fsync of the log makes this commit and every earlier one durable.
-            db_.sync_log();
-            unsynced_ = false;
-            if (log_frames_ >= kLogFramesToFold) {
-                db_.checkpoint();
-                log_frames_ = 0;
-            }
-        }
+        write_pending(durable);
     } catch (const StoreError& e) {
-        if (sqlite3_get_autocommit(db_.get()) == 0) {
-            try {
-                rollback_.run();
-            } catch (const StoreError&) {
-                // SQLite may have rolled back by itself already.
-            }
+        roll_back();
+        if (!e.out_of_space() || !fold_log_for_room()) {
+            failed(e.what());
+            return;
         }
-        failed(e.what());
-        return;
+        try {
+            write_pending(durable);
+        } catch (const StoreError& again) {
+            roll_back();
+            failed(again.what());
+            return;
+        }
     }
+    last_error_.clear();
     if (failing_) {
         failing_ = false;
         events_.info("The save is written again: " + paths_.save_file().string());
@@ -184,6 +215,7 @@ void SqliteStore::commit(bool durable) {
 }
 
 void SqliteStore::failed(const std::string& why) {
+    last_error_ = why;
     // Once per run of failures: the frame loop retries every frame.
     if (!failing_) {
         events_.error("Could not write the save " + paths_.save_file().string() + " (" + why +

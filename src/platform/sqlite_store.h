@@ -22,7 +22,8 @@ namespace platform {
 // Reads come from memory. The writes of a frame are committed in one transaction at end_frame()
 // (write-ahead log, not fsynced: a killed process keeps them, a power loss may not); save()
 // commits what is pending and makes everything durable. A transaction is all or nothing, so a
-// value is never half written.
+// value is never half written. A commit that finds the disk full folds the log into the file,
+// which gives its space back, and tries once more.
 class SqliteStore final : public engine::PreferenceStore {
 public:
     // Opens the save in `data_dir` (see resolve_data_dir), creating the folder and a new game
@@ -51,8 +52,11 @@ public:
     void abandon();
 
     const SavePaths& paths() const { return paths_; }
-    // Writes made since the last commit.
+    // Writes made since the last commit. A commit that fails keeps them all, in memory, and the
+    // next one tries again.
     std::size_t pending() const { return dirty_.size(); }
+    // Why the last commit failed; empty when it worked.
+    const std::string& last_error() const { return last_error_; }
 
 protected:
     void put(std::string_view key, engine::StoredValue value) override;
@@ -67,7 +71,10 @@ private:
     SqliteStore(SavePaths paths, SaveLock lock, Database db, engine::Log& log);
     void load();
     void commit(bool durable);
+    void write_pending(bool durable);
     void write_dirty();
+    void roll_back();
+    bool fold_log_for_room();
     void failed(const std::string& why);
     static int after_commit(void* self, sqlite3* db, const char* name, int frames);
 
@@ -82,6 +89,7 @@ private:
     int log_frames_ = 0;     // pages in the write-ahead log, as SQLite last reported
     bool unsynced_ = false;  // committed since the last save() without an fsync
     bool failing_ = false;   // the last commit failed; its writes are still pending
+    std::string last_error_;
     bool closed_ = false;
 };
 

@@ -27,10 +27,13 @@ int play_command(const std::filesystem::path& data_dir) {
         session.start();
         DesktopSaveHost saves(session, [](const char* name) { return std::getenv(name); });
         saves.attach();
-        const int code = run_window(session.world(), [&saves](const std::string& file) { return &saves.import_file(file); });
-        // The window has run the quit hooks; the flush and the backup follow.
-        session.quit(true);
-        return code == 0 ? kExitOk : kExitFailed;
+        // The window runs the quit hooks and the flush (so that a failed one is shown in it);
+        // the backup follows.
+        const int code = run_window(
+            session.world(), [&saves](const std::string& file) { return &saves.import_file(file); },
+            [&session] { return session.flush(); });
+        const bool saved = session.quit(true);
+        return code == 0 && saved ? kExitOk : kExitFailed;
     } catch (const platform::StoreError& e) {
         std::cerr << error_text(e.what());
         return kExitFailed;

@@ -59,8 +59,7 @@ int screenshot_command(const ScreenshotOptions& o) {
             std::cerr << error_text("Cannot write the screenshot " + o.png.string() + ": " + why);
             return kExitFailed;
         }
-        session.quit();
-        return kExitOk;
+        return session.quit() ? kExitOk : kExitFailed;
     } catch (const std::exception& e) {
         std::cerr << error_text(e.what());
         return kExitFailed;

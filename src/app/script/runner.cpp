@@ -152,10 +152,12 @@ bool Runner::step(const Command& c) {
         case Op::resume: session_.pause(false); return true;
         case Op::focus_lost: session_.focus(false); return true;
         case Op::focus_gained: session_.focus(true); return true;
-        case Op::quit:
-            session_.quit();
+        case Op::quit: {
+            // A quit whose flush failed has logged why; the script stops there, as the game would.
+            const bool saved = session_.quit();
             next_run_log_start_ = session_.log().entries().size();
-            return true;
+            return saved || error(c, "the latest progress could not be saved (see the log above)");
+        }
         case Op::kill:
             session_.kill();
             next_run_log_start_ = session_.log().entries().size();

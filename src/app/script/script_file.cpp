@@ -28,8 +28,8 @@ int run_script_text(std::string_view text, const std::string& name, SessionOptio
         Session session(std::move(options));
         Runner runner(session, name, out, err);
         const int code = runner.run(*script);
-        session.quit();
-        return code;
+        const bool saved = session.quit();
+        return code == 0 && !saved ? 1 : code;
     } catch (const std::exception& e) {
         err << name << ": error: " << e.what() << '\n';
         return 1;

@@ -16,6 +16,9 @@ struct PlayOptions {
     // A file dropped on the window (a save to import): returns the world to play on, a new one
     // when the save was replaced.
     std::function<engine::World*(const std::string& file)> file_dropped;
+    // Called after the quit hooks while the window is still open: commits the save, returning
+    // empty when it worked, else the message for the player (who may then try again).
+    std::function<std::string()> flush;
 };
 
 // True when a window can be opened; otherwise fills *why.
@@ -25,7 +28,8 @@ bool display_available(std::string* why);
 // normal quit). Drives world.frame(dt) at world.settings().target_frame_rate (60 when -1), maps
 // minimise/hide to pause(true), restore to pause(false), focus lost/gained to focus(false/true);
 // frames keep going while minimised only if world.settings().run_in_background. Calls
-// world.quit() before returning 0; the caller then flushes the store and writes the backup.
+// world.quit() and options.flush before returning: 0 when saved, 1 when the player closed without
+// the latest progress; the caller then writes the backup.
 int run_window(engine::World& world, const PlayOptions& options);
 
 // Draws the current state of the world with the software renderer off screen (no display

@@ -12,6 +12,7 @@
 #include "platform/sdl/frontend.h"
 #include "platform/sdl/input_mapper.h"
 #include "platform/sdl/library_noise.h"
+#include "platform/sdl/save_failed_dialog.h"
 #include "platform/sdl/window_canvas.h"
 #include "platform/sdl/sdl_handles.h"
 #include "platform/sdl/sound_player.h"
@@ -171,6 +172,7 @@ int run_window(engine::World& world, const PlayOptions& options) {
                 if (wait > 0.0005) SDL_Delay(engine::saturating_cast<Uint32>(wait * 1000));
             }
             current->quit();
+            if (options.flush && !flush_before_closing(window.get(), options.flush)) code = 1;
         }
     }
     SDL_Quit();

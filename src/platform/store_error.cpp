@@ -1,0 +1,16 @@
+#include "platform/store_error.h"
+
+#include <sqlite3.h>
+
+#include <cerrno>
+
+namespace platform {
+
+bool StoreError::out_of_space() const {
+    if ((sqlite_code_ & 0xff) == SQLITE_FULL) return true;
+    // SQLite reports some of these as plain I/O errors (a failed mapping of the index, a write
+    // that hit the file size cap).
+    return system_errno_ == ENOSPC || system_errno_ == EDQUOT || system_errno_ == EFBIG;
+}
+
+}  // namespace platform
