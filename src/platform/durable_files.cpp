@@ -1,6 +1,7 @@
 #include "platform/durable_files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -18,7 +19,7 @@ namespace {
 
 [[noreturn]] void fail(const std::string& what, const fs::path& path, int err) {
     throw StoreError(StoreError::Reason::cannot_write,
-                     what + " " + path.string() + ": " + std::strerror(err));
+                     what + " " + path.string() + ": " + std::strerror(err), 0, err);
 }
 
 class Fd {
@@ -43,6 +44,33 @@ void sync(const Fd& fd, const fs::path& path) {
 bool path_exists(const fs::path& p) {
     std::error_code ec;
     return fs::exists(fs::symlink_status(p, ec));
+}
+
+std::string not_a_file(const fs::path& p) {
+    struct stat st {};
+    if (::lstat(p.c_str(), &st) != 0) return std::string("something that cannot be looked at: ") + std::strerror(errno);
+    const bool link = S_ISLNK(st.st_mode);
+    if (link && ::stat(p.c_str(), &st) != 0) return "a link that points nowhere";
+    std::string what;
+    if (S_ISREG(st.st_mode)) return {};
+    if (S_ISDIR(st.st_mode)) {
+        what = "a folder";
+    } else if (S_ISFIFO(st.st_mode)) {
+        what = "a named pipe";
+    } else if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) {
+        what = "a device";
+    } else if (S_ISSOCK(st.st_mode)) {
+        what = "a socket";
+    } else {
+        what = "not a regular file";
+    }
+    return link ? "a link to " + what : what;
+}
+
+fs::path free_name(const fs::path& base) {
+    fs::path name = base;
+    for (int n = 2; path_exists(name); ++n) name = with_suffix(base, "-" + std::to_string(n));
+    return name;
 }
 
 fs::path with_suffix(const fs::path& p, const std::string& suffix) {

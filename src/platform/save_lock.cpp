@@ -18,7 +18,7 @@ SaveLock SaveLock::acquire(const std::filesystem::path& lock_file,
     if (fd < 0) {
         const int err = errno;
         throw StoreError(StoreError::Reason::cannot_write,
-                         "Cannot create the lock file " + lock_file.string() + ": " + std::strerror(err));
+                         "Cannot create the lock file " + lock_file.string() + ": " + std::strerror(err), 0, err);
     }
     int rc;
     do {

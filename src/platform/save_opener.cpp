@@ -7,6 +7,7 @@
 
 #include "engine/log.h"
 #include "platform/durable_files.h"
+#include "platform/log_check.h"
 #include "platform/save_schema.h"
 #include "platform/store_error.h"
 
@@ -97,6 +98,12 @@ void create_new(const SavePaths& paths) {
 bool restore_backup(const SavePaths& paths, engine::Log& log) {
     const fs::path backup = paths.backup_file();
     if (!path_exists(backup)) return false;
+    if (const std::string what = not_a_file(backup); !what.empty()) {
+        const fs::path moved = move_aside(backup, aside_suffix("damaged"));
+        log.error("The backup " + backup.string() + " is not a file (" + what + "); it was moved to " +
+                  moved.string());
+        return false;
+    }
     const fs::path tmp = with_suffix(paths.save_file(), ".restoring");
     copy_file_durably(backup, tmp);
     const std::string problem = open_checked(tmp, SQLITE_OPEN_READONLY).problem;
@@ -128,10 +135,45 @@ Database open_sound(const SavePaths& paths) {
     return std::move(c.db);
 }
 
+// SQLite drops a log's frames from the first bad one on, and the first write after that reuses
+// their place; a copy keeps them for whoever wants to look. A log that is not a file at all is
+// moved aside instead, as SQLite could not open the save beside it.
+void keep_damaged_log(const fs::path& save, engine::Log& log) {
+    const fs::path wal = with_suffix(save, "-wal");
+    if (!path_exists(wal)) return;
+    if (const std::string what = not_a_file(wal); !what.empty()) {
+        const fs::path moved = move_aside(wal, aside_suffix("damaged"));
+        log.error("The save's log " + wal.string() + " is not a file (" + what + "); it was moved to " +
+                  moved.string());
+        return;
+    }
+    const LogCheck check = check_log_file(save);
+    if (!check.damaged) return;
+    const fs::path copy = free_name(with_suffix(wal, aside_suffix("damaged")));
+    copy_file_durably(wal, copy);
+    fsync_dir(save.parent_path());
+    log.error(damaged_log_message(wal, check) + "; a copy of the log is kept as " + copy.string());
+}
+
 }  // namespace
+
+std::string damaged_log_message(const fs::path& wal, const LogCheck& check) {
+    return "The save's log " + wal.string() + " is damaged (" + check.why + "): " + std::to_string(check.dropped) +
+           " of its " + std::to_string(check.frames) + " frames cannot be replayed and were dropped";
+}
 
 Database open_save(const SavePaths& paths, engine::Log& log) {
     const fs::path save = paths.save_file();
+    if (path_exists(save)) {
+        if (const std::string what = not_a_file(save); !what.empty()) {
+            const fs::path moved = move_aside(save, aside_suffix("damaged"));
+            log.error("The save " + save.string() + " is not a file (" + what + "); it was moved to " +
+                      moved.string());
+            restore_or_start_new(paths, log);
+            return open_sound(paths);
+        }
+        keep_damaged_log(save, log);
+    }
     if (!path_exists(save)) {
         // A log without its database would be replayed onto the next file of that name.
         if (path_exists(with_suffix(save, "-wal")) || path_exists(with_suffix(save, "-shm")) ||

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <filesystem>
+#include <string>
+
+#include "platform/log_check.h"
 #include "platform/save_paths.h"
 #include "platform/sqlite_handles.h"
 
@@ -13,8 +17,14 @@ namespace platform {
 // A missing save starts a new game (or comes back from the backup when one is there). A damaged
 // one (empty, unreadable as a database, not an Empire save, failing SQLite's quick check) is moved
 // aside, never deleted, and the backup of the last clean quit takes its place; each step is
-// logged. Errors that say nothing about the file (I/O, permissions, a full disk) throw StoreError
+// logged. So is a save that is not a file (a folder, a link to nothing, a pipe, a device). A
+// write-ahead log that SQLite would not replay in full is copied aside first
+// ("save.db-wal.damaged-<UTC>") and logged with the number of frames dropped; the valid part is
+// used. Errors that say nothing about the file (I/O, permissions, a full disk) throw StoreError
 // and leave every file as it was. The caller holds the save's lock.
 Database open_save(const SavePaths& paths, engine::Log& log);
+
+// "The save's log <wal> is damaged (<why>): N of its M frames cannot be replayed and were dropped"
+std::string damaged_log_message(const std::filesystem::path& wal, const LogCheck& check);
 
 }  // namespace platform

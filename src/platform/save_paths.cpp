@@ -36,7 +36,7 @@ void ensure_data_dir(const fs::path& dir) {
         if (::mkdir(partial.c_str(), 0700) == 0 || errno == EEXIST) continue;
         const int err = errno;
         throw StoreError(StoreError::Reason::cannot_write,
-                         "Cannot create the save folder " + dir.string() + ": " + std::strerror(err));
+                         "Cannot create the save folder " + dir.string() + ": " + std::strerror(err), 0, err);
     }
     struct stat st {};
     if (::stat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <bit>
+#include <cerrno>
 #include <cstdint>
 #include <limits>
 
@@ -43,6 +44,10 @@ std::optional<engine::StoredValue> decode(std::int64_t kind, const Statement& ro
     return std::nullopt;
 }
 
+std::string disk_full(int err) {
+    return err == ENOSPC || err == EDQUOT ? "The disk is full: " : "";
+}
+
 }  // namespace
 
 std::unique_ptr<SqliteStore> SqliteStore::open(const fs::path& data_dir, engine::Log& log) {
@@ -55,7 +60,13 @@ std::unique_ptr<SqliteStore> SqliteStore::open(const fs::path& data_dir, engine:
         store->load();
         return store;
     } catch (const fs::filesystem_error& e) {
-        throw StoreError(StoreError::Reason::cannot_write, e.what());
+        const int err = e.code().value();
+        throw StoreError(StoreError::Reason::cannot_write, disk_full(err) + e.what(), 0, err);
+    } catch (const StoreError& e) {
+        if (!e.out_of_space()) throw;
+        throw StoreError(StoreError::Reason::cannot_write,
+                         disk_full(ENOSPC) + "cannot open the save in " + data_dir.string() + " (" + e.what() + ")",
+                         e.sqlite_code(), e.system_errno());
     }
 }
 
