@@ -22,48 +22,12 @@ bool is_damage(const StoreError& e) {
     return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
 }
 
-struct Checked {
-    Database db;
-    std::string problem;  // empty when the file is a sound save
-};
-
-// Opens `file` and checks that it is a sound Empire save. Damage comes back as a problem; any
-// other failure throws, so that a save is never set aside for a fault of the machine.
-Checked check(const fs::path& file, int flags) {
-    std::error_code ec;
-    const auto size = fs::file_size(file, ec);
-    if (ec) {
-        throw StoreError(StoreError::Reason::cannot_write,
-                         "Cannot read the save " + file.string() + ": " + ec.message());
-    }
-    // SQLite would take an empty file for a new database, but this game never leaves one behind
-    // (new saves are built under another name and renamed), so an empty save has lost its data.
-    if (size == 0) return {{}, "the file is empty"};
-    try {
-        Database db = Database::open(file, flags);
-        // Until the file is known sound, closing must not fold its log into it: that would write
-        // into a damaged file and delete the log that belongs to it.
-        db.fold_log_on_close(false);
-        if (db.query_int("PRAGMA application_id") != save_schema::kApplicationId) {
-            return {{}, "it is not an Empire save"};
-        }
-        const std::string check = db.query_text("PRAGMA quick_check");
-        if (check != "ok") return {{}, "quick check: " + check};
-        Statement probe(db, save_schema::kSelectAll);
-        db.fold_log_on_close(true);
-        return {std::move(db), {}};
-    } catch (const StoreError& e) {
-        if (!is_damage(e)) throw;
-        return {{}, e.what()};
-    }
-}
-
-// As check(), and a damaged file is left with the companions it had: SQLite creates an empty
+// As check_save(), and a damaged file is left with the companions it had: SQLite creates an empty
 // log and index beside a file it opens, and those are only noise beside a damaged one.
-Checked open_checked(const fs::path& file, int flags) {
+CheckedSave open_checked(const fs::path& file, int flags) {
     const bool had_wal = path_exists(with_suffix(file, "-wal"));
     const bool had_shm = path_exists(with_suffix(file, "-shm"));
-    Checked c = check(file, flags);
+    CheckedSave c = check_save(file, flags);
     if (!c.problem.empty()) {
         if (!had_wal) fs::remove(with_suffix(file, "-wal"));
         if (!had_shm) fs::remove(with_suffix(file, "-shm"));
@@ -126,7 +90,7 @@ void restore_or_start_new(const SavePaths& paths, engine::Log& log) {
 }
 
 Database open_sound(const SavePaths& paths) {
-    Checked c = open_checked(paths.save_file(), SQLITE_OPEN_READWRITE);
+    CheckedSave c = open_checked(paths.save_file(), SQLITE_OPEN_READWRITE);
     if (!c.problem.empty()) {
         throw StoreError(StoreError::Reason::sqlite,
                          "The save " + paths.save_file().string() + " is unusable: " + c.problem);
@@ -156,6 +120,37 @@ void keep_damaged_log(const fs::path& save, engine::Log& log) {
 }
 
 }  // namespace
+
+// Opens `file` and checks that it is a sound Empire save. Damage comes back as a problem; any
+// other failure throws, so that a save is never set aside for a fault of the machine.
+CheckedSave check_save(const fs::path& file, int flags) {
+    std::error_code ec;
+    const auto size = fs::file_size(file, ec);
+    if (ec) {
+        throw StoreError(StoreError::Reason::cannot_write,
+                         "Cannot read the save " + file.string() + ": " + ec.message());
+    }
+    // SQLite would take an empty file for a new database, but this game never leaves one behind
+    // (new saves are built under another name and renamed), so an empty save has lost its data.
+    if (size == 0) return {{}, "the file is empty"};
+    try {
+        Database db = Database::open(file, flags);
+        // Until the file is known sound, closing must not fold its log into it: that would write
+        // into a damaged file and delete the log that belongs to it.
+        db.fold_log_on_close(false);
+        if (db.query_int("PRAGMA application_id") != save_schema::kApplicationId) {
+            return {{}, "it is not an Empire save"};
+        }
+        const std::string check = db.query_text("PRAGMA quick_check");
+        if (check != "ok") return {{}, "quick check: " + check};
+        Statement probe(db, save_schema::kSelectAll);
+        db.fold_log_on_close(true);
+        return {std::move(db), {}};
+    } catch (const StoreError& e) {
+        if (!is_damage(e)) throw;
+        return {{}, e.what()};
+    }
+}
 
 std::string damaged_log_message(const fs::path& wal, const LogCheck& check) {
     return "The save's log " + wal.string() + " is damaged (" + check.why + "): " + std::to_string(check.dropped) +
@@ -192,7 +187,7 @@ Database open_save(const SavePaths& paths, engine::Log& log) {
         return open_sound(paths);
     }
 
-    Checked c = open_checked(save, SQLITE_OPEN_READWRITE);
+    CheckedSave c = open_checked(save, SQLITE_OPEN_READWRITE);
     if (c.problem.empty()) {
         use_write_ahead_log(c.db);
         return std::move(c.db);

@@ -24,6 +24,16 @@ namespace platform {
 // and leave every file as it was. The caller holds the save's lock.
 Database open_save(const SavePaths& paths, engine::Log& log);
 
+struct CheckedSave {
+    Database db;
+    std::string problem;  // empty when the file is a sound save
+};
+
+// Opens `file` (SQLITE_OPEN_* `flags`) and checks that it is a sound Empire save: its kind, SQLite's
+// quick check, its table. Damage comes back as the problem; any other failure throws StoreError,
+// so that a save is never taken for damaged for a fault of the machine.
+CheckedSave check_save(const std::filesystem::path& file, int flags);
+
 // "The save's log <wal> is damaged (<why>): N of its M frames cannot be replayed and were dropped"
 std::string damaged_log_message(const std::filesystem::path& wal, const LogCheck& check);
 

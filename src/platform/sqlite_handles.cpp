@@ -13,9 +13,9 @@ void check_path_length(const std::filesystem::path& file) {
     const std::size_t length = std::filesystem::absolute(file).native().size();
     if (length > limit) {
         throw StoreError(StoreError::Reason::cannot_write,
-                         "The path of the save is too long for SQLite: " + std::to_string(length) +
-                             " bytes where at most " + std::to_string(limit) + " work (" + file.string() +
-                             "); choose a shorter --data-dir");
+                         "The path of the save folder is too long for SQLite: the files in " +
+                             file.parent_path().string() + " need names of " + std::to_string(length) +
+                             " bytes, where at most " + std::to_string(limit) + " work; choose a shorter --data-dir");
     }
 }
 

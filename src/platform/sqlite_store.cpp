@@ -10,6 +10,7 @@
 #include "engine/log.h"
 #include "platform/durable_files.h"
 #include "platform/save_opener.h"
+#include "platform/save_rows.h"
 #include "platform/save_schema.h"
 #include "platform/store_error.h"
 
@@ -24,26 +25,6 @@ namespace {
 constexpr int kLogFramesToFold = 1000;
 constexpr int kLogFramesLimit = 16000;
 
-std::optional<engine::StoredValue> decode(std::int64_t kind, const Statement& row) {
-    const int type = row.column_type(2);
-    if (kind == save_schema::kInteger && type == SQLITE_INTEGER) {
-        const std::int64_t v = row.column_int(2);
-        if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max()) {
-            return std::nullopt;
-        }
-        return engine::StoredValue{static_cast<std::int32_t>(v)};
-    }
-    if (kind == save_schema::kFloat && type == SQLITE_INTEGER) {
-        const std::int64_t v = row.column_int(2);
-        if (v < 0 || v > std::numeric_limits<std::uint32_t>::max()) return std::nullopt;
-        return engine::StoredValue{std::bit_cast<float>(static_cast<std::uint32_t>(v))};
-    }
-    if (kind == save_schema::kText && (type == SQLITE_BLOB || type == SQLITE_TEXT)) {
-        return engine::StoredValue{row.column_bytes(2)};
-    }
-    return std::nullopt;
-}
-
 std::string disk_full(int err) {
     return err == ENOSPC || err == EDQUOT ? "The disk is full: " : "";
 }
@@ -53,6 +34,8 @@ std::string disk_full(int err) {
 std::unique_ptr<SqliteStore> SqliteStore::open(const fs::path& data_dir, engine::Log& log) {
     try {
         SavePaths paths(data_dir);
+        // The longest name the store gives SQLite; said before anything is created.
+        check_path_length(with_suffix(paths.save_file(), ".restoring"));
         ensure_data_dir(paths.dir());
         SaveLock lock = SaveLock::acquire(paths.lock_file(), paths.save_file());
         Database db = open_save(paths, log);
@@ -101,16 +84,7 @@ SqliteStore::~SqliteStore() {
 }
 
 void SqliteStore::load() {
-    Statement all(db_, save_schema::kSelectAll);
-    while (all.step()) {
-        std::string key = all.column_bytes(0);
-        std::optional<engine::StoredValue> value = decode(all.column_int(1), all);
-        if (!value) {
-            events_.warning("The saved value of \"" + key + "\" cannot be read and was ignored");
-            continue;
-        }
-        values_.emplace(std::move(key), Slot{std::move(*value)});
-    }
+    for (engine::StoreEntry& e : read_rows(db_, events_)) values_.emplace(std::move(e.key), Slot{std::move(e.value)});
 }
 
 void SqliteStore::put(std::string_view key, engine::StoredValue value) {

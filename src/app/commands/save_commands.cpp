@@ -7,7 +7,7 @@
 #include "app/save/save_transfer.h"
 #include "engine/log.h"
 #include "platform/save_paths.h"
-#include "platform/sqlite_store.h"
+#include "platform/save_reader.h"
 #include "platform/store_error.h"
 
 namespace app {
@@ -35,10 +35,8 @@ int dump_command(const std::filesystem::path& data_dir) {
         const std::filesystem::path dir = platform::resolve_data_dir(data_dir);
         engine::Log log;
         print_log(log);
-        std::vector<engine::StoreEntry> entries;
-        // No save yet is a new game: nothing saved, and nothing is created by looking.
-        if (save_exists(dir)) entries = platform::SqliteStore::open(dir, log)->entries();
-        std::cout << save::save_to_json(entries);
+        // Looking changes nothing: a missing or damaged save is an error, not repaired here.
+        std::cout << save::save_to_json(platform::read_save(dir, log));
         return kExitOk;
     });
 }

@@ -13,6 +13,7 @@
 #include "platform/durable_files.h"
 #include "platform/save_lock.h"
 #include "platform/save_paths.h"
+#include "platform/save_reader.h"
 #include "platform/sqlite_handles.h"
 #include "platform/sqlite_store.h"
 #include "platform/store_error.h"
@@ -120,10 +121,7 @@ fs::path keep_previous(const platform::SavePaths& paths) {
     } catch (const platform::StoreError&) {
     }
     const std::string suffix = platform::aside_suffix("before-import");
-    fs::path previous = platform::with_suffix(save, suffix);
-    for (int n = 2; platform::path_exists(previous); ++n) {
-        previous = platform::with_suffix(save, suffix + "-" + std::to_string(n));
-    }
+    const fs::path previous = platform::free_name(platform::with_suffix(save, suffix));
     platform::copy_file_durably(save, previous);
     for (const char* part : {"-wal", "-journal"}) {
         const fs::path from = platform::with_suffix(save, part);
@@ -159,11 +157,7 @@ std::string read_save_file(const fs::path& file) {
 
 std::size_t export_save(const fs::path& data_dir, const fs::path& file, engine::Log& log) {
     if (!save_exists(data_dir)) throw SaveFileError("There is no save in " + data_dir.string() + " to export");
-    std::vector<engine::StoreEntry> entries;
-    {
-        std::unique_ptr<platform::SqliteStore> store = platform::SqliteStore::open(data_dir, log);
-        entries = store->entries();
-    }
+    const std::vector<engine::StoreEntry> entries = platform::read_save(data_dir, log);
     write_save_file(file, entries);
     return entries.size();
 }

@@ -27,7 +27,8 @@ public:
 bool save_exists(const std::filesystem::path& data_dir);
 
 // Writes the save in `data_dir` to `file` (through a temporary name, so a failed write never
-// leaves half a file). Returns the number of keys written.
+// leaves half a file), reading the save as platform::read_save does: nothing in the folder
+// changes. Returns the number of keys written.
 std::size_t export_save(const std::filesystem::path& data_dir, const std::filesystem::path& file, engine::Log& log);
 
 // Writes the entries to `file` as JSON, in the same safe way.
