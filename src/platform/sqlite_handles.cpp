@@ -84,10 +84,12 @@ void Database::sync_log() {
     }
 }
 
-void Database::checkpoint() {
-    if (sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) != SQLITE_OK) {
+bool Database::checkpoint() {
+    int in_log = 0, folded = 0;
+    if (sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, &in_log, &folded) != SQLITE_OK) {
         fail("Cannot checkpoint the save");
     }
+    return folded == in_log;
 }
 
 void Database::truncate_log() {

@@ -41,7 +41,8 @@ public:
     // the log is not open.
     void sync_log();
     // Folds the write-ahead log into the database file (fsyncing both) so it starts again small.
-    void checkpoint();
+    // False when a reader kept some of it from being folded.
+    bool checkpoint();
     // As checkpoint(), and cuts the log file to nothing, giving its space back to the disk.
     void truncate_log();
 

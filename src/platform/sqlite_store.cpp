@@ -61,7 +61,8 @@ SqliteStore::SqliteStore(SavePaths paths, SaveLock lock, Database db, engine::Lo
       begin_(db_, "BEGIN"),
       commit_(db_, "COMMIT"),
       rollback_(db_, "ROLLBACK"),
-      upsert_(db_, save_schema::kUpsert) {
+      upsert_(db_, save_schema::kUpsert),
+      page_count_(db_, "PRAGMA page_count") {
     set_log(&log);
     // Replaces SQLite's automatic checkpoints, which would put two fsyncs into some frame's
     // commit; save() folds the log instead (see commit()).
@@ -139,6 +140,7 @@ void SqliteStore::write_pending(bool durable) {
         for (const Map::iterator& it : dirty_) it->second.dirty = false;
         dirty_.clear();
         unsynced_ = true;
+        grow_file();
     }
     if (durable && unsynced_) {
         // One fsync of the log makes this commit and every earlier one durable.
@@ -157,6 +159,22 @@ void SqliteStore::roll_back() {
         rollback_.run();
     } catch (const StoreError&) {
         // SQLite may have rolled back by itself already.
+    }
+}
+
+void SqliteStore::grow_file() {
+    // A fold must be able to write every page of the log into the file. Were the file left
+    // shorter than the database, a log that has filled the disk could not be folded for want of
+    // the few pages the file lacks; so the file takes its new size as soon as the database grows
+    // (rarely: the save's keys are few and mostly rewritten in place).
+    const std::int64_t pages = page_count_.step() ? page_count_.column_int(0) : 0;
+    page_count_.reset();
+    if (pages <= file_pages_) return;
+    try {
+        if (db_.checkpoint()) file_pages_ = pages;
+        log_frames_ = 0;
+    } catch (const StoreError&) {
+        // No room even for that: the next growth or the next fold tries again.
     }
 }
 
@@ -180,7 +198,7 @@ void SqliteStore::commit(bool durable) {
         write_pending(durable);
     } catch (const StoreError& e) {
         roll_back();
-        if (!e.out_of_space() || !fold_log_for_room()) {
+        if (!e.write_failed() || !fold_log_for_room()) {
             failed(e.what());
             return;
         }
@@ -235,7 +253,7 @@ void SqliteStore::abandon() {
     for (const Map::iterator& it : dirty_) it->second.dirty = false;
     dirty_.clear();
     // Statements go before the connection; the log stays unfolded, as after a crash.
-    for (Statement* st : {&begin_, &commit_, &rollback_, &upsert_}) {
+    for (Statement* st : {&begin_, &commit_, &rollback_, &upsert_, &page_count_}) {
         *st = Statement();
     }
     db_.fold_log_on_close(false);

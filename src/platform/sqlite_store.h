@@ -75,6 +75,7 @@ private:
     void write_dirty();
     void roll_back();
     bool fold_log_for_room();
+    void grow_file();
     void failed(const std::string& why);
     static int after_commit(void* self, sqlite3* db, const char* name, int frames);
 
@@ -83,10 +84,11 @@ private:
     std::optional<SaveLock> lock_;
     Database db_;
     // Prepared once, reused for every commit.
-    Statement begin_, commit_, rollback_, upsert_;
+    Statement begin_, commit_, rollback_, upsert_, page_count_;
     Map values_;
     std::vector<Map::iterator> dirty_;
     int log_frames_ = 0;     // pages in the write-ahead log, as SQLite last reported
+    std::int64_t file_pages_ = 0;  // pages the save file is known to hold (0: not known yet)
     bool unsynced_ = false;  // committed since the last save() without an fsync
     bool failing_ = false;   // the last commit failed; its writes are still pending
     std::string last_error_;

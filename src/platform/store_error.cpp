@@ -13,4 +13,9 @@ bool StoreError::out_of_space() const {
     return system_errno_ == ENOSPC || system_errno_ == EDQUOT || system_errno_ == EFBIG;
 }
 
+bool StoreError::write_failed() const {
+    return out_of_space() || sqlite_code_ == SQLITE_IOERR_WRITE || sqlite_code_ == SQLITE_IOERR_SHMSIZE ||
+           sqlite_code_ == SQLITE_IOERR_TRUNCATE;
+}
+
 }  // namespace platform

@@ -24,6 +24,9 @@ public:
     int system_errno() const { return system_errno_; }
     // The disk (or the user's quota, or a cap on file sizes) has no room for the write.
     bool out_of_space() const;
+    // A write did not reach the file: out_of_space(), or a failed write or growth of a file that
+    // SQLite reports without its cause (a write cut short by a cap on file sizes is one).
+    bool write_failed() const;
 
 private:
     Reason reason_;
