@@ -64,6 +64,10 @@ SqliteStore::SqliteStore(SavePaths paths, SaveLock lock, Database db, engine::Lo
       upsert_(db_, save_schema::kUpsert),
       page_count_(db_, "PRAGMA page_count") {
     set_log(&log);
+    std::error_code ec;
+    const auto bytes = fs::file_size(paths_.save_file(), ec);
+    const std::int64_t page = db_.query_int("PRAGMA page_size");
+    if (!ec && page > 0) file_pages_ = static_cast<std::int64_t>(bytes) / page;
     // Replaces SQLite's automatic checkpoints, which would put two fsyncs into some frame's
     // commit; save() folds the log instead (see commit()).
     sqlite3_wal_hook(db_.get(), &SqliteStore::after_commit, this);

@@ -61,7 +61,7 @@ TEST(CommandLine, ExitCodesTellSuccessFailureAndUsageApart) {
         {"script --clock yesterday " + ok, 2, "empire: --clock wants"},
         {"script --utc-offset 20 " + ok, 2, "--utc-offset wants"},
         {"screenshot out.png --size 12", 2, "--size wants"},
-        {"dump --data-dir " + d + "/none", 0, "\"entries\": []"},
+        {"dump --data-dir " + d + "/none", 1, "empire: There is no save in"},
         {"export-save " + d + "/x.json --data-dir " + d + "/none", 1, "empire: There is no save in"},
         {"import-save " + bad_json + " --data-dir " + d + "/none", 1,
          "empire: Cannot import " + bad_json + ": the file: \"version\" is missing"},

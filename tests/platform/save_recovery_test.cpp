@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <random>
 
@@ -134,6 +136,151 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) {
         return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "_with_backup" : "_no_backup");
     });
+
+// Things found where the save or its log should be, after a game that quit cleanly with Level 4
+// (kept in the file and in the backup) and was then killed after committing Levels 5 to 9 (kept
+// in the log only). Each: the game starts, the thing is kept aside as it was, an error says what
+// happened, and the best state left is used.
+struct Found {
+    const char* name;
+    void (*make)(const fs::path& save);
+    const char* logged;  // the start of the error
+    const char* kept;    // the start of the name it is kept under
+    int min_level, max_level;
+};
+
+void flip_a_byte_mid_log(const fs::path& save) {
+    const fs::path wal = save.string() + "-wal";
+    std::string bytes = read_file(wal);
+    const std::size_t frame = 24 + 4096;
+    const std::size_t frames = (bytes.size() - 32) / frame;
+    bytes[32 + (frames / 2) * frame + 24 + 100] ^= 0x40;  // in the page of a middle frame
+    write_file(wal, bytes);
+}
+void garbage_log(const fs::path& save) {
+    std::mt19937 rng(11);
+    std::string bytes(20000, '\0');
+    for (char& c : bytes) c = static_cast<char>(rng());
+    write_file(save.string() + "-wal", bytes);
+}
+void replace_save(const fs::path& save) {
+    for (const char* part : {"", "-wal", "-shm"}) fs::remove(save.string() + part);
+}
+
+constexpr Found kFound[] = {
+    {"log_with_a_flipped_byte", flip_a_byte_mid_log, "The save's log ", "save.db-wal.damaged-", 5, 8},
+    {"garbage_log", garbage_log, "The save's log ", "save.db-wal.damaged-", 4, 4},
+    {"save_is_a_folder",
+     [](const fs::path& save) {
+         replace_save(save);
+         fs::create_directories(save);
+         write_file(save / "file", "keep me");
+     },
+     "The save ", "save.db.damaged-", 4, 4},
+    {"dangling_symlink",
+     [](const fs::path& save) {
+         replace_save(save);
+         fs::create_symlink(save.parent_path() / "nowhere", save);
+     },
+     "The save ", "save.db.damaged-", 4, 4},
+    {"fifo",
+     [](const fs::path& save) {
+         replace_save(save);
+         ASSERT_EQ(::mkfifo(save.c_str(), 0600), 0);
+     },
+     "The save ", "save.db.damaged-", 4, 4},
+    {"link_to_a_device",
+     [](const fs::path& save) {
+         replace_save(save);
+         fs::create_symlink("/dev/null", save);
+     },
+     "The save ", "save.db.damaged-", 4, 4},
+};
+static_assert(std::size(kFound) == 6);
+
+class FoundInPlace : public ::testing::TestWithParam<Found> {};
+
+TEST_P(FoundInPlace, IsKeptAsideLoggedAndTheGameStarts) {
+    const Found& found = GetParam();
+    TempDir dir;
+    const fs::path save = dir.path() / "save.db";
+    engine::Log log;
+    {
+        auto store = SqliteStore::open(dir.path(), log);
+        store->set_int("Level", 4);
+        store->set_string("Filler", std::string(3000, 'a'));
+        ASSERT_TRUE(store->backup());
+    }  // a clean close folds the log into the file
+    {
+        auto store = SqliteStore::open(dir.path(), log);
+        for (int level = 5; level <= 9; ++level) {
+            store->set_int("Level", level);
+            store->set_string("Filler", std::string(3000, static_cast<char>('a' + level)));
+            store->end_frame();
+        }
+        store->abandon();
+    }
+    found.make(save);
+    std::string kept_bytes;
+    if (found.kept == std::string("save.db-wal.damaged-")) kept_bytes = read_file(save.string() + "-wal");
+    const auto before = fs::symlink_status(save).type();
+
+    engine::Log start;
+    auto store = SqliteStore::open(dir.path(), start);
+    const auto aside = files_starting(dir.path(), found.kept);
+    ASSERT_FALSE(aside.empty()) << start.entries().front().text;
+    EXPECT_EQ(fs::symlink_status(aside[0]).type(), kept_bytes.empty() ? before : fs::file_type::regular);
+    if (!kept_bytes.empty()) {
+        EXPECT_EQ(read_file(aside[0]), kept_bytes);
+    }
+    ASSERT_TRUE(logged_error_starting(start, found.logged)) << start.entries().front().text;
+    const std::string& said = start.entries().front().text;
+    EXPECT_NE(said.find(aside[0].string()), std::string::npos) << said;
+    EXPECT_GE(store->get_int("Level"), found.min_level) << said;
+    EXPECT_LE(store->get_int("Level"), found.max_level) << said;
+
+    // The save in place works and opens cleanly the next time.
+    store->set_int("after", 1);
+    store.reset();
+    engine::Log next;
+    EXPECT_EQ(SqliteStore::open(dir.path(), next)->get_int("after"), 1);
+    EXPECT_TRUE(next.entries().empty()) << next.entries().front().text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Things, FoundInPlace, ::testing::ValuesIn(kFound),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DamagedLog, SaysHowManyFramesWereDropped) {
+    TempDir dir;
+    engine::Log log;
+    {
+        auto store = SqliteStore::open(dir.path(), log);
+        store->set_int("Level", 1);
+    }
+    {
+        auto store = SqliteStore::open(dir.path(), log);
+        for (int level = 2; level <= 9; ++level) {
+            store->set_int("Level", level);
+            store->end_frame();  // one frame of the log each: the table fits one page
+        }
+        store->abandon();
+    }
+    const fs::path wal = dir.path() / "save.db-wal";
+    std::string bytes = read_file(wal);
+    ASSERT_EQ(bytes.size(), 32u + 8 * (24 + 4096)) << "one frame a commit";
+    bytes[32 + 3 * (24 + 4096) + 24 + 10] ^= 1;  // the fourth frame: Level 5
+    write_file(wal, bytes);
+
+    engine::Log start;
+    auto store = SqliteStore::open(dir.path(), start);
+    EXPECT_EQ(store->get_int("Level"), 4);
+    const auto copy = files_starting(dir.path(), "save.db-wal.damaged-");
+    ASSERT_EQ(copy.size(), 1u);
+    EXPECT_TRUE(start.contains("The save's log " + wal.string() +
+                               " is damaged (a frame fails its checksum): 5 of its 8 frames cannot be replayed and "
+                               "were dropped; a copy of the log is kept as " + copy[0].string()))
+        << start.entries().front().text;
+}
 
 class SaveRecovery : public ::testing::Test {
 protected:
@@ -275,16 +422,10 @@ constexpr Unwritable kUnwritable[] = {
          write_file(root / "empire", "keep me");
          return root / "empire";
      }},
-    {"save_is_a_folder",
-     [](const fs::path& root) {
-         fs::create_directories(root / "empire" / "save.db");
-         write_file(root / "empire" / "save.db" / "file", "keep me");
-         return root / "empire";
-     }},
     {"inside_proc",
      [](const fs::path&) { return fs::path("/proc/self/empire"); }},
 };
-static_assert(std::size(kUnwritable) == 4);
+static_assert(std::size(kUnwritable) == 3);
 
 class UnwritablePlace : public ::testing::TestWithParam<Unwritable> {};
 
