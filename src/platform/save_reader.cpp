@@ -2,7 +2,12 @@
 
 #include <sqlite3.h>
 
+#include <fcntl.h>
 #include <stdlib.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include <algorithm>
 
@@ -20,7 +25,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool cannot_open(const StoreError& e) { return (e.sqlite_code() & 0xff) == SQLITE_CANTOPEN; }
+// Whether a game holds the save's lock, found without creating the lock file and without keeping
+// the lock (a shared lock, dropped at once).
+bool game_running(const SavePaths& paths) {
+    const int fd = ::open(paths.lock_file().c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool held = ::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(fd);  // drops the shared lock, if it was taken
+    return held;
+}
 
 // A private folder under the system's temporary one, removed with what it holds.
 class ScratchDir {
@@ -43,9 +56,10 @@ private:
     fs::path path_;
 };
 
-std::vector<engine::StoreEntry> read_checked(const fs::path& save, engine::Log& log) {
+// `file` is the save or a copy of it; `save` is what messages name.
+std::vector<engine::StoreEntry> read_checked(const fs::path& file, const fs::path& save, engine::Log& log) {
     // Read-only: SQLite neither replays the log into the file nor removes it.
-    CheckedSave c = check_save(save, SQLITE_OPEN_READONLY);
+    CheckedSave c = check_save(file, SQLITE_OPEN_READONLY);
     if (!c.problem.empty()) {
         throw StoreError(StoreError::Reason::sqlite, "The save " + save.string() + " is damaged (" + c.problem +
                                                          "); starting the game moves it aside and restores the backup");
@@ -71,23 +85,23 @@ std::vector<engine::StoreEntry> read_save(const fs::path& data_dir, engine::Log&
                                                          "); starting the game moves it aside and restores the backup");
     }
     const fs::path wal = with_suffix(save, "-wal");
-    if (path_exists(wal) && not_a_file(wal).empty()) {
+    const bool wal_is_file = path_exists(wal) && not_a_file(wal).empty();
+    if (wal_is_file) {
         const LogCheck check = check_log_file(save);
         if (check.damaged) log.warning(damaged_log_message(wal, check));
     }
     std::vector<engine::StoreEntry> entries;
-    try {
-        entries = read_checked(save, log);
-    } catch (const StoreError& e) {
-        // A log whose index file is missing and cannot be made (read-only media): SQLite cannot
-        // read the pair where they are. Nothing can be writing to them there, so a copy of the
-        // pair elsewhere is the same save.
-        if (!cannot_open(e) || !path_exists(wal)) throw;
+    if (game_running(paths)) {
+        // Beside the writer, SQLite reads what it has committed (its index file is the game's).
+        entries = read_checked(save, save, log);
+    } else {
+        // Nobody writes, so a copy of the file and its log is the same save; reading the copy
+        // leaves even SQLite's index file alone, and works where the folder cannot be written.
         const ScratchDir scratch;
         const fs::path copy = scratch.path() / "save.db";
         fs::copy_file(save, copy);
-        fs::copy_file(wal, with_suffix(copy, "-wal"));
-        entries = read_checked(copy, log);
+        if (wal_is_file) fs::copy_file(wal, with_suffix(copy, "-wal"));
+        entries = read_checked(copy, save, log);
     }
     std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.key < b.key; });
     return entries;
