@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include "app/session.h"
+#include "engine/log.h"
+#include "platform/save_paths.h"
+#include "platform/save_reader.h"
+#include "support/small_disk.h"
+#include "tiny_scene.h"
+
+namespace {
+
+using testing_support::SmallDisk;
+
+float game_time_on_disk(const std::filesystem::path& dir) {
+    engine::Log log;
+    for (const auto& e : platform::read_save(dir, log)) {
+        if (e.key == "GameTime") return std::get<float>(e.value);
+    }
+    return -1;
+}
+
+class QuitOnAFullDisk : public ::testing::TestWithParam<SmallDisk::Kind> {
+protected:
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) session_.frame(1.0 / 60);
+    }
+
+    SmallDisk disk_{GetParam()};
+    std::filesystem::path dir_ = disk_.path() / "save";
+    app::Session session_{app_testing::tiny_options(dir_)};
+};
+
+// After the quit the value on disk is the value in the game, or the player was told.
+TEST_P(QuitOnAFullDisk, AFullSecondLosesNothing) {
+    session_.start();
+    session_.settle(1.0 / 60);
+    frames(30);
+    disk_.fill();
+    frames(60);
+    disk_.free();
+    frames(5);
+    const float in_game = session_.store().get_float("GameTime");
+    EXPECT_TRUE(session_.quit());
+    EXPECT_EQ(game_time_on_disk(dir_), in_game);
+}
+
+TEST_P(QuitOnAFullDisk, StillFullAtTheQuitSaysSoAndWhy) {
+    session_.start();
+    session_.settle(1.0 / 60);
+    frames(30);
+    disk_.fill();
+    session_.store().set_string("InventoryData", std::string(512u << 10, 'j'));  // more than a fold frees
+    frames(10);
+    EXPECT_FALSE(session_.quit());
+    const std::string start =
+        "The latest progress could not be saved to " + platform::SavePaths(dir_).save_file().string() + ": ";
+    int said = 0;
+    for (const auto& e : session_.log().entries()) {
+        if (e.level == engine::LogLevel::error && e.text.rfind(start, 0) == 0) {
+            ++said;
+            EXPECT_NE(e.text.find("It is lost when the game closes."), std::string::npos) << e.text;
+        }
+    }
+    EXPECT_EQ(said, 1) << "said once, though the flush was tried again";
+    disk_.free();
+    EXPECT_GT(game_time_on_disk(dir_), 0) << "what was committed before stays readable";
+}
+
+INSTANTIATE_TEST_SUITE_P(Disks, QuitOnAFullDisk, ::testing::ValuesIn(SmallDisk::kinds()),
+                         [](const auto& info) { return std::string(SmallDisk::name(info.param)); });
+
+}  // namespace
