@@ -262,3 +262,38 @@ TEST_F(SqliteStoreTest, BackupIsASelfContainedCopyOfTheFlushedState) {
 
 }  // namespace
 }  // namespace platform
+
+namespace platform {
+namespace {
+
+// Folder names SQLite would take for a URI, and one too long for it.
+TEST(StorePaths, AFolderNamedLikeAURIIsAFolder) {
+    TempDir dir;
+    const auto cwd = std::filesystem::current_path();
+    std::filesystem::current_path(dir.path());
+    engine::Log log;
+    for (const char* name : {"file:x?mode=memory", "file:saves"}) {
+        SqliteStore::open(name, log)->set_int("Here", 1);
+        EXPECT_TRUE(std::filesystem::is_regular_file(dir.path() / name / "save.db")) << name;
+        EXPECT_EQ(SqliteStore::open(name, log)->get_int("Here"), 1) << name;
+    }
+    std::filesystem::current_path(cwd);
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "x")) << "nothing went where the URI would point";
+}
+
+TEST(StorePaths, APathTooLongForSQLiteSaysSoAndCreatesNothing) {
+    TempDir dir;
+    const auto long_dir = dir.path() / std::string(200, 'b') / std::string(200, 'c') / std::string(200, 'd');
+    engine::Log log;
+    try {
+        SqliteStore::open(long_dir, log);
+        FAIL() << "opened a save at " << long_dir;
+    } catch (const StoreError& e) {
+        EXPECT_EQ(e.reason(), StoreError::Reason::cannot_write);
+        EXPECT_NE(std::string(e.what()).find("is too long for SQLite"), std::string::npos) << e.what();
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+}
+
+}  // namespace
+}  // namespace platform
