@@ -2,6 +2,10 @@
 
 #include <sqlite3.h>
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <optional>
 #include <string>
 
@@ -140,6 +144,16 @@ CheckedSave check_save(const fs::path& file, int flags) {
         db.fold_log_on_close(false);
         if (db.query_int("PRAGMA application_id") != save_schema::kApplicationId) {
             return {{}, "it is not an Empire save"};
+        }
+        if ((flags & SQLITE_OPEN_READWRITE) != 0 && sqlite3_db_readonly(db.get(), "main") == 1) {
+            // Either the file may not be written (the player's doing: nothing to repair), or its
+            // header asks for a file format newer than SQLite writes, which this game never does.
+            if (::access(file.c_str(), W_OK) != 0) {
+                const int err = errno;
+                throw StoreError(StoreError::Reason::cannot_write,
+                                 "Cannot write the save " + file.string() + ": " + std::strerror(err), 0, err);
+            }
+            return {{}, "SQLite can only read it: its header asks for a newer file format"};
         }
         const std::string check = db.query_text("PRAGMA quick_check");
         if (check != "ok") return {{}, "quick check: " + check};

@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -130,7 +131,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)store->entries();
     store->set_int("after", 7);
     store->save();
-    if (store->pending() != 0) __builtin_trap();
+    if (store->pending() != 0) {
+        std::fprintf(stderr, "a save that opened does not take a write: %s\n", store->last_error().c_str());
+        __builtin_trap();
+    }
     store.reset();
     try {
         if (platform::SqliteStore::open(dir, log)->get_int("after") != 7) __builtin_trap();

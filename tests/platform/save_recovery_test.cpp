@@ -48,6 +48,13 @@ void another_programs_database(const fs::path& save) {
     sqlite3_close(db);
 }
 
+// SQLite opens a file whose header asks for a newer format read-only: a save it would never write.
+void newer_format_in_header(const fs::path& save) {
+    std::string bytes = read_file(save);
+    bytes[18] = 3;
+    write_file(save, bytes);
+}
+
 constexpr Damage kDamages[] = {
     {"empty", make_empty},
     {"truncated_to_half", truncate_to_half},
@@ -56,8 +63,9 @@ constexpr Damage kDamages[] = {
     {"text_file", text_file},
     {"scribbled_pages", scribble_over_pages},
     {"another_programs_database", another_programs_database},
+    {"newer_format_in_header", newer_format_in_header},
 };
-static_assert(std::size(kDamages) == 7);
+static_assert(std::size(kDamages) == 8);
 
 std::vector<fs::path> files_starting(const fs::path& dir, const std::string& prefix) {
     std::vector<fs::path> out;
