@@ -140,11 +140,14 @@ void SqliteStore::write_pending(bool durable) {
     if (!dirty_.empty()) {
         begin_.run();
         write_dirty();
+        // Asked inside the transaction, where it costs no locking of its own.
+        const std::int64_t pages = page_count_.step() ? page_count_.column_int(0) : 0;
+        page_count_.reset();
         commit_.run();
         for (const Map::iterator& it : dirty_) it->second.dirty = false;
         dirty_.clear();
         unsynced_ = true;
-        grow_file();
+        grow_file(pages);
     }
     if (durable && unsynced_) {
         // One fsync of the log makes this commit and every earlier one durable.
@@ -166,13 +169,11 @@ void SqliteStore::roll_back() {
     }
 }
 
-void SqliteStore::grow_file() {
+void SqliteStore::grow_file(std::int64_t pages) {
     // A fold must be able to write every page of the log into the file. Were the file left
     // shorter than the database, a log that has filled the disk could not be folded for want of
     // the few pages the file lacks; so the file takes its new size as soon as the database grows
     // (rarely: the save's keys are few and mostly rewritten in place).
-    const std::int64_t pages = page_count_.step() ? page_count_.column_int(0) : 0;
-    page_count_.reset();
     if (pages <= file_pages_) return;
     try {
         if (db_.checkpoint()) file_pages_ = pages;

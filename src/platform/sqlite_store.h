@@ -75,7 +75,7 @@ private:
     void write_dirty();
     void roll_back();
     bool fold_log_for_room();
-    void grow_file();
+    void grow_file(std::int64_t pages);
     void failed(const std::string& why);
     static int after_commit(void* self, sqlite3* db, const char* name, int frames);
 
