@@ -150,8 +150,7 @@ BENCHMARK(BM_DrawBusyScene)->Unit(benchmark::kMillisecond);
 
 // The game scene as a returning player sees it: both fields regrowing with their timers, the
 // six buildings with their levels, the top and bottom bars.
-void BM_DrawGameScene(benchmark::State& state) {
-    Game g;
+void game_scene(Game& g) {
     g.store.set_int(game::keys::kRemoveCreateUsername, 1);
     g.store.set_int(game::keys::kHasSeenMessage, 1);
     g.store.set_string(game::keys::kUsername, "Unknown Kaido");
@@ -163,10 +162,27 @@ void BM_DrawGameScene(benchmark::State& state) {
         g.clock.advance_seconds(1.0 / 60);
         g.world.frame(1.0 / 60);
     }
+}
+
+void BM_DrawGameScene(benchmark::State& state) {
+    Game g;
+    game_scene(g);
     state.SetLabel(g.world.scene_name());
     draw_loop(state, g.world);
 }
 BENCHMARK(BM_DrawGameScene)->Unit(benchmark::kMillisecond);
+
+// The window's frame when nothing changed: finding that out is all it costs.
+void BM_UnchangedGameScene(benchmark::State& state) {
+    Game g;
+    game_scene(g);
+    Frame f;
+    f.renderer.draw_changes(g.world, 1280, 720);
+    int drawn = 0;
+    for (auto _ : state) drawn += f.renderer.draw_changes(g.world, 1280, 720) ? 1 : 0;
+    state.counters["drawn"] = drawn;
+}
+BENCHMARK(BM_UnchangedGameScene)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

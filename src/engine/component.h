@@ -57,6 +57,7 @@ private:
     friend class GameObject;
     friend class World;
     GameObject* object_ = nullptr;
+    const void* kind_ = nullptr;  // the component's exact type, as GameObject::add made it
     bool enabled_ = true;
     bool created_ = false;
     bool started_ = false;

@@ -25,6 +25,8 @@ public:
 
     // The window changed size: the software path takes the new surface.
     void resized();
+    // The window was uncovered: what it shows is shown again (or drawn again where it is lost).
+    void exposed();
     void draw(engine::World& world);
 
 private:

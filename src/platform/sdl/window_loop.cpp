@@ -38,22 +38,8 @@ bool invisible_driver(std::string* why) {
     return true;
 }
 
-}  // namespace
-
-bool display_available(std::string* why) {
-    quiet_library_noise();
-    const bool started_here = SDL_WasInit(SDL_INIT_VIDEO) == 0;
-    if (started_here && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        if (why != nullptr) *why = std::string("no display could be opened (") + SDL_GetError() + ")";
-        return false;
-    }
-    const bool invisible = invisible_driver(why);
-    if (started_here) SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    return !invisible;
-}
-
-int run_window(engine::World& world, const PlayOptions& options) {
-    quiet_library_noise();
+// Set before SDL's video starts, whichever of the display check and the window starts it.
+void set_hints() {
     // Touch and mouse stay apart: the mouse is not a touch, and a touch is not a mouse.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -62,6 +48,30 @@ int run_window(engine::World& world, const PlayOptions& options) {
     SDL_SetHint(SDL_HINT_APP_NAME, "Empire");
     // A window drawn in software writes its own pixels; SDL must not put a GL texture behind them.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+}
+
+}  // namespace
+
+bool display_available(std::string* why) {
+    quiet_library_noise();
+    if (SDL_WasInit(SDL_INIT_VIDEO) != 0) return !invisible_driver(why);
+    set_hints();
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        if (why != nullptr) *why = std::string("no display could be opened (") + SDL_GetError() + ")";
+        return false;
+    }
+    if (invisible_driver(why)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return false;
+    }
+    // Left running for the window: starting the video again costs as much as the first time
+    // (the connection to the display), and the window's first frame would wait for it.
+    return true;
+}
+
+int run_window(engine::World& world, const PlayOptions& options) {
+    quiet_library_noise();
+    set_hints();
     // SDL turns SIGINT and SIGTERM into a quit event, so they end the game like closing the window.
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         world.log().error(std::string("Cannot open the window: ") + SDL_GetError());
@@ -121,6 +131,7 @@ int run_window(engine::World& world, const PlayOptions& options) {
                                 break;
                             case SDL_WINDOWEVENT_FOCUS_GAINED: life->focus(true); break;
                             case SDL_WINDOWEVENT_FOCUS_LOST: life->focus(false); break;
+                            case SDL_WINDOWEVENT_EXPOSED: canvas->exposed(); break;
                             case SDL_WINDOWEVENT_SIZE_CHANGED:
                                 SDL_GetWindowSize(window.get(), &ww, &wh);
                                 input->set_window_size(ww, wh);
@@ -148,7 +159,8 @@ int run_window(engine::World& world, const PlayOptions& options) {
                     }
                 }
                 if (!running) break;
-                if (life->minimised() && !current->settings().run_in_background) {
+                const bool unseen = life->minimised();
+                if (unseen && !current->settings().run_in_background) {
                     // No frames while minimised: wait for the window to come back.
                     SDL_WaitEventTimeout(nullptr, 100);
                     last = next = now();
@@ -161,7 +173,8 @@ int run_window(engine::World& world, const PlayOptions& options) {
                 current->frame(dt);
                 sound.update(*current, drawing::is_muted(current->store()));
                 input->sync_text_input();
-                canvas->draw(*current);
+                // Nobody sees a minimised or hidden window: the game steps, nothing is drawn.
+                if (!unseen) canvas->draw(*current);
 
                 const double period = frame_period(*current);
                 next += period;

@@ -1,0 +1,17 @@
+#include "platform/sdl/picture_record.h"
+
+#include <bit>
+
+namespace platform {
+
+void PictureRecord::add(float v) {
+    // -0 and 0 draw the same.
+    if (v == 0) v = 0;
+    add(static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(v)));
+}
+
+bool operator==(const PictureRecord& a, const PictureRecord& b) {
+    return a.hash_ == b.hash_ && a.shapes_ == b.shapes_;
+}
+
+}  // namespace platform
