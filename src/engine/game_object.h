@@ -53,7 +53,7 @@ public:
     T& add(Args&&... args) {
         static_assert(std::is_base_of_v<Component, T>);
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
-        c->kind_ = &component_kind<T>;
+        c->kind_.tag = &component_kind<T>;
         T& ref = *c;
         attach(std::move(c));
         return ref;
@@ -66,7 +66,7 @@ public:
                 // A final type is found by the tag add() gave it: a cast (or a type_info
                 // comparison) compares type names as strings, and the frame loop and the
                 // drawing ask for components all the time.
-                if (c->kind_ == &component_kind<T>) return static_cast<T*>(c.get());
+                if (c->kind_.tag == &component_kind<T>) return static_cast<T*>(c.get());
             } else if (auto* t = dynamic_cast<T*>(c.get())) {
                 return t;
             }
