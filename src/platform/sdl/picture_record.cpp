@@ -10,8 +10,4 @@ void PictureRecord::add(float v) {
     add(static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(v)));
 }
 
-bool operator==(const PictureRecord& a, const PictureRecord& b) {
-    return a.hash_ == b.hash_ && a.shapes_ == b.shapes_;
-}
-
 }  // namespace platform

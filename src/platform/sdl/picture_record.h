@@ -17,25 +17,19 @@ struct PixelRect {
 // equal show the same picture, so the second need not be drawn at all.
 class PictureRecord {
 public:
-    void clear() {
-        shapes_.clear();
-        hash_ = kSeed;
-    }
+    void clear() { shapes_.clear(); }
 
     // Starts a shape; the values that follow (add) make its fingerprint.
     void begin(int kind, const PixelRect& touches) {
         shapes_.push_back({kind + kSeed, touches});
         current_ = &shapes_.back().hash;
     }
-    void add(std::uint64_t v) {
-        *current_ = mix(*current_, v);
-        hash_ = mix(hash_, v);
-    }
+    void add(std::uint64_t v) { *current_ = mix(*current_, v); }
     void add(float v);
     void add(int v) { add(static_cast<std::uint64_t>(static_cast<std::uint32_t>(v))); }
 
     std::size_t size() const { return shapes_.size(); }
-    friend bool operator==(const PictureRecord& a, const PictureRecord& b);
+    friend bool operator==(const PictureRecord& a, const PictureRecord& b) { return a.shapes_ == b.shapes_; }
 
 private:
     static constexpr std::uint64_t kSeed = 0xcbf29ce484222325ull;
@@ -50,7 +44,6 @@ private:
         friend bool operator==(const Shape&, const Shape&) = default;
     };
     std::vector<Shape> shapes_;
-    std::uint64_t hash_ = kSeed;   // all shapes together, so that unequal frames differ quickly
     std::uint64_t* current_ = nullptr;
 };
 

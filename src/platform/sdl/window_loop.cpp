@@ -98,10 +98,9 @@ int run_window(engine::World& world, const PlayOptions& options) {
             code = 1;
         } else {
             SDL_StopTextInput();
-            SoundPlayer sound;
-            if (!sound.has_device()) {
-                world.log().info("No sound device: the game plays without sound (" + sound.problem() + ")");
-            }
+            // Opened once the first frame is out: opening the audio device takes a while, and the
+            // sounds of that frame are played a moment later.
+            std::optional<SoundPlayer> sound;
             // The world the window plays; a save imported by a dropped file brings a new one.
             engine::World* current = &world;
             std::optional<InputMapper> input(std::in_place, *current);
@@ -171,10 +170,16 @@ int run_window(engine::World& world, const PlayOptions& options) {
                 const double dt = std::clamp(t - last, 0.0, 1.0);
                 last = t;
                 current->frame(dt);
-                sound.update(*current, drawing::is_muted(current->store()));
                 input->sync_text_input();
                 // Nobody sees a minimised or hidden window: the game steps, nothing is drawn.
                 if (!unseen) canvas->draw(*current);
+                if (!sound) {
+                    sound.emplace();
+                    if (!sound->has_device()) {
+                        current->log().info("No sound device: the game plays without sound (" + sound->problem() + ")");
+                    }
+                }
+                sound->update(*current, drawing::is_muted(current->store()));
 
                 const double period = frame_period(*current);
                 next += period;
