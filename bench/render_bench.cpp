@@ -177,9 +177,9 @@ void BM_UnchangedGameScene(benchmark::State& state) {
     Game g;
     game_scene(g);
     Frame f;
-    f.renderer.draw_changes(g.world, 1280, 720);
+    f.renderer.draw_changes(g.world, f.painter);
     int drawn = 0;
-    for (auto _ : state) drawn += f.renderer.draw_changes(g.world, 1280, 720) ? 1 : 0;
+    for (auto _ : state) drawn += f.renderer.draw_changes(g.world, f.painter) ? 1 : 0;
     state.counters["drawn"] = drawn;
 }
 BENCHMARK(BM_UnchangedGameScene)->Unit(benchmark::kMicrosecond);

@@ -6,6 +6,7 @@
 #include "drawing/colors.h"
 #include "drawing/mute_button.h"
 #include "drawing/painter.h"
+#include "drawing/picture_recorder.h"
 #include "drawing/pictures.h"
 #include "drawing/screen_painter.h"
 #include "drawing/sprite_shapes.h"
@@ -74,6 +75,22 @@ void Renderer::scan(engine::World& world) {
 }
 
 void Renderer::draw(engine::World& world, Painter& p) {
+    shown_valid_ = false;
+    paint(world, p);
+}
+
+bool Renderer::draw_changes(engine::World& world, Painter& p) {
+    next_.clear();
+    PictureRecorder recorder(p, next_);
+    paint(world, recorder);
+    if (shown_valid_ && next_ == shown_) return false;
+    paint(world, p);
+    std::swap(shown_, next_);
+    shown_valid_ = true;
+    return true;
+}
+
+void Renderer::paint(engine::World& world, Painter& p) {
     viewport_ = Viewport::fit(world.screen_size(), p.output_width(), p.output_height());
     const Vec2 screen = world.screen_size();
     p.begin_frame(viewport_, kBars);

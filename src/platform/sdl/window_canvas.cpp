@@ -78,11 +78,23 @@ bool WindowCanvas::open_software() {
 
 void WindowCanvas::resized() {
     if (!accelerated_ && painter_ != nullptr) open_software();
+    renderer_.forget_picture();
+}
+
+void WindowCanvas::exposed() {
+    // The GPU's back buffer holds nothing once presented; the software surface keeps its pixels
+    // and only needs showing again.
+    if (accelerated_ || surface_ == nullptr) {
+        renderer_.forget_picture();
+    } else {
+        SDL_UpdateWindowSurface(window_);
+    }
 }
 
 void WindowCanvas::draw(engine::World& world) {
     if (painter_ == nullptr) return;
-    renderer_.draw(world, *painter_);
+    // A frame like the last one is not drawn again: an idle game costs next to nothing.
+    if (!renderer_.draw_changes(world, *painter_)) return;
     if (accelerated_ || surface_ == nullptr) {
         SDL_RenderPresent(sdl_.get());
         return;

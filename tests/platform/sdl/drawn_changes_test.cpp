@@ -10,9 +10,10 @@
 
 #include "engine/input.h"
 #include "game/saved/keys.h"
+#include "drawing/renderer.h"
 #include "platform/sdl/png_file.h"
-#include "platform/sdl/renderer.h"
 #include "platform/sdl/sdl_handles.h"
+#include "platform/sdl/sdl_painter.h"
 #include "scenes/register_scenes.h"
 #include "support/test_world.h"
 
@@ -27,7 +28,8 @@ constexpr int kW = 640, kH = 360;
 struct Output {
     platform::SurfacePtr surface = platform::make_frame_surface(kW, kH);
     platform::RendererPtr sdl{SDL_CreateSoftwareRenderer(surface.get())};
-    platform::Renderer renderer{sdl.get(), surface.get()};
+    platform::SdlPainter painter{sdl.get(), surface.get()};
+    drawing::Renderer renderer;
 };
 
 struct DrawnChanges : ::testing::Test {
@@ -65,8 +67,8 @@ struct DrawnChanges : ::testing::Test {
     // After each frame, both outputs draw the state; the kept one must show the full repaint.
     void check() {
         ++frames;
-        drawn += kept.renderer.draw_changes(t.w(), kW, kH) ? 1 : 0;
-        full.renderer.draw(t.w(), kW, kH);
+        drawn += kept.renderer.draw_changes(t.w(), kept.painter) ? 1 : 0;
+        full.renderer.draw(t.w(), full.painter);
         ASSERT_EQ(differing_pixels(), 0) << "frame " << frames << " in " << t.w().scene_name();
     }
     void run(int n, double dt = 1.0 / 60) {

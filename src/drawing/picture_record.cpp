@@ -1,8 +1,8 @@
-#include "platform/sdl/picture_record.h"
+#include "drawing/picture_record.h"
 
 #include <bit>
 
-namespace platform {
+namespace drawing {
 
 void PictureRecord::add(float v) {
     // -0 and 0 draw the same.
@@ -10,4 +10,4 @@ void PictureRecord::add(float v) {
     add(static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(v)));
 }
 
-}  // namespace platform
+}  // namespace drawing

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace platform {
+namespace drawing {
 
 // A box of output pixels, [x0, x1) x [y0, y1), y down.
 struct PixelRect {
@@ -47,4 +47,4 @@ private:
     std::uint64_t* current_ = nullptr;
 };
 
-}  // namespace platform
+}  // namespace drawing

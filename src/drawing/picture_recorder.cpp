@@ -1,0 +1,97 @@
+#include "drawing/picture_recorder.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace drawing {
+
+namespace {
+
+enum Kind { kFrame, kRect, kRounded, kOutline, kEllipse, kConvex, kText };
+
+PixelRect viewport_box(const Viewport& v) {
+    const int x = static_cast<int>(std::lround(v.offset_x)), y = static_cast<int>(std::lround(v.offset_y));
+    return {x, y, x + static_cast<int>(std::lround(v.width_px())), y + static_cast<int>(std::lround(v.height_px()))};
+}
+
+}  // namespace
+
+void PictureRecorder::start_frame(engine::Color bars) {
+    clip_ = viewport_box(viewport_);
+    // The bars and the viewport follow from the output's size and the logical screen's.
+    record_.begin(kFrame, {0, 0, output_width(), output_height()});
+    for (float v : {bars.r, bars.g, bars.b, viewport_.offset_x, viewport_.offset_y, viewport_.scale}) record_.add(v);
+    for (int v : {output_width(), output_height()}) record_.add(v);
+}
+
+PictureRecorder::Box PictureRecorder::box(const Rect& r) const {
+    const engine::Vec2 tl = to_px({r.x, r.y + r.h});
+    const engine::Vec2 br = to_px({r.x + r.w, r.y});
+    return {tl.x, tl.y, br.x, br.y};
+}
+
+void PictureRecorder::note(int kind, const Box& b, engine::Color c) {
+    // Rounding and the edges' coverage stay within a pixel of the box.
+    PixelRect touches{std::max(static_cast<int>(std::floor(b.x0)) - 1, clip_.x0),
+                      std::max(static_cast<int>(std::floor(b.y0)) - 1, clip_.y0),
+                      std::min(static_cast<int>(std::ceil(b.x1)) + 1, clip_.x1),
+                      std::min(static_cast<int>(std::ceil(b.y1)) + 1, clip_.y1)};
+    // A shape clipped away is noted too, touching nothing, so that what the caller adds is its own.
+    if (touches.empty()) touches = {};
+    record_.begin(kind, touches);
+    for (float v : {b.x0, b.y0, b.x1, b.y1, c.r, c.g, c.b, c.a}) record_.add(v);
+    for (int v : {clip_.x0, clip_.y0, clip_.x1, clip_.y1}) record_.add(v);
+}
+
+void PictureRecorder::fill_rect(const Rect& r, engine::Color c) { note(kRect, box(r), c); }
+
+void PictureRecorder::fill_rounded(const Rect& r, float radius, engine::Color c) {
+    note(kRounded, box(r), c);
+    record_.add(radius * pixel_scale());
+}
+
+void PictureRecorder::outline_rounded(const Rect& r, float radius, float width, engine::Color c) {
+    note(kOutline, box(r), c);
+    record_.add(radius * pixel_scale());
+    record_.add(width * pixel_scale());
+}
+
+void PictureRecorder::fill_ellipse(const Rect& r, engine::Color c) { note(kEllipse, box(r), c); }
+
+void PictureRecorder::fill_convex(std::span<const engine::Vec2> points, engine::Color c) {
+    Box b{1e30f, 1e30f, -1e30f, -1e30f};
+    for (engine::Vec2 p : points) {
+        const engine::Vec2 q = to_px(p);
+        b = {std::min(b.x0, q.x), std::min(b.y0, q.y), std::max(b.x1, q.x), std::max(b.y1, q.y)};
+    }
+    if (points.empty()) b = {};
+    note(kConvex, b, c);
+    for (engine::Vec2 p : points) {
+        const engine::Vec2 q = to_px(p);
+        record_.add(q.x);
+        record_.add(q.y);
+    }
+}
+
+void PictureRecorder::draw_text(const TextBlock& block, const Rect& dst, float alpha) {
+    note(kText, box(dst), block.color);
+    // A block's id stands for its lines for as long as it lives, and ids are never given again.
+    record_.add(static_cast<std::uint64_t>(block.id));
+    record_.add(alpha);
+    record_.add(block.w);
+    record_.add(block.h);
+}
+
+void PictureRecorder::clip(const Rect* r) {
+    if (r == nullptr) {
+        clip_ = viewport_box(viewport_);
+        return;
+    }
+    const Box b = box(*r);
+    // As the back ends clip: whole pixels around the rect.
+    clip_ = {static_cast<int>(std::floor(b.x0)), static_cast<int>(std::floor(b.y0)),
+             static_cast<int>(std::floor(b.x0)) + std::max(0, static_cast<int>(std::ceil(b.x1 - b.x0))),
+             static_cast<int>(std::floor(b.y0)) + std::max(0, static_cast<int>(std::ceil(b.y1 - b.y0)))};
+}
+
+}  // namespace drawing
