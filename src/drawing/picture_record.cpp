@@ -7,7 +7,7 @@ namespace drawing {
 void PictureRecord::add(float v) {
     // -0 and 0 draw the same.
     if (v == 0) v = 0;
-    add(static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(v)));
+    add(std::bit_cast<std::uint32_t>(v));
 }
 
 }  // namespace drawing

@@ -9,17 +9,18 @@ namespace {
 
 enum Kind { kFrame, kRect, kRounded, kOutline, kEllipse, kConvex, kText };
 
-PixelRect viewport_box(const Viewport& v) {
-    const int x = static_cast<int>(std::lround(v.offset_x)), y = static_cast<int>(std::lround(v.offset_y));
-    return {x, y, x + static_cast<int>(std::lround(v.width_px())), y + static_cast<int>(std::lround(v.height_px()))};
-}
-
 }  // namespace
 
+PictureRecorder::PixelClip PictureRecorder::viewport_clip() const {
+    const int x = static_cast<int>(std::lround(viewport_.offset_x)), y = static_cast<int>(std::lround(viewport_.offset_y));
+    return {x, y, x + static_cast<int>(std::lround(viewport_.width_px())),
+            y + static_cast<int>(std::lround(viewport_.height_px()))};
+}
+
 void PictureRecorder::start_frame(engine::Color bars) {
-    clip_ = viewport_box(viewport_);
+    clip_ = viewport_clip();
     // The bars and the viewport follow from the output's size and the logical screen's.
-    record_.begin(kFrame, {0, 0, output_width(), output_height()});
+    record_.begin(kFrame);
     for (float v : {bars.r, bars.g, bars.b, viewport_.offset_x, viewport_.offset_y, viewport_.scale}) record_.add(v);
     for (int v : {output_width(), output_height()}) record_.add(v);
 }
@@ -31,14 +32,7 @@ PictureRecorder::Box PictureRecorder::box(const Rect& r) const {
 }
 
 void PictureRecorder::note(int kind, const Box& b, engine::Color c) {
-    // Rounding and the edges' coverage stay within a pixel of the box.
-    PixelRect touches{std::max(static_cast<int>(std::floor(b.x0)) - 1, clip_.x0),
-                      std::max(static_cast<int>(std::floor(b.y0)) - 1, clip_.y0),
-                      std::min(static_cast<int>(std::ceil(b.x1)) + 1, clip_.x1),
-                      std::min(static_cast<int>(std::ceil(b.y1)) + 1, clip_.y1)};
-    // A shape clipped away is noted too, touching nothing, so that what the caller adds is its own.
-    if (touches.empty()) touches = {};
-    record_.begin(kind, touches);
+    record_.begin(kind);
     for (float v : {b.x0, b.y0, b.x1, b.y1, c.r, c.g, c.b, c.a}) record_.add(v);
     for (int v : {clip_.x0, clip_.y0, clip_.x1, clip_.y1}) record_.add(v);
 }
@@ -84,7 +78,7 @@ void PictureRecorder::draw_text(const TextBlock& block, const Rect& dst, float a
 
 void PictureRecorder::clip(const Rect* r) {
     if (r == nullptr) {
-        clip_ = viewport_box(viewport_);
+        clip_ = viewport_clip();
         return;
     }
     const Box b = box(*r);

@@ -31,14 +31,18 @@ private:
     struct Box {
         float x0, y0, x1, y1;  // output pixels, y down
     };
+    struct PixelClip {
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // output pixels, y down
+    };
     void start_frame(engine::Color bars) override;
     Box box(const Rect& r) const;
-    // Starts the shape's entry: its kind, box, colour and clip; the caller adds what else it has.
+    PixelClip viewport_clip() const;
+    // Starts the shape: its kind, box, colour and clip; the caller adds what else it has.
     void note(int kind, const Box& b, engine::Color c);
 
     Painter& output_;
     PictureRecord& record_;
-    PixelRect clip_;
+    PixelClip clip_;
 };
 
 }  // namespace drawing
