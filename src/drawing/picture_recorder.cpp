@@ -1,6 +1,7 @@
 #include "drawing/picture_recorder.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace drawing {
@@ -35,6 +36,17 @@ void PictureRecorder::note(int kind, const Box& b, engine::Color c) {
     record_.begin(kind);
     for (float v : {b.x0, b.y0, b.x1, b.y1, c.r, c.g, c.b, c.a}) record_.add(v);
     for (int v : {clip_.x0, clip_.y0, clip_.x1, clip_.y1}) record_.add(v);
+}
+
+PixelRect PictureRecorder::touches(std::span<const std::uint32_t> shape, const PixelRect& output) {
+    if (PictureRecord::kind(shape) == kFrame || shape.size() < 13) return output;
+    auto word = [&](std::size_t i) { return std::bit_cast<float>(shape[i]); };
+    auto clip = [&](std::size_t i) { return static_cast<int>(shape[i]); };
+    // Rounding and the edges' coverage stay within a pixel of the box.
+    return {std::max({static_cast<int>(std::floor(word(1))) - 1, clip(9), output.x0}),
+            std::max({static_cast<int>(std::floor(word(2))) - 1, clip(10), output.y0}),
+            std::min({static_cast<int>(std::ceil(word(3))) + 1, clip(11), output.x1}),
+            std::min({static_cast<int>(std::ceil(word(4))) + 1, clip(12), output.y1})};
 }
 
 void PictureRecorder::fill_rect(const Rect& r, engine::Color c) { note(kRect, box(r), c); }

@@ -27,6 +27,9 @@ public:
 
     void clip(const Rect* r) override;
 
+    // The output pixels a shape noted by a recorder can touch, within `output`.
+    static PixelRect touches(std::span<const std::uint32_t> shape, const PixelRect& output);
+
 private:
     struct Box {
         float x0, y0, x1, y1;  // output pixels, y down

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "drawing/colors.h"
+#include "drawing/damage.h"
 #include "drawing/mute_button.h"
 #include "drawing/painter.h"
 #include "drawing/picture_recorder.h"
@@ -79,12 +80,25 @@ void Renderer::draw(engine::World& world, Painter& p) {
     paint(world, p);
 }
 
-bool Renderer::draw_changes(engine::World& world, Painter& p) {
+bool Renderer::draw_changes(engine::World& world, Painter& p, std::vector<PixelRect>* damaged) {
     next_.clear();
     PictureRecorder recorder(p, next_);
     paint(world, recorder);
     if (shown_valid_ && next_ == shown_) return false;
-    paint(world, p);
+    const PixelRect whole{0, 0, p.output_width(), p.output_height()};
+    std::vector<PixelRect> parts{whole};
+    if (damaged != nullptr && shown_valid_) parts = damage(shown_, next_, whole.x1, whole.y1);
+    if (parts.size() == 1 && parts.front() == whole) {
+        paint(world, p);
+    } else {
+        // Each part is drawn as the whole frame would draw it there: every shape, clipped to it.
+        for (const PixelRect& r : parts) {
+            p.limit_to(&r);
+            paint(world, p);
+        }
+        p.limit_to(nullptr);
+    }
+    if (damaged != nullptr) *damaged = std::move(parts);
     std::swap(shown_, next_);
     shown_valid_ = true;
     return true;

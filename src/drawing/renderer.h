@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "drawing/painter.h"
 #include "drawing/picture_record.h"
 #include "drawing/text_layout.h"
 #include "drawing/tweens.h"
@@ -30,8 +31,10 @@ public:
     // Draws the whole frame.
     void draw(engine::World& world, Painter& p);
     // Draws the frame only when it would differ from the one this call drew last through `p`;
-    // false when nothing was drawn (what `p` shows is still right).
-    bool draw_changes(engine::World& world, Painter& p);
+    // false when nothing was drawn (what `p` shows is still right). With `damaged`, only the
+    // parts that differ are drawn again, and `damaged` receives them (the whole output when the
+    // frame was drawn whole): only those need showing. Without it a changed frame is drawn whole.
+    bool draw_changes(engine::World& world, Painter& p, std::vector<PixelRect>* damaged = nullptr);
     // The output lost its pixels (a new surface, a window uncovered): the next frame is drawn.
     void forget_picture() { shown_valid_ = false; }
 

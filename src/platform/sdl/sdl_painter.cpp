@@ -48,7 +48,7 @@ int SdlPainter::output_height() const {
 }
 
 void SdlPainter::start_frame(Color bars_color) {
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, limit_ ? &*limit_ : nullptr);
     if (direct_ != nullptr) clip_ = {0, 0, direct_->w, direct_->h};
     // Only the bars are cleared: the ground covers the rest, and every pixel written twice costs
     // the software renderer memory bandwidth.
@@ -123,6 +123,10 @@ void SdlPainter::write_direct(SDL_Color c) {
 
 void SdlPainter::send(Color c) {
     if (rects_.empty()) return;
+    if (clipped_away_) {
+        rects_.clear();
+        return;
+    }
     const SDL_Color s = to_sdl(c);
     if (s.a != 0 && direct_ != nullptr) {
         write_direct(s);
@@ -236,7 +240,7 @@ drawing::FontMetrics SdlPainter::metrics(const drawing::Font& font) { return tex
 drawing::TextExtent SdlPainter::measure(std::string_view line, const drawing::Font& font) { return text_.measure(line, font); }
 
 void SdlPainter::draw_text(const drawing::TextBlock& block, const Rect& dst, float alpha) {
-    if (alpha <= 0) return;
+    if (alpha <= 0 || clipped_away_) return;
     const TextTexture* t = text_.get(block);
     if (t == nullptr || !t->texture) return;
     const PixelBox b = box_px(dst);
@@ -258,16 +262,34 @@ void SdlPainter::clip(const Rect* r) {
         const SDL_Rect all{engine::saturating_round<int>(viewport_.offset_x), engine::saturating_round<int>(viewport_.offset_y),
                            engine::saturating_round<int>(viewport_.width_px()),
                            engine::saturating_round<int>(viewport_.height_px())};
-        SDL_RenderSetClipRect(renderer_, &all);
-        clip_ = all;
+        set_clip(all);
         return;
     }
     const PixelBox b = box_px(*r);
     const SDL_Rect c{engine::saturating_cast<int>(std::floor(b.x0)), engine::saturating_cast<int>(std::floor(b.y0)),
                      std::max(0, engine::saturating_cast<int>(std::ceil(b.x1 - b.x0))),
                      std::max(0, engine::saturating_cast<int>(std::ceil(b.y1 - b.y0)))};
-    SDL_RenderSetClipRect(renderer_, &c);
-    clip_ = c;
+    set_clip(c);
+}
+
+void SdlPainter::set_clip(const SDL_Rect& c) {
+    SDL_Rect r = c;
+    clipped_away_ = false;
+    if (limit_ && SDL_IntersectRect(&c, &*limit_, &r) == SDL_FALSE) {
+        clipped_away_ = true;
+        r = {limit_->x, limit_->y, 0, 0};
+    }
+    SDL_RenderSetClipRect(renderer_, &r);
+    clip_ = r;
+}
+
+void SdlPainter::limit_to(const drawing::PixelRect* r) {
+    if (r == nullptr) {
+        limit_.reset();
+    } else {
+        limit_ = SDL_Rect{r->x0, r->y0, r->x1 - r->x0, r->y1 - r->y0};
+    }
+    clipped_away_ = false;
 }
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -42,6 +43,7 @@ public:
     void draw_text(const drawing::TextBlock& block, const Rect& dst, float alpha) override;
 
     void clip(const Rect* r) override;
+    void limit_to(const drawing::PixelRect* r) override;
 
 private:
     struct PixelBox {
@@ -56,7 +58,12 @@ private:
     SDL_Renderer* renderer_;
     SDL_Surface* direct_;
     TextTextures text_;
+    // Sets the clip: `c` within the limit, if any.
+    void set_clip(const SDL_Rect& c);
+
     SDL_Rect clip_{};
+    std::optional<SDL_Rect> limit_;  // what limit_to() keeps drawing inside
+    bool clipped_away_ = false;     // the clip and the limit have nothing in common
     std::vector<SDL_Rect> rects_;
     std::vector<engine::Vec2> points_;
 };

@@ -93,14 +93,18 @@ void WindowCanvas::exposed() {
 
 void WindowCanvas::draw(engine::World& world) {
     if (painter_ == nullptr) return;
-    // A frame like the last one is not drawn again: an idle game costs next to nothing.
-    if (!renderer_.draw_changes(world, *painter_)) return;
+    // A frame like the last one is not drawn again: an idle game costs next to nothing. The GPU's
+    // back buffer holds nothing once presented, so there a changed frame is drawn whole.
     if (accelerated_ || surface_ == nullptr) {
-        SDL_RenderPresent(sdl_.get());
+        if (renderer_.draw_changes(world, *painter_)) SDL_RenderPresent(sdl_.get());
         return;
     }
+    // The window's own pixels stay: only what changed is drawn again and shown.
+    if (!renderer_.draw_changes(world, *painter_, &damaged_)) return;
     SDL_RenderFlush(sdl_.get());
-    SDL_UpdateWindowSurface(window_);
+    shown_.clear();
+    for (const drawing::PixelRect& r : damaged_) shown_.push_back({r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0});
+    SDL_UpdateWindowSurfaceRects(window_, shown_.data(), static_cast<int>(shown_.size()));
 }
 
 }  // namespace platform

@@ -1,4 +1,5 @@
-// The window draws a frame only when it would differ from the one it shows. Along a road through
+// The window draws a frame only when it would differ from the one it shows, and then only where it
+// differs (the rectangles of the shapes that changed). Along a road through
 // the real game (an idle stretch, a harvest with its flying coins, a barracks' glide and its upgrade
 // menu, the map and back, the harvested field's countdown), the picture kept that way must equal a full repaint of the same state
 // after every frame, pixel for pixel; and the idle stretch must draw nothing.
@@ -7,6 +8,7 @@
 #include <cstring>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "engine/input.h"
 #include "game/saved/keys.h"
@@ -38,6 +40,8 @@ struct DrawnChanges : ::testing::Test {
     Output full;  // drawn whole every frame
     int frames = 0;
     int drawn = 0;
+    int partly = 0;  // frames drawn again only where they changed
+    std::vector<drawing::PixelRect> damaged;
 
     void SetUp() override {
         t.store.set_int(game::keys::kRemoveCreateUsername, 1);
@@ -67,7 +71,11 @@ struct DrawnChanges : ::testing::Test {
     // After each frame, both outputs draw the state; the kept one must show the full repaint.
     void check() {
         ++frames;
-        drawn += kept.renderer.draw_changes(t.w(), kept.painter) ? 1 : 0;
+        if (kept.renderer.draw_changes(t.w(), kept.painter, &damaged)) {
+            ++drawn;
+            const drawing::PixelRect whole{0, 0, kW, kH};
+            partly += damaged.size() == 1 && damaged.front() == whole ? 0 : 1;
+        }
         full.renderer.draw(t.w(), full.painter);
         ASSERT_EQ(differing_pixels(), 0) << "frame " << frames << " in " << t.w().scene_name();
     }
@@ -109,6 +117,7 @@ TEST_F(DrawnChanges, EveryFrameShowsWhatAFullRepaintShows) {
     run(4, 1.0);  // the field's countdown, a new text of the same size each second
     EXPECT_GT(drawn, before + 20) << "the road changed the picture";
     EXPECT_LT(drawn, frames) << "every frame was drawn";
+    EXPECT_GT(partly, 20) << "no changed frame was drawn in part only";
 }
 
 }  // namespace
