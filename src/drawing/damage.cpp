@@ -8,10 +8,11 @@ namespace drawing {
 
 namespace {
 
-// Rectangles this close are drawn as one: a pass over the scene costs more than the pixels
-// between them.
+// Each rectangle is one more pass over the scene: rectangles this close are drawn as one.
 constexpr int kNear = 16;
-constexpr std::size_t kMostRects = 4;
+constexpr long kSmallArea = 64 * 64;
+// Past this many, one rectangle around them all.
+constexpr std::size_t kMostRects = 8;
 
 bool same(std::span<const std::uint32_t> a, std::span<const std::uint32_t> b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin());
@@ -21,8 +22,10 @@ PixelRect unite(const PixelRect& a, const PixelRect& b) {
     return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
 }
 
-bool near(const PixelRect& a, const PixelRect& b) {
-    return a.x0 <= b.x1 + kNear && b.x0 <= a.x1 + kNear && a.y0 <= b.y1 + kNear && b.y0 <= a.y1 + kNear;
+// Two rectangles are drawn as one when they are close and the one covers little that neither did.
+bool worth_merging(const PixelRect& a, const PixelRect& b) {
+    const bool close = a.x0 <= b.x1 + kNear && b.x0 <= a.x1 + kNear && a.y0 <= b.y1 + kNear && b.y0 <= a.y1 + kNear;
+    return close && unite(a, b).area() <= (a.area() + b.area()) * 3 / 2 + kSmallArea;
 }
 
 void merge(std::vector<PixelRect>& rects) {
@@ -30,7 +33,7 @@ void merge(std::vector<PixelRect>& rects) {
         merged = false;
         for (std::size_t i = 0; i < rects.size() && !merged; ++i) {
             for (std::size_t j = i + 1; j < rects.size(); ++j) {
-                if (!near(rects[i], rects[j])) continue;
+                if (!worth_merging(rects[i], rects[j])) continue;
                 rects[i] = unite(rects[i], rects[j]);
                 rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
                 merged = true;

@@ -78,13 +78,23 @@ void Renderer::scan(engine::World& world) {
 void Renderer::draw(engine::World& world, Painter& p) {
     shown_valid_ = false;
     paint(world, p);
+    end_frame(p);
+}
+
+void Renderer::end_frame(Painter& p) {
+    // Once a frame, however many passes drew it: the caches count frames to forget old texts.
+    p.end_frame();
+    text_.end_frame();
 }
 
 bool Renderer::draw_changes(engine::World& world, Painter& p, std::vector<PixelRect>* damaged) {
     next_.clear();
     PictureRecorder recorder(p, next_);
     paint(world, recorder);
-    if (shown_valid_ && next_ == shown_) return false;
+    if (shown_valid_ && next_ == shown_) {
+        text_.end_frame();
+        return false;
+    }
     const PixelRect whole{0, 0, p.output_width(), p.output_height()};
     std::vector<PixelRect> parts{whole};
     if (damaged != nullptr && shown_valid_) parts = damage(shown_, next_, whole.x1, whole.y1);
@@ -98,6 +108,7 @@ bool Renderer::draw_changes(engine::World& world, Painter& p, std::vector<PixelR
         }
         p.limit_to(nullptr);
     }
+    end_frame(p);
     if (damaged != nullptr) *damaged = std::move(parts);
     std::swap(shown_, next_);
     shown_valid_ = true;
@@ -122,8 +133,6 @@ void Renderer::paint(engine::World& world, Painter& p) {
     }
     draw_flights(p, world, cam);
     draw_mute_button(p, screen, is_muted(world.store()));
-    p.end_frame();
-    text_.end_frame();
 }
 
 float world_label_scale(const engine::Camera& cam) {

@@ -43,6 +43,7 @@ public:
 
 private:
     void paint(engine::World& world, Painter& p);
+    void end_frame(Painter& p);
     void scan(engine::World& world);
     void draw_world(Painter& p, engine::World& world, const engine::Camera& cam);
     void draw_flights(Painter& p, engine::World& world, const engine::Camera* cam);

@@ -67,12 +67,12 @@ TEST(Damage, CoversTheShapesThatChangedInAFewRectangles) {
 
 TEST(Damage, ManyScatteredChangesAreOneRectangle) {
     Squares before, after;
-    for (int i = 0; i < 6; ++i) {
-        before.squares.push_back({100.0f + 200 * i, 300, 20, kRed});
-        after.squares.push_back({100.0f + 200 * i, 300, 20, kBlue});
+    for (int i = 0; i < 10; ++i) {
+        before.squares.push_back({60.0f + 120 * i, 300, 20, kRed});
+        after.squares.push_back({60.0f + 120 * i, 300, 20, kBlue});
     }
     EXPECT_EQ(drawing::damage(record(before), record(after), 640, 360),
-              (std::vector<PixelRect>{{49, 199, 561, 211}}));
+              (std::vector<PixelRect>{{29, 199, 581, 211}}));
 }
 
 }  // namespace

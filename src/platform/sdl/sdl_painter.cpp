@@ -72,6 +72,11 @@ void SdlPainter::end_frame() {
     text_.end_frame();
 }
 
+std::pair<int, int> SdlPainter::rows(float top, float bottom) const {
+    // Rows outside the clip would be dropped when written: a frame drawn again in part skips them.
+    return {std::max(first_row(top), clip_.y), std::min(end_row(bottom), clip_.y + clip_.h)};
+}
+
 SdlPainter::PixelBox SdlPainter::box_px(const Rect& r) const {
     const Vec2 tl = to_px({r.x, r.y + r.h});
     const Vec2 br = to_px({r.x + r.w, r.y});
@@ -141,7 +146,7 @@ void SdlPainter::send(Color c) {
 void SdlPainter::fill_rect(const Rect& r, Color c) {
     if (r.w <= 0 || r.h <= 0 || to_sdl(c).a == 0) return;
     const PixelBox b = box_px(r);
-    const int top = first_row(b.y0), bottom = end_row(b.y1);
+    const auto [top, bottom] = rows(b.y0, b.y1);
     const int x0 = engine::saturating_round<int>(b.x0), x1 = engine::saturating_round<int>(b.x1);
     if (bottom <= top || x1 <= x0) return;
     rects_.push_back({x0, top, x1 - x0, bottom - top});
@@ -153,7 +158,7 @@ void SdlPainter::fill_rounded(const Rect& r, float radius, Color c) {
     const PixelBox b = box_px(r);
     const float rad = std::clamp(radius * pixel_scale(), 0.0f, std::min(b.x1 - b.x0, b.y1 - b.y0) / 2);
     if (rad < 1) return fill_rect(r, c);
-    const int top = first_row(b.y0), bottom = end_row(b.y1);
+    const auto [top, bottom] = rows(b.y0, b.y1);
     for (int row = top; row < bottom; ++row) {
         const float y = static_cast<float>(row) + 0.5f;
         float d = 0;
@@ -178,7 +183,7 @@ void SdlPainter::outline_rounded(const Rect& r, float radius, float width, Color
         if (y > y1 - rr) d = y - (y1 - rr);
         return d > 0 ? rr - std::sqrt(std::max(0.0f, rr * rr - d * d)) : 0.0f;
     };
-    const int top = first_row(b.y0), bottom = end_row(b.y1);
+    const auto [top, bottom] = rows(b.y0, b.y1);
     for (int row = top; row < bottom; ++row) {
         const float y = static_cast<float>(row) + 0.5f;
         const float o = inset(y, b.y0, b.y1, rad);
@@ -199,7 +204,7 @@ void SdlPainter::fill_ellipse(const Rect& r, Color c) {
     const float cx = (b.x0 + b.x1) / 2, cy = (b.y0 + b.y1) / 2;
     const float ax = (b.x1 - b.x0) / 2, ay = (b.y1 - b.y0) / 2;
     if (ay <= 0 || ax <= 0) return;
-    const int top = first_row(b.y0), bottom = end_row(b.y1);
+    const auto [top, bottom] = rows(b.y0, b.y1);
     for (int row = top; row < bottom; ++row) {
         const float dy = (static_cast<float>(row) + 0.5f - cy) / ay;
         if (dy <= -1 || dy >= 1) continue;
@@ -219,7 +224,7 @@ void SdlPainter::fill_convex(std::span<const Vec2> points, Color c) {
         y1 = std::max(y1, points_.back().y);
     }
     const std::size_t n = points_.size();
-    const int top = first_row(y0), bottom = end_row(y1);
+    const auto [top, bottom] = rows(y0, y1);
     for (int row = top; row < bottom; ++row) {
         const float y = static_cast<float>(row) + 0.5f;
         float xl = 1e30f, xr = -1e30f;

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "drawing/painter.h"
@@ -51,6 +52,8 @@ private:
     };
     void start_frame(engine::Color bars) override;
     PixelBox box_px(const Rect& r) const;
+    // The pixel rows a shape from `top` to `bottom` covers, within the clip: [first, end).
+    std::pair<int, int> rows(float top, float bottom) const;
     void span(int row, float xl, float xr);
     void send(engine::Color c);
     void write_direct(SDL_Color c);
