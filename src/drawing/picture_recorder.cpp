@@ -4,6 +4,8 @@
 #include <bit>
 #include <cmath>
 
+#include "engine/saturate.h"
+
 namespace drawing {
 
 namespace {
@@ -13,9 +15,10 @@ enum Kind { kFrame, kRect, kRounded, kOutline, kEllipse, kConvex, kText };
 }  // namespace
 
 PictureRecorder::PixelClip PictureRecorder::viewport_clip() const {
-    const int x = static_cast<int>(std::lround(viewport_.offset_x)), y = static_cast<int>(std::lround(viewport_.offset_y));
-    return {x, y, x + static_cast<int>(std::lround(viewport_.width_px())),
-            y + static_cast<int>(std::lround(viewport_.height_px()))};
+    // As the back ends clip to the viewport.
+    const int x = engine::saturating_round<int>(viewport_.offset_x), y = engine::saturating_round<int>(viewport_.offset_y);
+    return {x, y, engine::saturating_round<int>(static_cast<double>(x) + std::round(viewport_.width_px())),
+            engine::saturating_round<int>(static_cast<double>(y) + std::round(viewport_.height_px()))};
 }
 
 void PictureRecorder::start_frame(engine::Color bars) {
@@ -40,13 +43,13 @@ void PictureRecorder::note(int kind, const Box& b, engine::Color c) {
 
 PixelRect PictureRecorder::touches(std::span<const std::uint32_t> shape, const PixelRect& output) {
     if (PictureRecord::kind(shape) == kFrame || shape.size() < 13) return output;
-    auto word = [&](std::size_t i) { return std::bit_cast<float>(shape[i]); };
+    auto word = [&](std::size_t i) { return static_cast<double>(std::bit_cast<float>(shape[i])); };
     auto clip = [&](std::size_t i) { return static_cast<int>(shape[i]); };
     // Rounding and the edges' coverage stay within a pixel of the box.
-    return {std::max({static_cast<int>(std::floor(word(1))) - 1, clip(9), output.x0}),
-            std::max({static_cast<int>(std::floor(word(2))) - 1, clip(10), output.y0}),
-            std::min({static_cast<int>(std::ceil(word(3))) + 1, clip(11), output.x1}),
-            std::min({static_cast<int>(std::ceil(word(4))) + 1, clip(12), output.y1})};
+    return {std::max({engine::saturating_cast<int>(std::floor(word(1)) - 1), clip(9), output.x0}),
+            std::max({engine::saturating_cast<int>(std::floor(word(2)) - 1), clip(10), output.y0}),
+            std::min({engine::saturating_cast<int>(std::ceil(word(3)) + 1), clip(11), output.x1}),
+            std::min({engine::saturating_cast<int>(std::ceil(word(4)) + 1), clip(12), output.y1})};
 }
 
 void PictureRecorder::fill_rect(const Rect& r, engine::Color c) { note(kRect, box(r), c); }
@@ -95,9 +98,10 @@ void PictureRecorder::clip(const Rect* r) {
     }
     const Box b = box(*r);
     // As the back ends clip: whole pixels around the rect.
-    clip_ = {static_cast<int>(std::floor(b.x0)), static_cast<int>(std::floor(b.y0)),
-             static_cast<int>(std::floor(b.x0)) + std::max(0, static_cast<int>(std::ceil(b.x1 - b.x0))),
-             static_cast<int>(std::floor(b.y0)) + std::max(0, static_cast<int>(std::ceil(b.y1 - b.y0)))};
+    const double x = std::floor(b.x0), y = std::floor(b.y0);
+    clip_ = {engine::saturating_cast<int>(x), engine::saturating_cast<int>(y),
+             engine::saturating_cast<int>(x + std::max(0.0, std::ceil(static_cast<double>(b.x1 - b.x0)))),
+             engine::saturating_cast<int>(y + std::max(0.0, std::ceil(static_cast<double>(b.y1 - b.y0))))};
 }
 
 }  // namespace drawing
