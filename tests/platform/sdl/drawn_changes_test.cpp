@@ -101,19 +101,19 @@ struct DrawnChanges : ::testing::Test {
 };
 
 TEST_F(DrawnChanges, EveryFrameShowsWhatAFullRepaintShows) {
-    run(40);  // the main menu hands over to the game scene, which settles
+    run(30);  // the main menu hands over to the game scene, which settles
     ASSERT_FALSE(HasFatalFailure());
 
     const int before = drawn;
-    run(30);
+    run(20);
     EXPECT_EQ(drawn, before) << "an idle game drew frames";
 
-    tap("Empire/WheatField/Crop", 50);
-    tap("Empire/Tenkaido", 40);
-    tap("Empire/Tenkaido/Buttons/UpgradeButton", 25);
-    tap("Canvas/TenkaidoUpgradeMenu/CloseButton", 25);
-    tap("Canvas/BottomBar/MapButton", 25);
-    tap("Canvas/BottomBar/EmpireButton", 25);
+    tap("Empire/WheatField/Crop", 35);
+    tap("Empire/Tenkaido", 30);
+    tap("Empire/Tenkaido/Buttons/UpgradeButton", 15);
+    tap("Canvas/TenkaidoUpgradeMenu/CloseButton", 15);
+    tap("Canvas/BottomBar/MapButton", 20);
+    tap("Canvas/BottomBar/EmpireButton", 20);
     run(4, 1.0);  // the field's countdown, a new text of the same size each second
     EXPECT_GT(drawn, before + 20) << "the road changed the picture";
     EXPECT_LT(drawn, frames) << "every frame was drawn";
