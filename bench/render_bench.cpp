@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <string>
+#include <vector>
 
 #include "drawing/renderer.h"
 #include "engine/clock.h"
@@ -15,6 +16,7 @@
 #include "engine/world.h"
 #include "engine/world_objects.h"
 #include "game/saved/keys.h"
+#include "game_saves.h"
 #include "platform/sdl/png_file.h"
 #include "platform/sdl/sdl_handles.h"
 #include "platform/sdl/sdl_painter.h"
@@ -150,8 +152,7 @@ BENCHMARK(BM_DrawBusyScene)->Unit(benchmark::kMillisecond);
 
 // The game scene as a returning player sees it: both fields regrowing with their timers, the
 // six buildings with their levels, the top and bottom bars.
-void BM_DrawGameScene(benchmark::State& state) {
-    Game g;
+void game_scene(Game& g) {
     g.store.set_int(game::keys::kRemoveCreateUsername, 1);
     g.store.set_int(game::keys::kHasSeenMessage, 1);
     g.store.set_string(game::keys::kUsername, "Unknown Kaido");
@@ -163,10 +164,60 @@ void BM_DrawGameScene(benchmark::State& state) {
         g.clock.advance_seconds(1.0 / 60);
         g.world.frame(1.0 / 60);
     }
+}
+
+void BM_DrawGameScene(benchmark::State& state) {
+    Game g;
+    game_scene(g);
     state.SetLabel(g.world.scene_name());
     draw_loop(state, g.world);
 }
 BENCHMARK(BM_DrawGameScene)->Unit(benchmark::kMillisecond);
+
+// The window's frame when nothing changed: finding that out is all it costs.
+void BM_UnchangedGameScene(benchmark::State& state) {
+    Game g;
+    game_scene(g);
+    Frame f;
+    f.renderer.draw_changes(g.world, f.painter);
+    int drawn = 0;
+    for (auto _ : state) drawn += f.renderer.draw_changes(g.world, f.painter) ? 1 : 0;
+    state.counters["drawn"] = drawn;
+}
+BENCHMARK(BM_UnchangedGameScene)->Unit(benchmark::kMicrosecond);
+
+// The window's frame once a second with every upgrade and training countdown running: only the
+// parts of the frame whose texts and bars changed are drawn again (the frame step is not timed).
+void BM_CountdownTickGameScene(benchmark::State& state) {
+    Game g;
+    bench::mid_game(g.store);
+    bench::all_running(g.store, g.clock.utc_now());
+    scenes::register_scenes(g.world);
+    g.world.load_scene(std::string(scenes::kGameScene));
+    for (int i = 0; i < 200; ++i) {
+        g.clock.advance_seconds(1.0 / 55);
+        g.world.frame(1.0 / 55);
+    }
+    Frame f;
+    std::vector<drawing::PixelRect> damaged;
+    f.renderer.draw_changes(g.world, f.painter, &damaged);
+    long pixels = 0;
+    int drawn = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        g.clock.advance_seconds(1.0);
+        g.world.frame(1.0);
+        state.ResumeTiming();
+        // Arg 0: the whole frame drawn again on a change, for comparison.
+        if (!f.renderer.draw_changes(g.world, f.painter, state.range(0) != 0 ? &damaged : nullptr)) continue;
+        if (state.range(0) == 0) damaged = {{0, 0, 1280, 720}};
+        ++drawn;
+        for (const drawing::PixelRect& r : damaged) pixels += r.area();
+    }
+    state.counters["drawn"] = static_cast<double>(drawn);
+    state.counters["drawn_share"] = static_cast<double>(pixels) / (1280.0 * 720.0 * static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_CountdownTickGameScene)->ArgName("in_part")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

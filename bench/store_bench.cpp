@@ -2,6 +2,9 @@
 // the same disk: a preference file rewritten whole (write, fsync, rename), and the floor of any
 // durable write, one 4 KiB write + fsync.
 //
+// Moving a save: `export-save` and `import-save` of stores of 10k and 100k keys, so that their
+// growth with the number of keys reads off the figures.
+//
 // Run in the release build from a folder on the real disk (not tmpfs); EMPIRE_BENCH_DIR picks the
 // folder, else the system's temp folder. Each case reports its median and 99th percentile per
 // operation besides Google Benchmark's mean.
@@ -21,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "app/save/save_transfer.h"
 #include "engine/log.h"
 #include "platform/sqlite_store.h"
 
@@ -206,6 +210,47 @@ void bare_write(benchmark::State& state, int (*sync)(int)) {
 void BM_Bare4KiBWriteFsync(benchmark::State& state) { bare_write(state, ::fsync); }
 void BM_Bare4KiBWriteFdatasync(benchmark::State& state) { bare_write(state, ::fdatasync); }
 
+// A save of `size` keys in `dir`, written once.
+void fill_save(const fs::path& dir, int size) {
+    engine::Log log;
+    auto store = platform::SqliteStore::open(dir, log);
+    for (int k = 0; k < size; ++k) put(*store, k, 0);
+    store->save();
+}
+
+void BM_ExportSave(benchmark::State& state) {
+    BenchDir dir;
+    fill_save(dir.path() / "save", static_cast<int>(state.range(0)));
+    const fs::path file = dir.path() / "save.json";
+    engine::Log log;
+    std::vector<double> samples;
+    for (auto _ : state) timed(state, samples, [&] { app::export_save(dir.path() / "save", file, log); });
+    report(state, samples);
+}
+
+void BM_ImportSave(benchmark::State& state) {
+    BenchDir dir;
+    fill_save(dir.path() / "from", static_cast<int>(state.range(0)));
+    const fs::path file = dir.path() / "save.json";
+    engine::Log log;
+    app::export_save(dir.path() / "from", file, log);
+    std::vector<double> samples;
+    for (auto _ : state) {
+        timed(state, samples, [&] { app::import_save(dir.path() / "to", file); });
+        // Each import keeps the save it replaced; those are not part of the next one's work.
+        state.PauseTiming();
+        for (const auto& f : fs::directory_iterator(dir.path() / "to")) {
+            if (f.path().filename().string().find("before-import") != std::string::npos) fs::remove(f.path());
+        }
+        state.ResumeTiming();
+    }
+    report(state, samples);
+}
+
+void transfer_sizes(benchmark::internal::Benchmark* b) {
+    b->ArgName("keys")->Arg(10'000)->Arg(100'000)->UseManualTime()->Unit(benchmark::kMillisecond);
+}
+
 void sizes(benchmark::internal::Benchmark* b) {
     b->ArgNames({"keys", "changed"})->ArgsProduct({{100, 1000}, {1, 10, 100}});
     b->UseManualTime()->Unit(benchmark::kMicrosecond);
@@ -217,6 +262,8 @@ BENCHMARK(BM_StoreEndFrame)->Apply(sizes);
 BENCHMARK(BM_StoreSave)->Apply(sizes);
 BENCHMARK(BM_StoreEndFrameThenSave)->Apply(sizes);
 BENCHMARK(BM_WholeFileRewrite)->Apply(sizes);
+BENCHMARK(BM_ExportSave)->Apply(transfer_sizes);
+BENCHMARK(BM_ImportSave)->Apply(transfer_sizes);
 
 }  // namespace
 

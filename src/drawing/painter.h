@@ -14,6 +14,14 @@ namespace drawing {
 
 using Rect = engine::ScreenRect;  // logical units, bottom-left corner, y up
 
+// A box of output pixels, [x0, x1) x [y0, y1), y down.
+struct PixelRect {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool empty() const { return x1 <= x0 || y1 <= y0; }
+    long area() const { return empty() ? 0 : static_cast<long>(x1 - x0) * (y1 - y0); }
+    friend bool operator==(const PixelRect&, const PixelRect&) = default;
+};
+
 // A uniform scale and a shift in logical units: what the tweens do to a subtree.
 struct Affine {
     float s = 1;
@@ -121,6 +129,9 @@ public:
 
     // Limits drawing to a logical rect (through the current transform); nullptr: the viewport.
     virtual void clip(const Rect* r) = 0;
+    // Keeps every later call, the bars included, inside a box of output pixels, whatever the
+    // clip; nullptr lifts it. A back end that cannot may draw everything.
+    virtual void limit_to(const PixelRect* /*r*/) {}
 
 protected:
     Painter() = default;

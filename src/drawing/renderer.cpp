@@ -4,8 +4,10 @@
 #include <cmath>
 
 #include "drawing/colors.h"
+#include "drawing/damage.h"
 #include "drawing/mute_button.h"
 #include "drawing/painter.h"
+#include "drawing/picture_recorder.h"
 #include "drawing/pictures.h"
 #include "drawing/screen_painter.h"
 #include "drawing/sprite_shapes.h"
@@ -74,6 +76,46 @@ void Renderer::scan(engine::World& world) {
 }
 
 void Renderer::draw(engine::World& world, Painter& p) {
+    shown_valid_ = false;
+    paint(world, p);
+    end_frame(p);
+}
+
+void Renderer::end_frame(Painter& p) {
+    // Once a frame, however many passes drew it: the caches count frames to forget old texts.
+    p.end_frame();
+    text_.end_frame();
+}
+
+bool Renderer::draw_changes(engine::World& world, Painter& p, std::vector<PixelRect>* damaged) {
+    next_.clear();
+    PictureRecorder recorder(p, next_);
+    paint(world, recorder);
+    if (shown_valid_ && next_ == shown_) {
+        text_.end_frame();
+        return false;
+    }
+    const PixelRect whole{0, 0, p.output_width(), p.output_height()};
+    std::vector<PixelRect> parts{whole};
+    if (damaged != nullptr && shown_valid_) parts = damage(shown_, next_, whole.x1, whole.y1);
+    if (parts.size() == 1 && parts.front() == whole) {
+        paint(world, p);
+    } else {
+        // Each part is drawn as the whole frame would draw it there: every shape, clipped to it.
+        for (const PixelRect& r : parts) {
+            p.limit_to(&r);
+            paint(world, p);
+        }
+        p.limit_to(nullptr);
+    }
+    end_frame(p);
+    if (damaged != nullptr) *damaged = std::move(parts);
+    std::swap(shown_, next_);
+    shown_valid_ = true;
+    return true;
+}
+
+void Renderer::paint(engine::World& world, Painter& p) {
     viewport_ = Viewport::fit(world.screen_size(), p.output_width(), p.output_height());
     const Vec2 screen = world.screen_size();
     p.begin_frame(viewport_, kBars);
@@ -91,8 +133,6 @@ void Renderer::draw(engine::World& world, Painter& p) {
     }
     draw_flights(p, world, cam);
     draw_mute_button(p, screen, is_muted(world.store()));
-    p.end_frame();
-    text_.end_frame();
 }
 
 float world_label_scale(const engine::Camera& cam) {

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "drawing/painter.h"
+#include "drawing/picture_record.h"
 #include "drawing/text_layout.h"
 #include "drawing/tweens.h"
 #include "drawing/viewport.h"
@@ -13,7 +15,6 @@ class GameObject;
 }  // namespace engine
 
 namespace drawing {
-
 
 class Painter;
 
@@ -27,12 +28,22 @@ float world_label_scale(const engine::Camera& cam);
 // screen is scaled to the painter's output and letterboxed. Reads the world, never changes it.
 class Renderer {
 public:
+    // Draws the whole frame.
     void draw(engine::World& world, Painter& p);
+    // Draws the frame only when it would differ from the one this call drew last through `p`;
+    // false when nothing was drawn (what `p` shows is still right). With `damaged`, only the
+    // parts that differ are drawn again, and `damaged` receives them (the whole output when the
+    // frame was drawn whole): only those need showing. Without it a changed frame is drawn whole.
+    bool draw_changes(engine::World& world, Painter& p, std::vector<PixelRect>* damaged = nullptr);
+    // The output lost its pixels (a new surface, a window uncovered): the next frame is drawn.
+    void forget_picture() { shown_valid_ = false; }
 
     TextLayouts& text() { return text_; }
     const Viewport& viewport() const { return viewport_; }
 
 private:
+    void paint(engine::World& world, Painter& p);
+    void end_frame(Painter& p);
     void scan(engine::World& world);
     void draw_world(Painter& p, engine::World& world, const engine::Camera& cam);
     void draw_flights(Painter& p, engine::World& world, const engine::Camera* cam);
@@ -51,6 +62,9 @@ private:
     std::vector<const engine::GameObject*> world_labels_;
     std::vector<const engine::GameObject*> world_bars_;
     std::vector<const engine::GameObject*> effects_;
+
+    PictureRecord shown_, next_;  // the frame draw_changes drew last, and this one
+    bool shown_valid_ = false;
 };
 
 }  // namespace drawing

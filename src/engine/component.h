@@ -57,6 +57,15 @@ private:
     friend class GameObject;
     friend class World;
     GameObject* object_ = nullptr;
+    // The component's exact type, as GameObject::add made it. Assigning one component to
+    // another changes no object's type, so it keeps the tag.
+    struct Kind {
+        const void* tag = nullptr;
+        Kind() = default;
+        Kind(const Kind&) = default;
+        Kind& operator=(const Kind&) { return *this; }
+    };
+    Kind kind_;
     bool enabled_ = true;
     bool created_ = false;
     bool started_ = false;

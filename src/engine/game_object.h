@@ -12,6 +12,10 @@ namespace engine {
 
 class World;
 
+// One address for each component type: what GameObject::get compares.
+template <class T>
+inline constexpr char component_kind = 0;
+
 // An object of a scene: a name, a tag, shown or hidden, a place in the tree, a position, and the
 // components that give it behaviour. Objects belong to their world; create them through it.
 class GameObject {
@@ -49,6 +53,7 @@ public:
     T& add(Args&&... args) {
         static_assert(std::is_base_of_v<Component, T>);
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
+        c->kind_.tag = &component_kind<T>;
         T& ref = *c;
         attach(std::move(c));
         return ref;
@@ -57,7 +62,14 @@ public:
     template <class T>
     T* get() const {
         for (const auto& c : components_) {
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if constexpr (std::is_final_v<T>) {
+                // A final type is found by the tag add() gave it: a cast (or a type_info
+                // comparison) compares type names as strings, and the frame loop and the
+                // drawing ask for components all the time.
+                if (c->kind_.tag == &component_kind<T>) return static_cast<T*>(c.get());
+            } else if (auto* t = dynamic_cast<T*>(c.get())) {
+                return t;
+            }
         }
         return nullptr;
     }

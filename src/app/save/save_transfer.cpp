@@ -8,6 +8,8 @@
 #include <cstring>
 #include <fstream>
 #include <memory>
+#include <string_view>
+#include <unordered_map>
 
 #include "engine/log.h"
 #include "platform/durable_files.h"
@@ -92,13 +94,14 @@ fs::path write_new_save(const fs::path& dir, const std::vector<engine::StoreEntr
     {
         std::unique_ptr<platform::SqliteStore> check = platform::SqliteStore::open(dir, log);
         const std::vector<engine::StoreEntry> back = check->entries();
+        // Indexed by key: a search of every entry for each key read back grew with the square.
+        std::unordered_map<std::string_view, const engine::StoredValue*> wanted;
+        wanted.reserve(entries.size());
+        for (const engine::StoreEntry& e : entries) wanted[e.key] = &e.value;
         bool equal = back.size() == entries.size();
         for (std::size_t i = 0; equal && i < back.size(); ++i) {
-            const engine::StoreEntry* want = nullptr;
-            for (const engine::StoreEntry& e : entries) {
-                if (e.key == back[i].key) want = &e;
-            }
-            equal = want != nullptr && same(want->value, back[i].value);
+            const auto want = wanted.find(back[i].key);
+            equal = want != wanted.end() && same(*want->second, back[i].value);
         }
         if (!equal) {
             throw platform::StoreError(platform::StoreError::Reason::cannot_write,

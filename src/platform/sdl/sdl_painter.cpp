@@ -48,7 +48,7 @@ int SdlPainter::output_height() const {
 }
 
 void SdlPainter::start_frame(Color bars_color) {
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, limit_ ? &*limit_ : nullptr);
     if (direct_ != nullptr) clip_ = {0, 0, direct_->w, direct_->h};
     // Only the bars are cleared: the ground covers the rest, and every pixel written twice costs
     // the software renderer memory bandwidth.
@@ -70,6 +70,11 @@ void SdlPainter::start_frame(Color bars_color) {
 void SdlPainter::end_frame() {
     SDL_RenderSetClipRect(renderer_, nullptr);
     text_.end_frame();
+}
+
+std::pair<int, int> SdlPainter::rows(float top, float bottom) const {
+    // Rows outside the clip would be dropped when written: a frame drawn again in part skips them.
+    return {std::max(first_row(top), clip_.y), std::min(end_row(bottom), clip_.y + clip_.h)};
 }
 
 SdlPainter::PixelBox SdlPainter::box_px(const Rect& r) const {
@@ -123,6 +128,10 @@ void SdlPainter::write_direct(SDL_Color c) {
 
 void SdlPainter::send(Color c) {
     if (rects_.empty()) return;
+    if (clipped_away_) {
+        rects_.clear();
+        return;
+    }
     const SDL_Color s = to_sdl(c);
     if (s.a != 0 && direct_ != nullptr) {
         write_direct(s);
@@ -137,7 +146,7 @@ void SdlPainter::send(Color c) {
 void SdlPainter::fill_rect(const Rect& r, Color c) {
     if (r.w <= 0 || r.h <= 0 || to_sdl(c).a == 0) return;
     const PixelBox b = box_px(r);
-    const int top = first_row(b.y0), bottom = end_row(b.y1);
+    const auto [top, bottom] = rows(b.y0, b.y1);
     const int x0 = engine::saturating_round<int>(b.x0), x1 = engine::saturating_round<int>(b.x1);
     if (bottom <= top || x1 <= x0) return;
     rects_.push_back({x0, top, x1 - x0, bottom - top});
@@ -149,7 +158,7 @@ void SdlPainter::fill_rounded(const Rect& r, float radius, Color c) {
     const PixelBox b = box_px(r);
     const float rad = std::clamp(radius * pixel_scale(), 0.0f, std::min(b.x1 - b.x0, b.y1 - b.y0) / 2);
     if (rad < 1) return fill_rect(r, c);
-    const int top = first_row(b.y0), bottom = end_row(b.y1);
+    const auto [top, bottom] = rows(b.y0, b.y1);
     for (int row = top; row < bottom; ++row) {
         const float y = static_cast<float>(row) + 0.5f;
         float d = 0;
@@ -174,7 +183,7 @@ void SdlPainter::outline_rounded(const Rect& r, float radius, float width, Color
         if (y > y1 - rr) d = y - (y1 - rr);
         return d > 0 ? rr - std::sqrt(std::max(0.0f, rr * rr - d * d)) : 0.0f;
     };
-    const int top = first_row(b.y0), bottom = end_row(b.y1);
+    const auto [top, bottom] = rows(b.y0, b.y1);
     for (int row = top; row < bottom; ++row) {
         const float y = static_cast<float>(row) + 0.5f;
         const float o = inset(y, b.y0, b.y1, rad);
@@ -195,7 +204,7 @@ void SdlPainter::fill_ellipse(const Rect& r, Color c) {
     const float cx = (b.x0 + b.x1) / 2, cy = (b.y0 + b.y1) / 2;
     const float ax = (b.x1 - b.x0) / 2, ay = (b.y1 - b.y0) / 2;
     if (ay <= 0 || ax <= 0) return;
-    const int top = first_row(b.y0), bottom = end_row(b.y1);
+    const auto [top, bottom] = rows(b.y0, b.y1);
     for (int row = top; row < bottom; ++row) {
         const float dy = (static_cast<float>(row) + 0.5f - cy) / ay;
         if (dy <= -1 || dy >= 1) continue;
@@ -215,7 +224,7 @@ void SdlPainter::fill_convex(std::span<const Vec2> points, Color c) {
         y1 = std::max(y1, points_.back().y);
     }
     const std::size_t n = points_.size();
-    const int top = first_row(y0), bottom = end_row(y1);
+    const auto [top, bottom] = rows(y0, y1);
     for (int row = top; row < bottom; ++row) {
         const float y = static_cast<float>(row) + 0.5f;
         float xl = 1e30f, xr = -1e30f;
@@ -236,7 +245,7 @@ drawing::FontMetrics SdlPainter::metrics(const drawing::Font& font) { return tex
 drawing::TextExtent SdlPainter::measure(std::string_view line, const drawing::Font& font) { return text_.measure(line, font); }
 
 void SdlPainter::draw_text(const drawing::TextBlock& block, const Rect& dst, float alpha) {
-    if (alpha <= 0) return;
+    if (alpha <= 0 || clipped_away_) return;
     const TextTexture* t = text_.get(block);
     if (t == nullptr || !t->texture) return;
     const PixelBox b = box_px(dst);
@@ -258,16 +267,34 @@ void SdlPainter::clip(const Rect* r) {
         const SDL_Rect all{engine::saturating_round<int>(viewport_.offset_x), engine::saturating_round<int>(viewport_.offset_y),
                            engine::saturating_round<int>(viewport_.width_px()),
                            engine::saturating_round<int>(viewport_.height_px())};
-        SDL_RenderSetClipRect(renderer_, &all);
-        clip_ = all;
+        set_clip(all);
         return;
     }
     const PixelBox b = box_px(*r);
     const SDL_Rect c{engine::saturating_cast<int>(std::floor(b.x0)), engine::saturating_cast<int>(std::floor(b.y0)),
                      std::max(0, engine::saturating_cast<int>(std::ceil(b.x1 - b.x0))),
                      std::max(0, engine::saturating_cast<int>(std::ceil(b.y1 - b.y0)))};
-    SDL_RenderSetClipRect(renderer_, &c);
-    clip_ = c;
+    set_clip(c);
+}
+
+void SdlPainter::set_clip(const SDL_Rect& c) {
+    SDL_Rect r = c;
+    clipped_away_ = false;
+    if (limit_ && SDL_IntersectRect(&c, &*limit_, &r) == SDL_FALSE) {
+        clipped_away_ = true;
+        r = {limit_->x, limit_->y, 0, 0};
+    }
+    SDL_RenderSetClipRect(renderer_, &r);
+    clip_ = r;
+}
+
+void SdlPainter::limit_to(const drawing::PixelRect* r) {
+    if (r == nullptr) {
+        limit_.reset();
+    } else {
+        limit_ = SDL_Rect{r->x0, r->y0, r->x1 - r->x0, r->y1 - r->y0};
+    }
+    clipped_away_ = false;
 }
 
 }  // namespace platform

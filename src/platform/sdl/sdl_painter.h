@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "drawing/painter.h"
@@ -42,6 +44,7 @@ public:
     void draw_text(const drawing::TextBlock& block, const Rect& dst, float alpha) override;
 
     void clip(const Rect* r) override;
+    void limit_to(const drawing::PixelRect* r) override;
 
 private:
     struct PixelBox {
@@ -49,6 +52,8 @@ private:
     };
     void start_frame(engine::Color bars) override;
     PixelBox box_px(const Rect& r) const;
+    // The pixel rows a shape from `top` to `bottom` covers, within the clip: [first, end).
+    std::pair<int, int> rows(float top, float bottom) const;
     void span(int row, float xl, float xr);
     void send(engine::Color c);
     void write_direct(SDL_Color c);
@@ -56,7 +61,12 @@ private:
     SDL_Renderer* renderer_;
     SDL_Surface* direct_;
     TextTextures text_;
+    // Sets the clip: `c` within the limit, if any.
+    void set_clip(const SDL_Rect& c);
+
     SDL_Rect clip_{};
+    std::optional<SDL_Rect> limit_;  // what limit_to() keeps drawing inside
+    bool clipped_away_ = false;     // the clip and the limit have nothing in common
     std::vector<SDL_Rect> rects_;
     std::vector<engine::Vec2> points_;
 };

@@ -78,17 +78,33 @@ bool WindowCanvas::open_software() {
 
 void WindowCanvas::resized() {
     if (!accelerated_ && painter_ != nullptr) open_software();
+    renderer_.forget_picture();
+}
+
+void WindowCanvas::exposed() {
+    // The GPU's back buffer holds nothing once presented; the software surface keeps its pixels
+    // and only needs showing again.
+    if (accelerated_ || surface_ == nullptr) {
+        renderer_.forget_picture();
+    } else {
+        SDL_UpdateWindowSurface(window_);
+    }
 }
 
 void WindowCanvas::draw(engine::World& world) {
     if (painter_ == nullptr) return;
-    renderer_.draw(world, *painter_);
+    // A frame like the last one is not drawn again: an idle game costs next to nothing. The GPU's
+    // back buffer holds nothing once presented, so there a changed frame is drawn whole.
     if (accelerated_ || surface_ == nullptr) {
-        SDL_RenderPresent(sdl_.get());
+        if (renderer_.draw_changes(world, *painter_)) SDL_RenderPresent(sdl_.get());
         return;
     }
+    // The window's own pixels stay: only what changed is drawn again and shown.
+    if (!renderer_.draw_changes(world, *painter_, &damaged_)) return;
     SDL_RenderFlush(sdl_.get());
-    SDL_UpdateWindowSurface(window_);
+    shown_.clear();
+    for (const drawing::PixelRect& r : damaged_) shown_.push_back({r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0});
+    SDL_UpdateWindowSurfaceRects(window_, shown_.data(), static_cast<int>(shown_.size()));
 }
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <memory>
+#include <vector>
 
 #include "drawing/renderer.h"
 #include "platform/sdl/sdl_handles.h"
@@ -25,6 +26,8 @@ public:
 
     // The window changed size: the software path takes the new surface.
     void resized();
+    // The window was uncovered: what it shows is shown again (or drawn again where it is lost).
+    void exposed();
     void draw(engine::World& world);
 
 private:
@@ -35,6 +38,8 @@ private:
     engine::Log& log_;
     bool accelerated_ = false;
     drawing::Renderer renderer_;
+    std::vector<drawing::PixelRect> damaged_;  // what the last frame drew again
+    std::vector<SDL_Rect> shown_;               // the same, as SDL shows it
     RendererPtr sdl_;
     std::unique_ptr<SdlPainter> painter_;  // destroyed before the SDL renderer it draws with
     SDL_Surface* surface_ = nullptr;  // the window's, owned by SDL

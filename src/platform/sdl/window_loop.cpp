@@ -39,22 +39,8 @@ bool invisible_driver(std::string* why) {
     return true;
 }
 
-}  // namespace
-
-bool display_available(std::string* why) {
-    quiet_library_noise();
-    const bool started_here = SDL_WasInit(SDL_INIT_VIDEO) == 0;
-    if (started_here && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        if (why != nullptr) *why = std::string("no display could be opened (") + SDL_GetError() + ")";
-        return false;
-    }
-    const bool invisible = invisible_driver(why);
-    if (started_here) SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    return !invisible;
-}
-
-int run_window(engine::World& world, const PlayOptions& options) {
-    quiet_library_noise();
+// Set before SDL's video starts, whichever of the display check and the window starts it.
+void set_hints() {
     // Touch and mouse stay apart: the mouse is not a touch, and a touch is not a mouse.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -63,6 +49,30 @@ int run_window(engine::World& world, const PlayOptions& options) {
     SDL_SetHint(SDL_HINT_APP_NAME, "Empire");
     // A window drawn in software writes its own pixels; SDL must not put a GL texture behind them.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+}
+
+}  // namespace
+
+bool display_available(std::string* why) {
+    quiet_library_noise();
+    if (SDL_WasInit(SDL_INIT_VIDEO) != 0) return !invisible_driver(why);
+    set_hints();
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        if (why != nullptr) *why = std::string("no display could be opened (") + SDL_GetError() + ")";
+        return false;
+    }
+    if (invisible_driver(why)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return false;
+    }
+    // Left running for the window: starting the video again costs as much as the first time
+    // (the connection to the display), and the window's first frame would wait for it.
+    return true;
+}
+
+int run_window(engine::World& world, const PlayOptions& options) {
+    quiet_library_noise();
+    set_hints();
     // SDL turns SIGINT and SIGTERM into a quit event, so they end the game like closing the window.
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         world.log().error(std::string("Cannot open the window: ") + SDL_GetError());
@@ -89,10 +99,9 @@ int run_window(engine::World& world, const PlayOptions& options) {
             code = 1;
         } else {
             SDL_StopTextInput();
-            SoundPlayer sound;
-            if (!sound.has_device()) {
-                world.log().info("No sound device: the game plays without sound (" + sound.problem() + ")");
-            }
+            // Opened once the first frame is out: opening the audio device takes a while, and the
+            // sounds of that frame are played a moment later.
+            std::optional<SoundPlayer> sound;
             // The world the window plays; a save imported by a dropped file brings a new one.
             engine::World* current = &world;
             std::optional<InputMapper> input(std::in_place, *current);
@@ -122,6 +131,7 @@ int run_window(engine::World& world, const PlayOptions& options) {
                                 break;
                             case SDL_WINDOWEVENT_FOCUS_GAINED: life->focus(true); break;
                             case SDL_WINDOWEVENT_FOCUS_LOST: life->focus(false); break;
+                            case SDL_WINDOWEVENT_EXPOSED: canvas->exposed(); break;
                             case SDL_WINDOWEVENT_SIZE_CHANGED:
                                 SDL_GetWindowSize(window.get(), &ww, &wh);
                                 input->set_window_size(ww, wh);
@@ -140,6 +150,8 @@ int run_window(engine::World& world, const PlayOptions& options) {
                             life.emplace(*current);
                             last = next = now();
                         }
+                    } else if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) {
+                        canvas->exposed();  // what the GPU held is gone: the next frame is drawn
                     } else if (e.type == SDL_APP_WILLENTERBACKGROUND) {
                         life->hidden();
                     } else if (e.type == SDL_APP_DIDENTERFOREGROUND) {
@@ -149,7 +161,8 @@ int run_window(engine::World& world, const PlayOptions& options) {
                     }
                 }
                 if (!running) break;
-                if (life->minimised() && !current->settings().run_in_background) {
+                const bool unseen = life->minimised();
+                if (unseen && !current->settings().run_in_background) {
                     // No frames while minimised: wait for the window to come back.
                     SDL_WaitEventTimeout(nullptr, 100);
                     last = next = now();
@@ -160,9 +173,16 @@ int run_window(engine::World& world, const PlayOptions& options) {
                 const double dt = std::clamp(t - last, 0.0, 1.0);
                 last = t;
                 current->frame(dt);
-                sound.update(*current, drawing::is_muted(current->store()));
                 input->sync_text_input();
-                canvas->draw(*current);
+                // Nobody sees a minimised or hidden window: the game steps, nothing is drawn.
+                if (!unseen) canvas->draw(*current);
+                if (!sound) {
+                    sound.emplace();
+                    if (!sound->has_device()) {
+                        current->log().info("No sound device: the game plays without sound (" + sound->problem() + ")");
+                    }
+                }
+                sound->update(*current, drawing::is_muted(current->store()));
 
                 const double period = frame_period(*current);
                 next += period;

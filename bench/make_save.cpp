@@ -1,0 +1,30 @@
+// Writes a save to play on in a data folder, for the measurement scripts:
+//   make_save DIR idle   a player some days in, both fields ready, nothing running
+//   make_save DIR busy   the same with all six upgrades and all four training orders running,
+//                        ending a day from now
+#include <cstdio>
+#include <cstring>
+#include <exception>
+
+#include "engine/log.h"
+#include "game_saves.h"
+#include "platform/sqlite_store.h"
+#include "platform/system_clock.h"
+
+int main(int argc, char** argv) {
+    if (argc != 3 || (std::strcmp(argv[2], "idle") != 0 && std::strcmp(argv[2], "busy") != 0)) {
+        std::fprintf(stderr, "usage: make_save DIR idle|busy\n");
+        return 2;
+    }
+    try {
+        engine::Log log;
+        auto store = platform::SqliteStore::open(argv[1], log);
+        bench::mid_game(*store);
+        if (std::strcmp(argv[2], "busy") == 0) bench::all_running(*store, platform::SystemClock().utc_now());
+        store->save();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "make_save: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}

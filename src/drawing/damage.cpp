@@ -1,0 +1,77 @@
+#include "drawing/damage.h"
+
+#include <algorithm>
+
+#include "drawing/picture_recorder.h"
+
+namespace drawing {
+
+namespace {
+
+// Each rectangle is one more pass over the scene: rectangles this close are drawn as one.
+constexpr int kNear = 16;
+constexpr long kSmallArea = 64 * 64;
+// Past this many, one rectangle around them all.
+constexpr std::size_t kMostRects = 8;
+
+bool same(std::span<const std::uint32_t> a, std::span<const std::uint32_t> b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin());
+}
+
+PixelRect unite(const PixelRect& a, const PixelRect& b) {
+    return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
+}
+
+// Two rectangles are drawn as one when they are close and the one covers little that neither did.
+bool worth_merging(const PixelRect& a, const PixelRect& b) {
+    const bool close = a.x0 <= b.x1 + kNear && b.x0 <= a.x1 + kNear && a.y0 <= b.y1 + kNear && b.y0 <= a.y1 + kNear;
+    return close && unite(a, b).area() <= (a.area() + b.area()) * 3 / 2 + kSmallArea;
+}
+
+void merge(std::vector<PixelRect>& rects) {
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (std::size_t i = 0; i < rects.size() && !merged; ++i) {
+            for (std::size_t j = i + 1; j < rects.size(); ++j) {
+                if (!worth_merging(rects[i], rects[j])) continue;
+                rects[i] = unite(rects[i], rects[j]);
+                rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
+                merged = true;
+                break;
+            }
+        }
+    }
+    if (rects.size() > kMostRects) {
+        PixelRect all = rects.front();
+        for (const PixelRect& r : rects) all = unite(all, r);
+        rects = {all};
+    }
+}
+
+}  // namespace
+
+std::vector<PixelRect> damage(const PictureRecord& before, const PictureRecord& after, int w, int h) {
+    const PixelRect whole{0, 0, w, h};
+    const std::size_t nb = before.shapes(), na = after.shapes();
+    std::size_t head = 0;
+    while (head < nb && head < na && same(before.shape(head), after.shape(head))) ++head;
+    if (head == nb && head == na) return {};
+    std::size_t tail = 0;
+    while (tail < nb - head && tail < na - head && same(before.shape(nb - 1 - tail), after.shape(na - 1 - tail))) ++tail;
+
+    std::vector<PixelRect> rects;
+    auto add = [&](std::span<const std::uint32_t> shape) {
+        const PixelRect r = PictureRecorder::touches(shape, whole);
+        if (!r.empty()) rects.push_back(r);
+    };
+    for (std::size_t i = head; i < nb - tail; ++i) add(before.shape(i));
+    for (std::size_t i = head; i < na - tail; ++i) add(after.shape(i));
+    if (rects.empty()) return {};
+    merge(rects);
+    long area = 0;
+    for (const PixelRect& r : rects) area += r.area();
+    if (area * 2 > whole.area()) return {whole};
+    return rects;
+}
+
+}  // namespace drawing

@@ -1,0 +1,78 @@
+// The parts of a frame drawn again: the boxes of the shapes that changed between two records,
+// merged into a few rectangles.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "drawing/damage.h"
+#include "drawing/picture_recorder.h"
+#include "recording_painter.h"
+
+namespace {
+
+using drawing::PixelRect;
+
+constexpr engine::Color kRed{1, 0, 0, 1};
+constexpr engine::Color kBlue{0, 0, 1, 1};
+
+// A frame of squares on a 640 x 360 output showing the logical screen at half size: a square at
+// logical (x, y) with side s covers pixels [x/2, (x+s)/2) across, counted from the top.
+struct Squares {
+    struct Square {
+        float x, y, s;
+        engine::Color c;
+    };
+    std::vector<Square> squares;
+};
+
+drawing::PictureRecord record(const Squares& f) {
+    drawing_testing::RecordingPainter out{640, 360};
+    drawing::PictureRecord r;
+    drawing::PictureRecorder rec(out, r);
+    rec.begin_frame(drawing::Viewport::fit({1280, 720}, 640, 360), {0, 0, 0, 1});
+    for (const auto& q : f.squares) rec.fill_rect({q.x, q.y, q.s, q.s}, q.c);
+    rec.end_frame();
+    return r;
+}
+
+TEST(Damage, CoversTheShapesThatChangedInAFewRectangles) {
+    const Squares base{{{100, 600, 40, kRed}, {1100, 600, 40, kRed}, {100, 100, 40, kRed}}};
+    struct Case {
+        const char* what;
+        Squares after;
+        std::vector<PixelRect> want;
+    };
+    const Case cases[] = {
+        {"nothing changed", base, {}},
+        {"one square's colour",
+         {{{100, 600, 40, kBlue}, {1100, 600, 40, kRed}, {100, 100, 40, kRed}}},
+         {{49, 39, 71, 61}}},
+        // The old place and the new one, near enough to be one rectangle.
+        {"a square moved a little",
+         {{{120, 600, 40, kRed}, {1100, 600, 40, kRed}, {100, 100, 40, kRed}}},
+         {{49, 39, 81, 61}}},
+        {"two squares far apart",
+         {{{100, 600, 40, kBlue}, {1100, 600, 40, kBlue}, {100, 100, 40, kRed}}},
+         {{49, 39, 71, 61}, {549, 39, 571, 61}}},
+        {"a square added at the end",
+         {{{100, 600, 40, kRed}, {1100, 600, 40, kRed}, {100, 100, 40, kRed}, {600, 300, 40, kBlue}}},
+         {{299, 189, 321, 211}}},
+        {"most of the screen", {{{0, 0, 720, kBlue}}}, {{0, 0, 640, 360}}},
+    };
+    const drawing::PictureRecord before = record(base);
+    for (const Case& c : cases) {
+        EXPECT_EQ(drawing::damage(before, record(c.after), 640, 360), c.want) << c.what;
+    }
+}
+
+TEST(Damage, ManyScatteredChangesAreOneRectangle) {
+    Squares before, after;
+    for (int i = 0; i < 10; ++i) {
+        before.squares.push_back({60.0f + 120 * i, 300, 20, kRed});
+        after.squares.push_back({60.0f + 120 * i, 300, 20, kBlue});
+    }
+    EXPECT_EQ(drawing::damage(record(before), record(after), 640, 360),
+              (std::vector<PixelRect>{{29, 199, 581, 211}}));
+}
+
+}  // namespace
