@@ -1,5 +1,7 @@
-// The module's painter calls on the page's 2D canvas. Everything arrives in canvas pixels.
-export function canvasImports(canvas, memory) {
+// The module's painter calls on the page's 2D canvas. Everything arrives in canvas pixels. The
+// canvas keeps its pixels between frames: the module draws a frame only where it changed, and
+// `counts` keeps how many frames it drew, and how many parts it drew of those it did not draw whole.
+export function canvasImports(canvas, memory, counts) {
   const ctx = canvas.getContext("2d", { alpha: false });
   const decoder = new TextDecoder();
   const text = (ptr, len) => decoder.decode(new Uint8Array(memory().buffer, ptr, len));
@@ -31,20 +33,40 @@ export function canvasImports(canvas, memory) {
   };
   const blocks = new Map();  // text block id -> { picture, used }
   let current = null, frame = 0;
+  // The box a frame is kept inside (a damaged part of it), and whether begin_frame's states are open.
+  let limit = null, open = false;
+  const close = () => {
+    if (!open) return;
+    ctx.restore();
+    ctx.restore();
+    open = false;
+  };
   const setFont = (px, bold) => {
     const f = font(px, bold);
     if (ctx.font !== f) ctx.font = f;
   };
   return {
+    // A frame drawn in parts begins once for each; the outer state holds the part, the inner one
+    // the clip, so that clip() stays inside the part.
     begin_frame(r, g, b, a) {
+      close();
       ctx.setTransform(1, 0, 0, 1, 0, 0);
       ctx.globalAlpha = 1;
+      ctx.save();
+      if (limit) {
+        counts.parts++;
+        ctx.beginPath();
+        ctx.rect(limit[0], limit[1], limit[2], limit[3]);
+        ctx.clip();
+      }
       ctx.fillStyle = colour(r, g, b, a);
       ctx.fillRect(0, 0, canvas.width, canvas.height);
       ctx.save();
+      open = true;
     },
     end_frame() {
-      ctx.restore();
+      close();
+      counts.frames++;
       // Pictures of texts not drawn for ten seconds or so are let go.
       if (++frame % 60 === 0) for (const [id, b] of blocks) if (frame - b.used > 600) blocks.delete(id);
     },
@@ -117,6 +139,9 @@ export function canvasImports(canvas, memory) {
     },
     text_line(ptr, len, x, y) {
       current.pen.fillText(text(ptr, len), x, y + current.ascent);
+    },
+    limit(x, y, w, h) {
+      limit = w < 0 ? null : [x, y, w, h];
     },
     clip(x, y, w, h) {
       ctx.restore();

@@ -26,6 +26,9 @@ let memory = () => exports.memory;
 const encoder = new TextEncoder();
 const decoder = new TextDecoder();
 const sound = new Sound();
+// Frames the module drew on the canvas, and parts of frames drawn only where they changed
+// (window.empire.drawn()): an unchanged frame is not drawn at all.
+const drawn = { frames: 0, parts: 0 };
 
 function putText(s) {
   const bytes = typeof s === "string" ? encoder.encode(s) : s;
@@ -41,7 +44,7 @@ const levels = [console.info, console.warn, console.error];
 const imports = {
   wasi_snapshot_preview1: wasiImports(() => memory()),
   empire: {
-    ...canvasImports(canvas, () => memory()),
+    ...canvasImports(canvas, () => memory(), drawn),
     now_ms: () => Date.now(),
     utc_offset_minutes: () => -new Date().getTimezoneOffset(),
     store_write: (id, ptr, len, replace, durable) =>
@@ -75,6 +78,7 @@ function refuse(text) {
 }
 
 // The canvas covers the page in CSS pixels and holds device pixels, so the game is crisp.
+let fitted = "";
 function fit() {
   const dpr = window.devicePixelRatio || 1;
   const w = Math.max(1, canvas.clientWidth), h = Math.max(1, canvas.clientHeight);
@@ -83,6 +87,7 @@ function fit() {
     canvas.width = pw;
     canvas.height = ph;
   }
+  fitted = `${w} ${h} ${pw} ${ph}`;
   return [w, h, pw, ph];
 }
 
@@ -122,7 +127,9 @@ function loop(now) {
   next = frames === 0 || now - next > period ? now + period : next + period;
   const dt = frames === 0 ? 0 : Math.min(Math.max((now - last) / 1000, 0), 1);
   last = now;
-  fit();
+  // A canvas given a new size lost its pixels; the module is told before it draws.
+  const was = fitted, size = fit();
+  if (fitted !== was) exports.empire_resize(...size);
   const start = performance.now();
   exports.empire_frame(dt);
   game.syncTyping();
@@ -141,6 +148,8 @@ function loop(now) {
 
 function lifecycle() {
   addEventListener("resize", () => exports.empire_resize(...fit()));
+  // A canvas whose pixels the browser let go comes back blank: the next frame is drawn whole.
+  canvas.addEventListener("contextrestored", () => exports.empire_repaint());
   document.addEventListener("visibilitychange", () => {
     if (quitted) return;
     if (document.hidden) {
@@ -183,6 +192,7 @@ function automation() {
     shown: (path) => query(2, path),
     key: (name) => query(3, name),
     log: () => query(4),
+    drawn: () => ({ ...drawn }),
     // A flush now; resolved when its transaction completed.
     flush: () => store.whenFlushed(exports.empire_flush()),
     saveStats: () => ({ ...store.stats }),
@@ -195,6 +205,8 @@ function automation() {
   if (testClock) {
     window.empire.wait = (seconds) => exports.empire_wait(seconds);
     window.empire.advanceClock = (seconds) => exports.empire_advance_clock(seconds);
+    // The frame shown, drawn again whole at once (the game does not step).
+    window.empire.drawWhole = () => exports.empire_draw_whole();
     window.empire.testWrite = (n) => exports.empire_test_write(n);
     window.empire.rejectWrites = (on) => (store.rejecting = on);
   }

@@ -52,6 +52,46 @@ function canvasColours(page, points) {
   }, points);
 }
 
+// Frames the page drew while `n` frames went by.
+async function framesDrawnIn(player, page, n) {
+  const before = await page.evaluate(() => window.empire.drawn().frames);
+  await player.frames(n);
+  return (await page.evaluate(() => window.empire.drawn().frames)) - before;
+}
+
+// Once a frame was drawn in parts, what the canvas shows equals the same state drawn whole at
+// once (the game does not step in between); compared in the page. The browser's rasteriser may
+// shade an edge that a part's border cuts through a little differently (by up to 12 here); a part
+// left stale or drawn in the wrong place is off by far more.
+const EDGE_SHADING = 16;
+async function sameAsWhole(page, what) {
+  const diff = await page.evaluate(async (tolerance) => {
+    const canvas = document.getElementById("game");
+    const read = () => canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
+    const end = performance.now() + 5000;
+    const parts = window.empire.drawn().parts;
+    while (window.empire.drawn().parts === parts) {
+      if (performance.now() > end) return { none: true };
+      await new Promise((r) => requestAnimationFrame(() => r()));
+    }
+    const kept = read();
+    window.empire.drawWhole();
+    const whole = read();
+    let off = 0, first = -1, most = 0;
+    for (let i = 0; i < whole.length; i++) {
+      const d = Math.abs(kept[i] - whole[i]);
+      if (d > tolerance && off++ === 0) first = i >> 2;
+      most = Math.max(most, d);
+    }
+    return { off, most, x: first % canvas.width, y: Math.floor(first / canvas.width) };
+  }, EDGE_SHADING);
+  if (diff.none) throw new Error(`${what}: no frame was drawn in parts`);
+  if (diff.off > 0) {
+    throw new Error(`${what}: ${diff.off} channel values differ from the frame drawn whole by more than ${EDGE_SHADING} ` +
+      `(up to ${diff.most}), the first at pixel (${diff.x}, ${diff.y})`);
+  }
+}
+
 const distance = (a, b) => Math.hypot(a.x - b.x, a.y - b.y);
 // `want` is a colour or a list of colours that may each be there.
 function near(what, got, want, tolerance) {
@@ -215,6 +255,45 @@ export const cases = {
       const t = await player.text(timer);
       return secs(t) <= secs(paused) - 5 || { paused, now: t };
     });
+  },
+
+  // A game scene where nothing runs draws no frame; a change is drawn again only where it
+  // happened, and the canvas then holds what a whole frame would draw.
+  async drawn_on_change({ player, page, device }) {
+    await intoGame(player, page);
+    await player.wait(60);
+    await player.expectShown("Empire/WheatField/Crop", true);
+    await player.expectShown("Empire/WoodField/Crop", true);
+    await player.until("the scene is still", async () => (await framesDrawnIn(player, page, 10)) === 0 || "drawing", 10000);
+    const idle = await framesDrawnIn(player, page, 60);
+    if (idle !== 0) throw new Error(`the idle game scene drew ${idle} of 60 frames`);
+    const bar = await canvasColours(page, { "top bar": await player.point("Canvas/TopBar") });
+    // A menu card over the scene; closed, the scene comes back where it was.
+    await player.tap("Empire/Tenkaido");
+    await player.wait(1.2);
+    await player.tap("Empire/Tenkaido/Buttons/UpgradeButton");
+    await player.expectShown("Canvas/TenkaidoUpgradeMenu", true);
+    await player.wait(0.5);
+    const card = await player.point("Canvas/TenkaidoUpgradeMenu/Stats");
+    const got = { ...bar, ...(await canvasColours(page, { "menu card": card })) };
+    for (const [name, want, tolerance] of SAMPLE_COLOURS) if (got[name]) near(name, got[name], want, tolerance);
+    await player.tap("Canvas/TenkaidoUpgradeMenu/CloseButton");
+    const cardColour = SAMPLE_COLOURS.find(([name]) => name === "menu card")[1];
+    await player.until("the card is gone from the canvas", async () => {
+      const there = (await canvasColours(page, { card }))["card"];
+      return there.some((v, i) => Math.abs(v - cardColour[i]) > 8) || there;
+    });
+    // The wheat harvested: bare soil where the crop stood, its countdown and bar drawn in parts.
+    const { width, height } = page.viewportSize();
+    const unit = Math.min(width / 1280, height / 720);
+    await player.tap("Empire/WheatField/Crop");
+    await player.expectShown("Empire/WheatField/Crop", false);
+    // At device scale 3 a few edge pixels at a part's border come out up to 32 off, which this
+    // comparison cannot tell from a fault: the phone is checked at the sample pixels only.
+    if (device === "desktop") await sameAsWhole(page, "the harvest");
+    const field = await player.point("Empire/WheatField");
+    const soil = await canvasColours(page, { "wheat field": { x: field.x - 24 * unit, y: field.y + 36 * unit } });
+    near("wheat field", soil["wheat field"], SAMPLE_COLOURS.find(([name]) => name === "wheat field")[1], 14);
   },
 
   // The canvas as drawn, at sample pixels: the wheat field, the top bar, then a menu card.

@@ -92,4 +92,12 @@ void CanvasPainter::clip(const drawing::Rect* r) {
     js_clip(p.x, p.y, p.w, p.h);
 }
 
+void CanvasPainter::limit_to(const drawing::PixelRect* r) {
+    if (r == nullptr) {
+        js_limit(0, 0, -1, -1);
+    } else {
+        js_limit(r->x0, r->y0, r->x1 - r->x0, r->y1 - r->y0);
+    }
+}
+
 }  // namespace platform::web

@@ -30,6 +30,7 @@ public:
     void draw_text(const drawing::TextBlock& block, const drawing::Rect& dst, float alpha) override;
 
     void clip(const drawing::Rect* r) override;
+    void limit_to(const drawing::PixelRect* r) override;
     void end_frame() override;
 
 private:

@@ -175,6 +175,17 @@ EMPIRE_EXPORT(empire_advance_clock) void empire_advance_clock(double seconds) {
     if (running()) g_app->advance_clock(seconds);
 }
 
+// The canvas lost its pixels: the next frame draws all of it.
+EMPIRE_EXPORT(empire_repaint) void empire_repaint() {
+    if (g_app) g_app->repaint();
+}
+
+// Tests (window.empire.drawWhole, with ?clock=test): the frame shown is drawn again whole now,
+// without a step of the game, to compare with what was drawn in parts.
+EMPIRE_EXPORT(empire_draw_whole) void empire_draw_whole() {
+    if (running()) g_app->draw_whole();
+}
+
 EMPIRE_EXPORT(empire_quit) void empire_quit() {
     if (running()) g_app->quit();
 }

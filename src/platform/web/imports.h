@@ -53,5 +53,9 @@ EMPIRE_IMPORT(text_cached) int js_text_cached(double id, float dx, float dy, flo
 EMPIRE_IMPORT(text_block) void js_text_block(double id, int w, int h, int px, int bold, float r, float g, float b);
 EMPIRE_IMPORT(text_line) void js_text_line(const char* text, std::uint32_t len, int x, int y);
 EMPIRE_IMPORT(clip) void js_clip(float x, float y, float w, float h);
+// From the next begin_frame on, every call, the bars included, stays inside this box of canvas
+// pixels whatever the clip, until a box of negative width lifts it: a changed frame is drawn
+// again only where it differs.
+EMPIRE_IMPORT(limit) void js_limit(int x, int y, int w, int h);
 EMPIRE_IMPORT(end_frame) void js_end_frame();
 }

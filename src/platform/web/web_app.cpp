@@ -103,7 +103,11 @@ void WebApp::hidden() {
     store_.backup();
 }
 
-bool WebApp::shown() { return life_ && life_->shown(); }
+bool WebApp::shown() {
+    // A hidden page's canvas may have been let go by the browser; one whole frame costs little.
+    renderer_.forget_picture();
+    return life_ && life_->shown();
+}
 
 std::uint32_t WebApp::flush() {
     store_.save();
@@ -113,7 +117,10 @@ std::uint32_t WebApp::flush() {
 void WebApp::resize(float css_w, float css_h, int px_w, int px_h) {
     css_w_ = std::max(1.0f, css_w);
     css_h_ = std::max(1.0f, css_h);
-    painter_.set_output(std::max(1, px_w), std::max(1, px_h));
+    const int w = std::max(1, px_w), h = std::max(1, px_h);
+    // A canvas given a new size is cleared by the browser.
+    if (w != painter_.output_width() || h != painter_.output_height()) renderer_.forget_picture();
+    painter_.set_output(w, h);
     if (input_) input_->set_window_size(css_w_, css_h_);
 }
 
@@ -132,7 +139,15 @@ void WebApp::frame(double dt) {
         }
     }
     cues_.update(*world_, drawing::is_muted(store_), [this](const std::string& clip) { play(clip); });
-    renderer_.draw(*world_, painter_);
+    // The canvas keeps its pixels between frames: an unchanged frame is not drawn, a changed one
+    // only where it differs.
+    renderer_.draw_changes(*world_, painter_, &damaged_);
+}
+
+void WebApp::draw_whole() {
+    if (!world_) return;
+    renderer_.forget_picture();
+    renderer_.draw_changes(*world_, painter_, &damaged_);
 }
 
 void WebApp::fast_forward(double seconds) {

@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "drawing/renderer.h"
 #include "engine/log.h"
@@ -43,8 +44,12 @@ public:
     void hidden();
     bool shown();
     bool running() const { return world_ != nullptr; }
-    // One frame of `dt` seconds, its sounds and its drawing.
+    // One frame of `dt` seconds and its sounds; drawn only where the picture changed.
     void frame(double dt);
+    // The canvas lost its pixels (the browser dropped them): the next frame is drawn whole.
+    void repaint() { renderer_.forget_picture(); }
+    // Tests: the same state drawn again whole at once; the game does not step.
+    void draw_whole();
     // The canvas: its size in CSS pixels (what input positions use) and in device pixels.
     void resize(float css_w, float css_h, int px_w, int px_h);
     // Tests: `seconds` of game time at once, in frames of 1/60 s that move the clock along, as a
@@ -83,6 +88,7 @@ private:
     std::unique_ptr<frontend::AppLifecycle> life_;
     CanvasPainter painter_;
     drawing::Renderer renderer_;
+    std::vector<drawing::PixelRect> damaged_;  // what the last frame drew again
     frontend::SoundCues cues_;
     std::set<std::string, std::less<>> clips_sent_;
     float css_w_ = 1280, css_h_ = 720;
