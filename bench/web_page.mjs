@@ -86,17 +86,27 @@ async function open(device, query, save) {
 }
 
 // 2. Navigation to the first drawn frame, the game's against the floor's, alternating.
-const game = [], floor = [];
+// Where the game's time goes: the page's own marks (ms since navigation) and its first frame.
+const game = [], floor = [], marks = {};
+const stages = () => {
+  const at = {};
+  for (const m of performance.getEntriesByType("mark")) at[m.name] = m.startTime;
+  const f = performance.getEntriesByName("first frame")[0];
+  if (f) at["first frame took"] = f.duration;
+  return at;
+};
 for (let i = 0; i < runs; i++) {
   for (const [list, query, wait] of [[floor, "floor.html", () => window.drawn], [game, "", () => window.empire.ready]]) {
     const { context, page } = await open("desktop", query);
     await page.waitForFunction(() => window.drawn || window.empire?.ready);
     list.push(await page.evaluate(wait));
+    if (list === game) for (const [name, t] of Object.entries(await page.evaluate(stages))) (marks[name] ??= []).push(t);
     await context.close();
   }
 }
 console.log(`first frame after navigation (median of ${runs}): game ${median(game).toFixed(1)} ms, ` +
   `plain page drawing a rectangle ${median(floor).toFixed(1)} ms: ${(median(game) / median(floor)).toFixed(2)}x`);
+console.log(`  the game's stages (medians): ${Object.entries(marks).map(([n, ts]) => `${n} ${median(ts).toFixed(1)} ms`).join(", ")}`);
 
 // 3. Frame cost at 1280x720, device scale 1.
 for (const [name, save] of [["game scene idle", returning], ["every countdown running", busy()]]) {

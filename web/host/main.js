@@ -232,10 +232,34 @@ function chooseSave(saved) {
   return { blob: main, source: saved.records.length > 0 ? 1 : 0 };
 }
 
+// The save's lock and store, opened while the module compiles: what stands in the way of a game
+// (another tab, a newer save) or what it starts on.
+async function openSave() {
+  const [locked, db] = await Promise.all([holdSaveLock(), openDatabase().catch((e) => e)]);
+  // One game per save, as the desktop's lock: a second tab plays nothing and says why.
+  if (!locked) {
+    if (!(db instanceof Error)) db.close();
+    return { refused: "Empire is already open in another tab or window of this browser, on the same save. Play on there, or close it and reload this page." };
+  }
+  try {
+    if (db instanceof Error) throw db;
+    store = new Store(db, (id, ok) => exports.empire_written(id, ok ? 1 : 0), storeMode);
+    return { saved: await store.load() };
+  } catch (e) {
+    if (e instanceof NewerSaveError) {
+      return { refused: "The game saved in this browser comes from a newer version of Empire, which this page cannot read. Nothing was changed: open the game where it was last played, or update this page." };
+    }
+    throw e;
+  }
+}
+
 async function main() {
-  // The module compiles while the font loads; the first frame waits for both, so that text is
-  // measured with the font it is drawn in.
+  performance.mark("host started");
+  // The module compiles while the font loads and the save is read; the first frame waits for
+  // the font, so that text is measured with the font it is drawn in.
   const fonts = Promise.all([document.fonts.load('400 24px "Empire Sans"'), document.fonts.load('700 24px "Empire Sans"')]).catch(() => {});
+  const opened = openSave();
+  opened.catch(() => {});
   const compiled = window.empireModule ?? WebAssembly.compileStreaming(fetch("empire.wasm"));
   const instance = await WebAssembly.instantiate(await compiled, imports);
   performance.mark("module ready");
@@ -243,31 +267,17 @@ async function main() {
   performance.mark("fonts ready");
   exports = instance.exports;
   exports._initialize();
-  // One game per save, as the desktop's lock: a second tab plays nothing and says why.
-  if (!(await holdSaveLock())) {
-    refuse("Empire is already open in another tab or window of this browser, on the same save. Play on there, or close it and reload this page.");
+  const { refused, saved } = await opened;
+  performance.mark("save read");
+  if (refused) {
+    refuse(refused);
     return;
-  }
-  let db;
-  let saved;
-  try {
-    db = await openDatabase();
-    store = new Store(db, (id, ok) => exports.empire_written(id, ok ? 1 : 0), storeMode);
-    saved = await store.load();
-  } catch (e) {
-    if (e instanceof NewerSaveError) {
-      refuse("The game saved in this browser comes from a newer version of Empire, which this page cannot read. Nothing was changed: open the game where it was last played, or update this page.");
-      return;
-    }
-    throw e;
   }
   const { blob, source } = chooseSave(saved);
   if (blob.length === 0 && navigator.storage?.persist) navigator.storage.persist().catch(() => {});
   const [w, h, pw, ph] = fit();
   exports.empire_start(putText(blob), source, w, h, pw, ph);
   performance.mark("game started");
-  // Offline and installable; a new version waits for the next start.
-  navigator.serviceWorker?.register("sw.js").catch((e) => console.warn(`No offline copy: ${e.message}`));
   if (source === 2) store.whenFlushed(exports.empire_flush()).then(forgetLegacySave);
   navigator.storage?.persisted?.().then((p) => exports.empire_persistent(p ? 1 : 0), () => {});
   saveFiles.attach((name, bytes) => {
@@ -283,6 +293,8 @@ async function main() {
   if (hidden) exports.empire_lifecycle(0);
   // The first frame at once; the next ones on the display's beat.
   loop(performance.now());
+  // Offline and installable, once the game shows; a new version waits for the next start.
+  navigator.serviceWorker?.register("sw.js").catch((e) => console.warn(`No offline copy: ${e.message}`));
 }
 
 main().catch((e) => {

@@ -176,7 +176,9 @@ export class Store {
 }
 
 // One game per save: the lock is held as long as the page lives. False when another tab has it.
+// index.html asks for it as the page starts to load.
 export function holdSaveLock() {
+  if (window.empireSaveLock) return window.empireSaveLock;
   if (!navigator.locks) return Promise.resolve(true);
   return new Promise((resolve) => {
     navigator.locks.request("empire-save", { ifAvailable: true }, (lock) => {
