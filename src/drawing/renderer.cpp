@@ -59,20 +59,31 @@ void Renderer::scan(engine::World& world) {
     world_labels_.clear();
     world_bars_.clear();
     effects_.clear();
-    std::size_t order = 0;
-    for (const GameObject* o : world.objects()) {
-        ++order;
-        if (o->destroyed() || !o->active_in_hierarchy()) continue;
-        if (o->get<engine::CollectEffect>() != nullptr) effects_.push_back(o);
-        if (engine::on_screen(*o)) continue;
-        if (const auto* s = o->get<engine::Sprite>(); s != nullptr && s->enabled()) {
-            sprites_.push_back({s->layer, order, o});
+    // Down the tree rather than over every object asking for its ancestors: a hidden branch is
+    // passed over whole, and what lies under a canvas is known on the way down.
+    for (const GameObject* root : world.roots()) scan_branch(*root, false);
+    // Drawn in creation order, as a walk over the objects in order would find them.
+    auto by_serial = [](const GameObject* a, const GameObject* b) { return a->serial() < b->serial(); };
+    std::sort(world_labels_.begin(), world_labels_.end(), by_serial);
+    std::sort(world_bars_.begin(), world_bars_.end(), by_serial);
+    std::sort(effects_.begin(), effects_.end(), by_serial);
+    std::sort(sprites_.begin(), sprites_.end(), [](const SpriteItem& a, const SpriteItem& b) {
+        return a.layer != b.layer ? a.layer < b.layer : a.order < b.order;
+    });
+}
+
+void Renderer::scan_branch(const GameObject& o, bool screen) {
+    if (o.destroyed() || !o.active_self()) return;
+    if (o.get<engine::CollectEffect>() != nullptr) effects_.push_back(&o);
+    screen = screen || o.get<engine::Canvas>() != nullptr;
+    if (!screen) {
+        if (const auto* s = o.get<engine::Sprite>(); s != nullptr && s->enabled()) {
+            sprites_.push_back({s->layer, o.serial(), &o});
         }
-        if (o->get<engine::Label>() != nullptr) world_labels_.push_back(o);
-        if (o->get<engine::ProgressBar>() != nullptr) world_bars_.push_back(o);
+        if (o.get<engine::Label>() != nullptr) world_labels_.push_back(&o);
+        if (o.get<engine::ProgressBar>() != nullptr) world_bars_.push_back(&o);
     }
-    std::stable_sort(sprites_.begin(), sprites_.end(),
-                     [](const SpriteItem& a, const SpriteItem& b) { return a.layer < b.layer; });
+    for (const GameObject* child : o.children()) scan_branch(*child, screen);
 }
 
 void Renderer::draw(engine::World& world, Painter& p) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "drawing/painter.h"
@@ -45,6 +46,7 @@ private:
     void paint(engine::World& world, Painter& p);
     void end_frame(Painter& p);
     void scan(engine::World& world);
+    void scan_branch(const engine::GameObject& o, bool screen);
     void draw_world(Painter& p, engine::World& world, const engine::Camera& cam);
     void draw_flights(Painter& p, engine::World& world, const engine::Camera* cam);
 
@@ -55,7 +57,7 @@ private:
     // What this frame draws, gathered in one pass over the objects.
     struct SpriteItem {
         int layer;
-        std::size_t order;
+        std::uint64_t order;  // the object's serial
         const engine::GameObject* object;
     };
     std::vector<SpriteItem> sprites_;

@@ -28,7 +28,8 @@ public:
 
     virtual void on_create() {}
     virtual void on_start() {}
-    virtual void on_frame() {}
+    // Only a component without a frame step of its own gets here; the world then stops calling it.
+    virtual void on_frame() { steps_.on = false; }
     virtual void on_tap() {}
     virtual void on_pause(bool /*paused*/) {}
     virtual void on_focus(bool /*focused*/) {}
@@ -66,6 +67,15 @@ private:
         Kind& operator=(const Kind&) { return *this; }
     };
     Kind kind_;
+    // Cleared when the base on_frame ran: the component's type has no frame step. It belongs to
+    // the type, so assignment leaves it.
+    struct Steps {
+        bool on = true;
+        Steps() = default;
+        Steps(const Steps&) = default;
+        Steps& operator=(const Steps&) { return *this; }
+    };
+    Steps steps_;
     bool enabled_ = true;
     bool created_ = false;
     bool started_ = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -77,6 +78,8 @@ public:
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
     World& world() const { return *world_; }
+    // Grows with each object made: objects in creation order have growing serials.
+    std::uint64_t serial() const { return serial_; }
     bool destroyed() const { return destroyed_; }
     bool kept_across_loads() const { return keep_; }
 

@@ -145,24 +145,34 @@ void World::run_starts() {
             if (c.created_ && !c.started_ && c.enabled_ && o->active_in_hierarchy()) {
                 c.started_ = true;
                 --awaiting_start_;
+                steppers_dirty_ = true;
                 c.on_start();
             }
         }
     }
 }
 
-void World::run_frame_steps() {
-    scratch_.assign(order_.begin(), order_.end());
-    for (GameObject* o : scratch_) {
-        if (o->destroyed_) continue;
-        // The hierarchy is asked only for a component that would step (a hidden object's
-        // components mostly never started), and again before each one: a step may hide its object.
-        for (std::size_t i = 0; i < o->components_.size(); ++i) {
-            Component& c = *o->components_[i];
-            if (!c.started_ || !c.enabled_) continue;
-            if (!o->active_in_hierarchy()) break;
-            c.on_frame();
+void World::collect_steppers() {
+    steppers_dirty_ = false;
+    steppers_.clear();
+    for (GameObject* o : order_) {
+        for (const auto& c : o->components_) {
+            if (c->started_ && c->steps_.on) steppers_.push_back(c.get());
         }
+    }
+}
+
+void World::run_frame_steps() {
+    // Only started components with a step of their own are visited: an idle frame then touches
+    // a few hundred components instead of every object. Nothing starts or is freed during the
+    // pass, so the list made before it holds, in the order of the objects and their components.
+    if (steppers_dirty_) collect_steppers();
+    for (Component* c : steppers_) {
+        GameObject& o = *c->object_;
+        // Asked again before each one: a step may hide or destroy an object.
+        if (o.destroyed_ || !c->enabled_ || !o.active_in_hierarchy()) continue;
+        c->on_frame();
+        if (!c->steps_.on) steppers_dirty_ = true;
     }
 }
 
@@ -223,6 +233,7 @@ void World::collect_subtree(GameObject& root, std::vector<GameObject*>& out) {
 void World::erase_object(GameObject& object) {
     std::vector<GameObject*> doomed;
     collect_subtree(object, doomed);
+    steppers_dirty_ = true;
     for (GameObject* o : doomed) {
         o->destroyed_ = true;
         for (const auto& c : o->components_) {

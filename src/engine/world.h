@@ -153,6 +153,7 @@ private:
     void run_creation_all();
     void run_starts();
     void run_frame_steps();
+    void collect_steppers();
     void catch_up_clock_jump(double dt);
     void broadcast_pause(bool paused);
     void run_scheduled();
@@ -191,6 +192,9 @@ private:
     std::vector<GameObject*> pending_destroy_;
     std::uint64_t next_serial_ = 1;
     bool creation_dirty_ = true;
+    // The components the frame step calls, in order; remade after a start or an erase.
+    std::vector<Component*> steppers_;
+    bool steppers_dirty_ = true;
 
     std::map<std::string, std::function<void(World&)>, std::less<>> scenes_;
     std::string scene_name_;
