@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "drawing/colors.h"
 #include "drawing/damage.h"
@@ -55,35 +56,45 @@ const std::string* counter_picture(const GameObject& target) {
 }  // namespace
 
 void Renderer::scan(engine::World& world) {
+    // Which objects can be drawn in the world, or fly icons, changes only with the tree; whether
+    // they are shown is asked each frame.
+    if (found_in_ != world.structure()) {
+        found_in_ = world.structure();
+        found_ = {};
+        for (const GameObject* root : world.roots()) find_drawn(*root, false);
+        auto by_serial = [](const GameObject* a, const GameObject* b) { return a->serial() < b->serial(); };
+        for (auto* list : {&found_.sprites, &found_.labels, &found_.bars, &found_.effects}) {
+            std::sort(list->begin(), list->end(), by_serial);
+        }
+    }
+    auto shown = [](const GameObject* o) { return !o->destroyed() && o->active_in_hierarchy(); };
+    auto keep_shown = [&](const std::vector<const GameObject*>& from, std::vector<const GameObject*>& to) {
+        to.clear();
+        std::copy_if(from.begin(), from.end(), std::back_inserter(to), shown);
+    };
+    keep_shown(found_.labels, world_labels_);
+    keep_shown(found_.bars, world_bars_);
+    keep_shown(found_.effects, effects_);
     sprites_.clear();
-    world_labels_.clear();
-    world_bars_.clear();
-    effects_.clear();
-    // Down the tree rather than over every object asking for its ancestors: a hidden branch is
-    // passed over whole, and what lies under a canvas is known on the way down.
-    for (const GameObject* root : world.roots()) scan_branch(*root, false);
-    // Drawn in creation order, as a walk over the objects in order would find them.
-    auto by_serial = [](const GameObject* a, const GameObject* b) { return a->serial() < b->serial(); };
-    std::sort(world_labels_.begin(), world_labels_.end(), by_serial);
-    std::sort(world_bars_.begin(), world_bars_.end(), by_serial);
-    std::sort(effects_.begin(), effects_.end(), by_serial);
-    std::sort(sprites_.begin(), sprites_.end(), [](const SpriteItem& a, const SpriteItem& b) {
-        return a.layer != b.layer ? a.layer < b.layer : a.order < b.order;
-    });
+    for (const GameObject* o : found_.sprites) {
+        const auto* s = o->get<engine::Sprite>();
+        if (s->enabled() && shown(o)) sprites_.push_back({s->layer, o});
+    }
+    // In creation order within a layer, as a walk over the objects in order finds them.
+    std::stable_sort(sprites_.begin(), sprites_.end(),
+                     [](const SpriteItem& a, const SpriteItem& b) { return a.layer < b.layer; });
 }
 
-void Renderer::scan_branch(const GameObject& o, bool screen) {
-    if (o.destroyed() || !o.active_self()) return;
-    if (o.get<engine::CollectEffect>() != nullptr) effects_.push_back(&o);
+void Renderer::find_drawn(const GameObject& o, bool screen) {
+    if (o.destroyed()) return;
+    if (o.get<engine::CollectEffect>() != nullptr) found_.effects.push_back(&o);
     screen = screen || o.get<engine::Canvas>() != nullptr;
     if (!screen) {
-        if (const auto* s = o.get<engine::Sprite>(); s != nullptr && s->enabled()) {
-            sprites_.push_back({s->layer, o.serial(), &o});
-        }
-        if (o.get<engine::Label>() != nullptr) world_labels_.push_back(&o);
-        if (o.get<engine::ProgressBar>() != nullptr) world_bars_.push_back(&o);
+        if (o.get<engine::Sprite>() != nullptr) found_.sprites.push_back(&o);
+        if (o.get<engine::Label>() != nullptr) found_.labels.push_back(&o);
+        if (o.get<engine::ProgressBar>() != nullptr) found_.bars.push_back(&o);
     }
-    for (const GameObject* child : o.children()) scan_branch(*child, screen);
+    for (const GameObject* child : o.children()) find_drawn(*child, screen);
 }
 
 void Renderer::draw(engine::World& world, Painter& p) {

@@ -46,7 +46,7 @@ private:
     void paint(engine::World& world, Painter& p);
     void end_frame(Painter& p);
     void scan(engine::World& world);
-    void scan_branch(const engine::GameObject& o, bool screen);
+    void find_drawn(const engine::GameObject& o, bool screen);
     void draw_world(Painter& p, engine::World& world, const engine::Camera& cam);
     void draw_flights(Painter& p, engine::World& world, const engine::Camera* cam);
 
@@ -57,13 +57,19 @@ private:
     // What this frame draws, gathered in one pass over the objects.
     struct SpriteItem {
         int layer;
-        std::uint64_t order;  // the object's serial
         const engine::GameObject* object;
     };
     std::vector<SpriteItem> sprites_;
     std::vector<const engine::GameObject*> world_labels_;
     std::vector<const engine::GameObject*> world_bars_;
     std::vector<const engine::GameObject*> effects_;
+    // Every object of the tree that may give the lists above, shown or not, in creation order,
+    // as found in the world's structure `found_in_`.
+    struct Found {
+        std::vector<const engine::GameObject*> sprites, labels, bars, effects;
+    };
+    Found found_;
+    std::uint64_t found_in_ = 0;
 
     PictureRecord shown_, next_;  // the frame draw_changes drew last, and this one
     bool shown_valid_ = false;

@@ -1,6 +1,7 @@
 #include "engine/world.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include "engine/input.h"
@@ -9,12 +10,18 @@
 namespace engine {
 
 namespace {
+// One sequence for every world, so that two worlds never share a structure number.
+std::atomic<std::uint64_t> next_structure{1};
 // Waits are compared against summed frame times; this keeps 0.1 + 0.3 from missing 0.4.
 constexpr double kTimeEpsilon = 1e-9;
 }  // namespace
 
 World::World(PreferenceStore& store, const Clock& clock, Log& log)
-    : store_(&store), clock_(clock), log_(&log), input_(std::make_unique<InputRouter>(*this)) {}
+    : store_(&store), clock_(clock), log_(&log), input_(std::make_unique<InputRouter>(*this)) {
+    structure_changed();
+}
+
+void World::structure_changed() { structure_ = next_structure.fetch_add(1, std::memory_order_relaxed); }
 
 World::~World() {
     // Sequences may refer to components; drop them before the objects go.
@@ -37,6 +44,7 @@ GameObject& World::create(std::string name, GameObject* parent) {
         roots_.push_back(&o);
     }
     creation_dirty_ = true;
+    structure_changed();
     return o;
 }
 
@@ -106,7 +114,10 @@ void World::object_shown(GameObject& object) {
     if (running_ && building_ == 0 && object.active_in_hierarchy()) run_creation(object);
 }
 
-void World::component_added(GameObject& /*object*/) { creation_dirty_ = true; }
+void World::component_added(GameObject& /*object*/) {
+    creation_dirty_ = true;
+    structure_changed();
+}
 
 void World::run_creation(GameObject& root) {
     if (!root.active_in_hierarchy()) return;
@@ -234,6 +245,7 @@ void World::erase_object(GameObject& object) {
     std::vector<GameObject*> doomed;
     collect_subtree(object, doomed);
     steppers_dirty_ = true;
+    structure_changed();
     for (GameObject* o : doomed) {
         o->destroyed_ = true;
         for (const auto& c : o->components_) {

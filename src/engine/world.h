@@ -83,6 +83,10 @@ public:
     const std::vector<GameObject*>& roots() const { return roots_; }
     // Every live object in creation order.
     const std::vector<GameObject*>& objects() const { return order_; }
+    // Changes whenever an object is made or erased or gains a component, and differs between
+    // worlds: while it holds, the tree has the same objects, parents and components (shown or
+    // hidden aside), so what was found by walking it can be kept.
+    std::uint64_t structure() const { return structure_; }
 
     // --- scenes
     void register_scene(std::string name, std::function<void(World&)> build);
@@ -192,6 +196,8 @@ private:
     std::vector<GameObject*> pending_destroy_;
     std::uint64_t next_serial_ = 1;
     bool creation_dirty_ = true;
+    std::uint64_t structure_ = 0;
+    void structure_changed();
     // The components the frame step calls, in order; remade after a start or an erase.
     std::vector<Component*> steppers_;
     bool steppers_dirty_ = true;
