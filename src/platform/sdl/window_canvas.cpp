@@ -61,10 +61,12 @@ bool WindowCanvas::open_accelerated() {
     }
     accelerated_ = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
     painter_ = std::make_unique<SdlPainter>(sdl_.get());
+    kept_ = std::make_unique<KeptFrame>(sdl_.get());
     return true;
 }
 
 bool WindowCanvas::open_software() {
+    kept_.reset();
     painter_.reset();
     sdl_.reset();
     accelerated_ = false;
@@ -82,21 +84,30 @@ void WindowCanvas::resized() {
 }
 
 void WindowCanvas::exposed() {
-    // The GPU's back buffer holds nothing once presented; the software surface keeps its pixels
-    // and only needs showing again.
-    if (accelerated_ || surface_ == nullptr) {
-        renderer_.forget_picture();
-    } else {
+    // The GPU's back buffer holds nothing once presented, but the kept picture does; the software
+    // surface keeps its pixels and only needs showing again.
+    if (kept_ != nullptr) {
+        if (kept_->keeping()) {
+            kept_->show_again();
+        } else {
+            renderer_.forget_picture();
+        }
+    } else if (surface_ != nullptr) {
         SDL_UpdateWindowSurface(window_);
     }
 }
 
+void WindowCanvas::lost() {
+    if (kept_ != nullptr) kept_->lost();
+    renderer_.forget_picture();
+}
+
 void WindowCanvas::draw(engine::World& world) {
     if (painter_ == nullptr) return;
-    // A frame like the last one is not drawn again: an idle game costs next to nothing. The GPU's
-    // back buffer holds nothing once presented, so there a changed frame is drawn whole.
-    if (accelerated_ || surface_ == nullptr) {
-        if (renderer_.draw_changes(world, *painter_)) SDL_RenderPresent(sdl_.get());
+    // A frame like the last one is not drawn again: an idle game costs next to nothing. On the
+    // GPU what changed is drawn into the kept picture, which is then shown whole.
+    if (kept_ != nullptr) {
+        if (kept_->draw(renderer_, *painter_, world)) SDL_RenderPresent(sdl_.get());
         return;
     }
     // The window's own pixels stay: only what changed is drawn again and shown.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "drawing/renderer.h"
+#include "platform/sdl/kept_frame.h"
 #include "platform/sdl/sdl_handles.h"
 #include "platform/sdl/sdl_painter.h"
 
@@ -28,6 +29,8 @@ public:
     void resized();
     // The window was uncovered: what it shows is shown again (or drawn again where it is lost).
     void exposed();
+    // The GPU's textures lost their pixels: everything is drawn again.
+    void lost();
     void draw(engine::World& world);
 
 private:
@@ -42,6 +45,7 @@ private:
     std::vector<SDL_Rect> shown_;               // the same, as SDL shows it
     RendererPtr sdl_;
     std::unique_ptr<SdlPainter> painter_;  // destroyed before the SDL renderer it draws with
+    std::unique_ptr<KeptFrame> kept_;      // the GPU path's picture, likewise
     SDL_Surface* surface_ = nullptr;  // the window's, owned by SDL
 };
 

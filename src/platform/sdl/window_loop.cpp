@@ -151,7 +151,7 @@ int run_window(engine::World& world, const PlayOptions& options) {
                             last = next = now();
                         }
                     } else if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) {
-                        canvas->exposed();  // what the GPU held is gone: the next frame is drawn
+                        canvas->lost();  // what the GPU held is gone: the next frame is drawn
                     } else if (e.type == SDL_APP_WILLENTERBACKGROUND) {
                         life->hidden();
                     } else if (e.type == SDL_APP_DIDENTERFOREGROUND) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "engine/input.h"
 #include "game/saved/keys.h"
 #include "drawing/renderer.h"
+#include "platform/sdl/kept_frame.h"
 #include "platform/sdl/png_file.h"
 #include "platform/sdl/sdl_handles.h"
 #include "platform/sdl/sdl_painter.h"
@@ -28,16 +30,22 @@ namespace {
 constexpr int kW = 640, kH = 360;
 
 struct Output {
+    // `direct`: the painter writes the surface's pixels itself, as the window's software path
+    // does; else through the SDL renderer, as on the GPU.
+    explicit Output(bool direct = true) : painter(sdl.get(), direct ? surface.get() : nullptr) {}
     platform::SurfacePtr surface = platform::make_frame_surface(kW, kH);
     platform::RendererPtr sdl{SDL_CreateSoftwareRenderer(surface.get())};
-    platform::SdlPainter painter{sdl.get(), surface.get()};
+    platform::SdlPainter painter;
     drawing::Renderer renderer;
 };
 
 struct DrawnChanges : ::testing::Test {
     testing_support::TestWorld t;
+    explicit DrawnChanges(bool direct = true) : kept(direct), full(direct) {}
     Output kept;  // drawn only when something changed
     Output full;  // drawn whole every frame
+    // When set, `kept` draws as the GPU path does: into a kept target texture, copied out whole.
+    std::unique_ptr<platform::KeptFrame> target;
     int frames = 0;
     int drawn = 0;
     int partly = 0;  // frames drawn again only where they changed
@@ -71,7 +79,9 @@ struct DrawnChanges : ::testing::Test {
     // After each frame, both outputs draw the state; the kept one must show the full repaint.
     void check() {
         ++frames;
-        if (kept.renderer.draw_changes(t.w(), kept.painter, &damaged)) {
+        if (target != nullptr) {
+            drawn += target->draw(kept.renderer, kept.painter, t.w()) ? 1 : 0;
+        } else if (kept.renderer.draw_changes(t.w(), kept.painter, &damaged)) {
             ++drawn;
             const drawing::PixelRect whole{0, 0, kW, kH};
             partly += damaged.size() == 1 && damaged.front() == whole ? 0 : 1;
@@ -93,6 +103,33 @@ struct DrawnChanges : ::testing::Test {
         const engine::Vec3 p = o->position();
         return cam->world_to_screen({p.x, p.y}, t.w().screen_size());
     }
+    // Harvest, a glide and a menu, the map and back, a countdown.
+    void road() {
+        run(30);  // the main menu hands over to the game scene, which settles
+        ASSERT_FALSE(HasFatalFailure());
+
+        const int before = drawn;
+        run(20);
+        EXPECT_EQ(drawn, before) << "an idle game drew frames";
+        // The output loses its pixels (the GPU's targets reset): the next frame brings them back.
+        if (target != nullptr) {
+            target->lost();
+        } else {
+            kept.renderer.forget_picture();
+        }
+        SDL_FillRect(kept.surface.get(), nullptr, 0);
+        run(1);
+
+        tap("Empire/WheatField/Crop", 35);
+        tap("Empire/Tenkaido", 30);
+        tap("Empire/Tenkaido/Buttons/UpgradeButton", 15);
+        tap("Canvas/TenkaidoUpgradeMenu/CloseButton", 15);
+        tap("Canvas/BottomBar/MapButton", 20);
+        tap("Canvas/BottomBar/EmpireButton", 20);
+        run(4, 1.0);  // the field's countdown, a new text of the same size each second
+        EXPECT_GT(drawn, before + 20) << "the road changed the picture";
+        EXPECT_LT(drawn, frames) << "every frame was drawn";
+    }
     void tap(const std::string& path, int then) {
         t.tap_at(screen_point(path));
         check();
@@ -101,23 +138,19 @@ struct DrawnChanges : ::testing::Test {
 };
 
 TEST_F(DrawnChanges, EveryFrameShowsWhatAFullRepaintShows) {
-    run(30);  // the main menu hands over to the game scene, which settles
-    ASSERT_FALSE(HasFatalFailure());
-
-    const int before = drawn;
-    run(20);
-    EXPECT_EQ(drawn, before) << "an idle game drew frames";
-
-    tap("Empire/WheatField/Crop", 35);
-    tap("Empire/Tenkaido", 30);
-    tap("Empire/Tenkaido/Buttons/UpgradeButton", 15);
-    tap("Canvas/TenkaidoUpgradeMenu/CloseButton", 15);
-    tap("Canvas/BottomBar/MapButton", 20);
-    tap("Canvas/BottomBar/EmpireButton", 20);
-    run(4, 1.0);  // the field's countdown, a new text of the same size each second
-    EXPECT_GT(drawn, before + 20) << "the road changed the picture";
-    EXPECT_LT(drawn, frames) << "every frame was drawn";
+    road();
     EXPECT_GT(partly, 20) << "no changed frame was drawn in part only";
+}
+
+// The GPU path's picture, kept in a target texture between frames (the software renderer has
+// them too): drawn into only where the frame changed, it still shows a full repaint.
+struct KeptInATexture : DrawnChanges {
+    KeptInATexture() : DrawnChanges(false) { target = std::make_unique<platform::KeptFrame>(kept.sdl.get()); }
+};
+
+TEST_F(KeptInATexture, EveryFrameShowsWhatAFullRepaintShows) {
+    road();
+    EXPECT_TRUE(target->keeping()) << "no target texture was made";
 }
 
 }  // namespace
