@@ -23,13 +23,18 @@ public:
     // A component lives where its object made it; some keep references into their own fields,
     // which a copy would leave pointing at the original.
     Component(const Component&) = delete;
-    Component& operator=(const Component&) = default;
+    // Takes the other's settings, not its place: the component stays on its object, and the hooks
+    // that ran for it stay run (`x.add<Collider>() = Collider{}` resets a collider's fields).
+    Component& operator=(const Component& other) {
+        enabled_ = other.enabled_;
+        return *this;
+    }
     virtual ~Component() = default;
 
     virtual void on_create() {}
     virtual void on_start() {}
     // Only a component without a frame step of its own gets here; the world then stops calling it.
-    virtual void on_frame() { steps_.on = false; }
+    virtual void on_frame() { steps_ = false; }
     virtual void on_tap() {}
     virtual void on_pause(bool /*paused*/) {}
     virtual void on_focus(bool /*focused*/) {}
@@ -67,15 +72,8 @@ private:
         Kind& operator=(const Kind&) { return *this; }
     };
     Kind kind_;
-    // Cleared when the base on_frame ran: the component's type has no frame step. It belongs to
-    // the type, so assignment leaves it.
-    struct Steps {
-        bool on = true;
-        Steps() = default;
-        Steps(const Steps&) = default;
-        Steps& operator=(const Steps&) { return *this; }
-    };
-    Steps steps_;
+    // Cleared when the base on_frame ran: the component's type has no frame step.
+    bool steps_ = true;
     bool enabled_ = true;
     bool created_ = false;
     bool started_ = false;

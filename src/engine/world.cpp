@@ -168,7 +168,7 @@ void World::collect_steppers() {
     steppers_.clear();
     for (GameObject* o : order_) {
         for (const auto& c : o->components_) {
-            if (c->started_ && c->steps_.on) steppers_.push_back(c.get());
+            if (c->started_ && c->steps_) steppers_.push_back(c.get());
         }
     }
 }
@@ -183,7 +183,7 @@ void World::run_frame_steps() {
         // Asked again before each one: a step may hide or destroy an object.
         if (o.destroyed_ || !c->enabled_ || !o.active_in_hierarchy()) continue;
         c->on_frame();
-        if (!c->steps_.on) steppers_dirty_ = true;
+        if (!c->steps_) steppers_dirty_ = true;
     }
 }
 

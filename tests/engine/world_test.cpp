@@ -209,3 +209,74 @@ TEST(World, TheFirstFrameHasNothingToCompareWith) {
     }
     EXPECT_EQ(watcher.seen.size(), 6u);
 }
+
+// The frame step keeps a list of the components it calls; what changes between frames (a
+// component added, disabled, an object hidden by an earlier step, destroyed) must reach it.
+TEST(World, FrameStepsFollowTheObjectsAsTheyChange) {
+    TestWorld t;
+    std::vector<std::string> journal;
+    auto add = [&](GameObject& o, const char* id) -> Recorder& {
+        auto& r = o.add<Recorder>();
+        r.journal = &journal;
+        r.id = id;
+        return r;
+    };
+    struct Hider : Component {
+        GameObject* target = nullptr;
+        void on_frame() override {
+            if (target != nullptr) target->hide();
+        }
+    };
+    GameObject& a = t.w().create("a");
+    GameObject& b = t.w().create("b");
+    add(a, "a");
+    Recorder& b1 = add(b, "b1");
+    a.add<Component>();  // no step of its own
+    t.frames(1);
+    journal.clear();
+
+    add(a, "a2");  // starts next frame, stepped in the object's order
+    t.frames(1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"a2:create", "a2:start", "a:frame", "a2:frame", "b1:frame"}));
+
+    journal.clear();
+    b1.set_enabled(false);
+    t.frames(1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"a:frame", "a2:frame"}));
+
+    journal.clear();
+    b1.set_enabled(true);
+    a.add<Hider>().target = &b;  // hides b during the step, before b's turn
+    t.frames(1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"a:frame", "a2:frame"}));
+
+    journal.clear();
+    b.show();
+    t.w().destroy(a);
+    t.frames(1);  // a is erased at the end of this frame, and b hidden again by a's Hider
+    t.frames(1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"a:frame", "a2:frame"}));
+    b.show();
+    journal.clear();
+    t.frames(1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"b1:frame"}));
+}
+
+// Assigning a component resets its settings; it stays on its object with its hooks run.
+TEST(World, AnAssignedComponentKeepsItsObjectAndGoesOnStepping) {
+    TestWorld t;
+    std::vector<std::string> journal;
+    GameObject& o = t.w().create("o");
+    auto& r = o.add<Recorder>();
+    r.journal = &journal;
+    r.id = "r";
+    t.frames(1);
+    Recorder fresh;
+    fresh.journal = &journal;
+    fresh.id = "r";
+    r = fresh;
+    EXPECT_EQ(&r.game_object(), &o);
+    journal.clear();
+    t.frames(1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"r:frame"}));
+}
