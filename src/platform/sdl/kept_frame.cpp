@@ -30,8 +30,17 @@ bool KeptFrame::ready(drawing::Renderer& renderer) {
 }
 
 bool KeptFrame::draw(drawing::Renderer& renderer, SdlPainter& painter, engine::World& world) {
-    if (!ready(renderer) || SDL_SetRenderTarget(sdl_, target_.get()) != 0) {
-        target_.reset();
+    bool keep = ready(renderer);
+    if (keep && SDL_SetRenderTarget(sdl_, target_.get()) != 0) {
+        unsupported_ = true;  // not tried again every frame
+        keep = false;
+    }
+    if (!keep) {
+        // Drawn on the output itself, which holds none of what the texture did.
+        if (target_) {
+            target_.reset();
+            renderer.forget_picture();
+        }
         return renderer.draw_changes(world, painter);
     }
     const bool changed = renderer.draw_changes(world, painter, &damaged_);
