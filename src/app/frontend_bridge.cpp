@@ -1,7 +1,7 @@
 #include "app/frontend_bridge.h"
 
 #ifdef EMPIRE_HAS_FRONTEND
-#include "platform/sdl/frontend.h"
+#include "platform/desktop/sdl/frontend.h"
 #endif
 
 namespace app {

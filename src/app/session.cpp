@@ -8,10 +8,10 @@
 #include "app/temp_dir.h"
 #include "engine/saturate.h"
 #include "frontend/game_start.h"
-#include "platform/locale_style.h"
-#include "platform/save_paths.h"
-#include "platform/sqlite_store.h"
-#include "platform/system_clock.h"
+#include "platform/desktop/locale_style.h"
+#include "platform/desktop/save_paths.h"
+#include "platform/desktop/sqlite_store.h"
+#include "platform/desktop/system_clock.h"
 
 namespace app {
 

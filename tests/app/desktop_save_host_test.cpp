@@ -13,7 +13,7 @@
 #include "support/files.h"
 #include "engine/ui.h"
 #include "game/saved/keys.h"
-#include "platform/save_paths.h"
+#include "platform/desktop/save_paths.h"
 #include "save/save_json.h"
 
 using app::TempDir;

@@ -9,9 +9,9 @@
 #include "app/temp_dir.h"
 #include "support/files.h"
 #include "engine/log.h"
-#include "platform/save_paths.h"
-#include "platform/sqlite_store.h"
-#include "platform/store_error.h"
+#include "platform/desktop/save_paths.h"
+#include "platform/desktop/sqlite_store.h"
+#include "platform/desktop/store_error.h"
 
 using app::TempDir;
 namespace fs = std::filesystem;

@@ -5,8 +5,8 @@
 #include <sstream>
 
 #include "app/script/script_file.h"
-#include "platform/save_paths.h"
-#include "platform/sqlite_store.h"
+#include "platform/desktop/save_paths.h"
+#include "platform/desktop/sqlite_store.h"
 #include "tiny_scene.h"
 
 using app::TempDir;

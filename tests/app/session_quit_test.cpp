@@ -2,8 +2,8 @@
 
 #include "app/session.h"
 #include "engine/log.h"
-#include "platform/save_paths.h"
-#include "platform/save_reader.h"
+#include "platform/desktop/save_paths.h"
+#include "platform/desktop/save_reader.h"
 #include "support/small_disk.h"
 #include "tiny_scene.h"
 

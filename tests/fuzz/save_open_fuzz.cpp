@@ -17,9 +17,9 @@
 #include <string>
 
 #include "engine/log.h"
-#include "platform/log_check.h"
-#include "platform/sqlite_store.h"
-#include "platform/store_error.h"
+#include "platform/desktop/log_check.h"
+#include "platform/desktop/sqlite_store.h"
+#include "platform/desktop/store_error.h"
 
 namespace fs = std::filesystem;
 

@@ -7,8 +7,8 @@
 #include "app/game_scenes.h"
 #include "app/save/desktop_save_host.h"
 #include "app/session.h"
-#include "platform/save_paths.h"
-#include "platform/store_error.h"
+#include "platform/desktop/save_paths.h"
+#include "platform/desktop/store_error.h"
 
 namespace app {
 

@@ -6,9 +6,9 @@
 #include "save/save_json.h"
 #include "app/save/save_transfer.h"
 #include "engine/log.h"
-#include "platform/save_paths.h"
-#include "platform/save_reader.h"
-#include "platform/store_error.h"
+#include "platform/desktop/save_paths.h"
+#include "platform/desktop/save_reader.h"
+#include "platform/desktop/store_error.h"
 
 namespace app {
 

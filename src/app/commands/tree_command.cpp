@@ -9,9 +9,9 @@
 #include "app/session.h"
 #include "app/temp_dir.h"
 #include "app/tree_text.h"
-#include "platform/save_lock.h"
-#include "platform/save_paths.h"
-#include "platform/store_error.h"
+#include "platform/desktop/save_lock.h"
+#include "platform/desktop/save_paths.h"
+#include "platform/desktop/store_error.h"
 
 namespace app {
 

@@ -12,13 +12,13 @@
 #include <unordered_map>
 
 #include "engine/log.h"
-#include "platform/durable_files.h"
-#include "platform/save_lock.h"
-#include "platform/save_paths.h"
-#include "platform/save_reader.h"
-#include "platform/sqlite_handles.h"
-#include "platform/sqlite_store.h"
-#include "platform/store_error.h"
+#include "platform/desktop/durable_files.h"
+#include "platform/desktop/save_lock.h"
+#include "platform/desktop/save_paths.h"
+#include "platform/desktop/save_reader.h"
+#include "platform/desktop/sqlite_handles.h"
+#include "platform/desktop/sqlite_store.h"
+#include "platform/desktop/store_error.h"
 #include "save/save_json.h"
 
 namespace app {

@@ -1,0 +1,165 @@
+#include "platform/desktop/log_check.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+
+#include "platform/desktop/durable_files.h"
+#include "platform/desktop/store_error.h"
+
+namespace platform {
+
+namespace {
+
+// The layout of SQLite's write-ahead log (a documented, stable file format).
+constexpr std::size_t kHeaderBytes = 32;
+constexpr std::size_t kFrameHeaderBytes = 24;
+constexpr std::uint32_t kMagic = 0x377f0682;  // the low bit says the checksums' byte order
+constexpr std::uint32_t kVersion = 3007000;
+
+std::uint32_t big_endian(std::string_view bytes, std::size_t at) {
+    const auto b = [&](std::size_t i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + i])); };
+    return b(0) << 24 | b(1) << 16 | b(2) << 8 | b(3);
+}
+
+std::uint32_t little_endian(std::string_view bytes, std::size_t at) {
+    const auto b = [&](std::size_t i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + i])); };
+    return b(3) << 24 | b(2) << 16 | b(1) << 8 | b(0);
+}
+
+struct Checksum {
+    std::uint32_t s0 = 0, s1 = 0;
+    bool operator==(const Checksum&) const = default;
+};
+
+// SQLite's running checksum over `bytes` (a multiple of 8 bytes long).
+Checksum add(Checksum c, std::string_view bytes, bool big) {
+    for (std::size_t i = 0; i + 8 <= bytes.size(); i += 8) {
+        const std::uint32_t x0 = big ? big_endian(bytes, i) : little_endian(bytes, i);
+        const std::uint32_t x1 = big ? big_endian(bytes, i + 4) : little_endian(bytes, i + 4);
+        c.s0 += x0 + c.s1;
+        c.s1 += x1 + c.s0;
+    }
+    return c;
+}
+
+bool valid_page_size(std::uint32_t n) { return n >= 512 && n <= 65536 && (n & (n - 1)) == 0; }
+
+LogCheck unreadable(std::string_view log, std::uint32_t page_size, const char* why) {
+    LogCheck r;
+    r.damaged = true;
+    r.why = why;
+    const std::size_t frame = kFrameHeaderBytes + (valid_page_size(page_size) ? page_size : 4096);
+    r.frames = log.size() > kHeaderBytes ? static_cast<std::int64_t>((log.size() - kHeaderBytes) / frame) : 0;
+    r.dropped = r.frames;
+    return r;
+}
+
+std::string read_all(int fd, const std::filesystem::path& file) {
+    std::string out;
+    std::array<char, 64 * 1024> buf{};
+    for (;;) {
+        const ssize_t n = ::read(fd, buf.data(), buf.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            const int err = errno;
+            throw StoreError(StoreError::Reason::cannot_write,
+                             "Cannot read the save's log " + file.string() + ": " + std::strerror(err), 0, err);
+        }
+        if (n == 0) return out;
+        out.append(buf.data(), static_cast<std::size_t>(n));
+    }
+}
+
+// The save's page size from its header, or 0 when it cannot be read.
+std::uint32_t page_size_of(const std::filesystem::path& save) {
+    const int fd = ::open(save.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return 0;
+    unsigned char b[2] = {};
+    const bool ok = ::pread(fd, b, 2, 16) == 2;
+    ::close(fd);
+    if (!ok) return 0;
+    const std::uint32_t n = static_cast<std::uint32_t>(b[0]) << 8 | b[1];
+    return n == 1 ? 65536 : n;
+}
+
+}  // namespace
+
+LogCheck check_log(std::string_view log, std::uint32_t page_size) {
+    if (log.empty()) return {};
+    if (log.size() < kHeaderBytes) return unreadable(log, page_size, "it is too short to be a log");
+    const std::uint32_t magic = big_endian(log, 0);
+    if ((magic & ~1u) != kMagic || big_endian(log, 4) != kVersion) {
+        return unreadable(log, page_size, "it does not start as a log");
+    }
+    const bool big = (magic & 1u) != 0;
+    const std::uint32_t log_page = big_endian(log, 8);
+    const Checksum header{big_endian(log, 24), big_endian(log, 28)};
+    if (!valid_page_size(log_page) || add({}, log.substr(0, 24), big) != header) {
+        return unreadable(log, page_size, "its header fails its checksum");
+    }
+    const std::uint32_t salt0 = big_endian(log, 16), salt1 = big_endian(log, 20);
+
+    LogCheck r;
+    const std::size_t frame_bytes = kFrameHeaderBytes + log_page;
+    Checksum chain = header;
+    bool in_prefix = true;             // every frame so far is one SQLite replays or reads past
+    std::int64_t replayed = 0;         // frames up to the last commit of the valid prefix
+    bool lost_commit = false;
+    for (std::size_t at = kHeaderBytes; at + frame_bytes <= log.size(); at += frame_bytes) {
+        const std::string_view frame = log.substr(at, frame_bytes);
+        // Frames of an earlier run of the log (before it was restarted) carry other salts and are
+        // leftovers, not part of the log.
+        const bool ours = big_endian(frame, 8) == salt0 && big_endian(frame, 12) == salt1;
+        const bool commit = big_endian(frame, 4) != 0;
+        if (in_prefix) {
+            const Checksum stored{big_endian(frame, 16), big_endian(frame, 20)};
+            const Checksum sum = add(add(chain, frame.substr(0, 8), big), frame.substr(kFrameHeaderBytes), big);
+            if (ours && big_endian(frame, 0) != 0 && sum == stored) {
+                chain = stored;
+                ++r.frames;
+                if (commit) replayed = r.frames;
+                continue;
+            }
+            in_prefix = false;
+        }
+        if (!ours) continue;
+        ++r.frames;
+        lost_commit = lost_commit || commit;
+    }
+    r.dropped = r.frames - replayed;
+    // Frames after the last commit and no commit beyond them are a transaction that never
+    // finished: dropping them is what a crash means, not damage.
+    if (lost_commit) {
+        r.damaged = true;
+        r.why = "a frame fails its checksum";
+    }
+    return r;
+}
+
+LogCheck check_log_file(const std::filesystem::path& save) {
+    const std::filesystem::path log = with_suffix(save, "-wal");
+    const int fd = ::open(log.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        if (errno == ENOENT) return {};
+        const int err = errno;
+        throw StoreError(StoreError::Reason::cannot_write,
+                         "Cannot read the save's log " + log.string() + ": " + std::strerror(err), 0, err);
+    }
+    struct stat st {};
+    std::string bytes;
+    try {
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) bytes = read_all(fd, log);
+    } catch (...) {
+        ::close(fd);
+        throw;
+    }
+    ::close(fd);
+    return check_log(bytes, page_size_of(save));
+}
+
+}  // namespace platform

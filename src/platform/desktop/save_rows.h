@@ -1,0 +1,18 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/preference_store.h"
+#include "platform/desktop/sqlite_handles.h"
+
+namespace engine {
+class Log;
+}
+
+namespace platform {
+
+// Every row of an open save as entries. A row whose value does not fit its
+// kind is left out with a warning in `log`.
+std::vector<engine::StoreEntry> read_rows(const Database& db, engine::Log& log);
+
+}  // namespace platform

@@ -1,0 +1,269 @@
+#include "platform/desktop/sqlite_store.h"
+
+#include <sqlite3.h>
+
+#include <bit>
+#include <cerrno>
+#include <cstdint>
+#include <limits>
+
+#include "engine/log.h"
+#include "platform/desktop/durable_files.h"
+#include "platform/desktop/save_opener.h"
+#include "platform/desktop/save_rows.h"
+#include "platform/desktop/save_schema.h"
+#include "platform/desktop/store_error.h"
+
+namespace platform {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Pages in the write-ahead log (4 KiB each) past which save() folds it into the file, and past
+// which even a frame's commit does.
+constexpr int kLogFramesToFold = 1000;
+constexpr int kLogFramesLimit = 16000;
+
+std::string disk_full(int err) {
+    return err == ENOSPC || err == EDQUOT ? "The disk is full: " : "";
+}
+
+}  // namespace
+
+std::unique_ptr<SqliteStore> SqliteStore::open(const fs::path& data_dir, engine::Log& log) {
+    try {
+        SavePaths paths(data_dir);
+        // The longest name the store gives SQLite; said before anything is created.
+        check_path_length(with_suffix(paths.save_file(), ".restoring"));
+        ensure_data_dir(paths.dir());
+        SaveLock lock = SaveLock::acquire(paths.lock_file(), paths.save_file());
+        Database db = open_save(paths, log);
+        std::unique_ptr<SqliteStore> store(new SqliteStore(std::move(paths), std::move(lock), std::move(db), log));
+        store->load();
+        return store;
+    } catch (const fs::filesystem_error& e) {
+        const int err = e.code().value();
+        throw StoreError(StoreError::Reason::cannot_write, disk_full(err) + e.what(), 0, err);
+    } catch (const StoreError& e) {
+        if (!e.out_of_space()) throw;
+        throw StoreError(StoreError::Reason::cannot_write,
+                         disk_full(ENOSPC) + "cannot open the save in " + data_dir.string() + " (" + e.what() + ")",
+                         e.sqlite_code(), e.system_errno());
+    }
+}
+
+SqliteStore::SqliteStore(SavePaths paths, SaveLock lock, Database db, engine::Log& log)
+    : paths_(std::move(paths)),
+      events_(log),
+      lock_(std::move(lock)),
+      db_(std::move(db)),
+      begin_(db_, "BEGIN"),
+      commit_(db_, "COMMIT"),
+      rollback_(db_, "ROLLBACK"),
+      upsert_(db_, save_schema::kUpsert),
+      page_count_(db_, "PRAGMA page_count") {
+    set_log(&log);
+    std::error_code ec;
+    const auto bytes = fs::file_size(paths_.save_file(), ec);
+    const std::int64_t page = db_.query_int("PRAGMA page_size");
+    if (!ec && page > 0) file_pages_ = static_cast<std::int64_t>(bytes) / page;
+    // Replaces SQLite's automatic checkpoints, which would put two fsyncs into some frame's
+    // commit; save() folds the log instead (see commit()).
+    sqlite3_wal_hook(db_.get(), &SqliteStore::after_commit, this);
+}
+
+int SqliteStore::after_commit(void* self, sqlite3* db, const char*, int frames) {
+    auto* store = static_cast<SqliteStore*>(self);
+    store->log_frames_ = frames;
+    // Only a game that commits for a long time without ever saving gets here.
+    if (frames >= kLogFramesLimit &&
+        sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) == SQLITE_OK) {
+        store->log_frames_ = 0;
+    }
+    return SQLITE_OK;
+}
+
+SqliteStore::~SqliteStore() {
+    if (!closed_) save();
+}
+
+void SqliteStore::load() {
+    for (engine::StoreEntry& e : read_rows(db_, events_)) values_.emplace(std::move(e.key), Slot{std::move(e.value)});
+}
+
+void SqliteStore::put(std::string_view key, engine::StoredValue value) {
+    auto it = values_.find(key);
+    if (it == values_.end()) it = values_.emplace(std::string(key), Slot{}).first;
+    it->second.value = std::move(value);
+    if (!it->second.dirty) {
+        it->second.dirty = true;
+        dirty_.push_back(it);
+    }
+}
+
+const engine::StoredValue* SqliteStore::find(std::string_view key) const {
+    auto it = values_.find(key);
+    return it == values_.end() ? nullptr : &it->second.value;
+}
+
+std::vector<engine::StoreEntry> SqliteStore::entries() const {
+    std::vector<engine::StoreEntry> out;
+    out.reserve(values_.size());
+    for (const auto& [key, slot] : values_) out.push_back({key, slot.value});
+    return out;
+}
+
+void SqliteStore::end_frame() { commit(false); }
+
+void SqliteStore::save() { commit(true); }
+
+void SqliteStore::write_dirty() {
+    for (const Map::iterator& it : dirty_) {
+        upsert_.bind_bytes(1, it->first);
+        const engine::StoredValue& v = it->second.value;
+        if (const auto* i = std::get_if<std::int32_t>(&v)) {
+            upsert_.bind_int(2, save_schema::kInteger);
+            upsert_.bind_int(3, *i);
+        } else if (const auto* f = std::get_if<float>(&v)) {
+            upsert_.bind_int(2, save_schema::kFloat);
+            upsert_.bind_int(3, std::bit_cast<std::uint32_t>(*f));
+        } else {
+            upsert_.bind_int(2, save_schema::kText);
+            upsert_.bind_bytes(3, std::get<std::string>(v));
+        }
+        upsert_.run();
+    }
+}
+
+void SqliteStore::write_pending(bool durable) {
+    if (!dirty_.empty()) {
+        begin_.run();
+        write_dirty();
+        // Asked inside the transaction, where it costs no locking of its own.
+        const std::int64_t pages = page_count_.step() ? page_count_.column_int(0) : 0;
+        page_count_.reset();
+        commit_.run();
+        for (const Map::iterator& it : dirty_) it->second.dirty = false;
+        dirty_.clear();
+        unsynced_ = true;
+        grow_file(pages);
+    }
+    if (durable && unsynced_) {
+        // One fsync of the log makes this commit and every earlier one durable.
+        db_.sync_log();
+        unsynced_ = false;
+        if (log_frames_ >= kLogFramesToFold) {
+            db_.checkpoint();
+            log_frames_ = 0;
+        }
+    }
+}
+
+void SqliteStore::roll_back() {
+    if (sqlite3_get_autocommit(db_.get()) != 0) return;
+    try {
+        rollback_.run();
+    } catch (const StoreError&) {
+        // SQLite may have rolled back by itself already.
+    }
+}
+
+void SqliteStore::grow_file(std::int64_t pages) {
+    // A fold must be able to write every page of the log into the file. Were the file left
+    // shorter than the database, a log that has filled the disk could not be folded for want of
+    // the few pages the file lacks; so the file takes its new size as soon as the database grows
+    // (rarely: the save's keys are few and mostly rewritten in place).
+    if (pages <= file_pages_) return;
+    try {
+        if (db_.checkpoint()) file_pages_ = pages;
+        log_frames_ = 0;
+    } catch (const StoreError&) {
+        // No room even for that: the next growth or the next fold tries again.
+    }
+}
+
+bool SqliteStore::fold_log_for_room() {
+    // The log only grows until it is folded, so on a full disk it would hold on to the space that
+    // every later commit needs. Folding it writes its pages into the save (which already holds most
+    // of them) and cuts it to nothing.
+    try {
+        db_.truncate_log();
+    } catch (const StoreError&) {
+        return false;
+    }
+    log_frames_ = 0;
+    unsynced_ = false;  // a checkpoint syncs the save file
+    return true;
+}
+
+void SqliteStore::commit(bool durable) {
+    if (closed_) return;
+    try {
+        write_pending(durable);
+    } catch (const StoreError& e) {
+        roll_back();
+        if (!e.write_failed() || !fold_log_for_room()) {
+            failed(e.what());
+            return;
+        }
+        try {
+            write_pending(durable);
+        } catch (const StoreError& again) {
+            roll_back();
+            failed(again.what());
+            return;
+        }
+    }
+    last_error_.clear();
+    if (failing_) {
+        failing_ = false;
+        events_.info("The save is written again: " + paths_.save_file().string());
+    }
+}
+
+void SqliteStore::failed(const std::string& why) {
+    last_error_ = why;
+    // Once per run of failures: the frame loop retries every frame.
+    if (!failing_) {
+        events_.error("Could not write the save " + paths_.save_file().string() + " (" + why +
+                      "); the changes are kept and written when it works again");
+    }
+    failing_ = true;
+}
+
+bool SqliteStore::backup() {
+    if (closed_) return false;
+    save();
+    const fs::path backup = paths_.backup_file();
+    fs::path tmp = backup;
+    tmp += ".tmp";
+    try {
+        fs::remove(tmp);
+        copy_database(db_, tmp);
+        fsync_file(tmp);
+        rename_durably(tmp, backup);
+        return true;
+    } catch (const std::exception& e) {
+        events_.error("Could not write the backup " + backup.string() + ": " + e.what());
+        std::error_code ignored;
+        fs::remove(tmp, ignored);
+        return false;
+    }
+}
+
+void SqliteStore::abandon() {
+    if (closed_) return;
+    closed_ = true;
+    for (const Map::iterator& it : dirty_) it->second.dirty = false;
+    dirty_.clear();
+    // Statements go before the connection; the log stays unfolded, as after a crash.
+    for (Statement* st : {&begin_, &commit_, &rollback_, &upsert_, &page_count_}) {
+        *st = Statement();
+    }
+    db_.fold_log_on_close(false);
+    db_.close();
+    lock_.reset();
+}
+
+}  // namespace platform

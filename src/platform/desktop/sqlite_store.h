@@ -1,0 +1,98 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/preference_store.h"
+#include "platform/desktop/save_lock.h"
+#include "platform/desktop/save_paths.h"
+#include "platform/desktop/sqlite_handles.h"
+
+namespace engine {
+class Log;
+}
+
+namespace platform {
+
+// The saved game on disk: one SQLite file in the data folder.
+// Reads come from memory. The writes of a frame are committed in one transaction at end_frame()
+// (write-ahead log, not fsynced: a killed process keeps them, a power loss may not); save()
+// commits what is pending and makes everything durable. A transaction is all or nothing, so a
+// value is never half written. A commit that finds the disk full folds the log into the file,
+// which gives its space back, and tries once more.
+class SqliteStore final : public engine::PreferenceStore {
+public:
+    // Opens the save in `data_dir` (see resolve_data_dir), creating the folder and a new game
+    // when needed and recovering a damaged file. Read warnings and recovery steps go to `log`,
+    // which must outlive the store. Throws StoreError: already_running when another game holds
+    // this save, cannot_write when the folder or files cannot be made; nothing is deleted.
+    static std::unique_ptr<SqliteStore> open(const std::filesystem::path& data_dir, engine::Log& log);
+
+    // Commits and flushes what is pending, as save() does.
+    ~SqliteStore() override;
+    SqliteStore(const SqliteStore&) = delete;
+    SqliteStore& operator=(const SqliteStore&) = delete;
+
+    void save() override;
+    void end_frame() override;
+    std::vector<engine::StoreEntry> entries() const override;
+    const engine::StoredValue* find(std::string_view key) const override;
+
+    // For a clean quit, after the final flush: flushes, then writes a consistent copy of the save
+    // to the backup file (through a temporary name, fsynced, renamed). A failure is logged and
+    // returns false; the save itself is untouched by it.
+    bool backup();
+
+    // Dies as a crash would: drops the writes not yet committed and lets go of the file and the
+    // lock without any further write. The store holds nothing afterwards that reaches the disk.
+    void abandon();
+
+    const SavePaths& paths() const { return paths_; }
+    // Writes made since the last commit. A commit that fails keeps them all, in memory, and the
+    // next one tries again.
+    std::size_t pending() const { return dirty_.size(); }
+    // Why the last commit failed; empty when it worked.
+    const std::string& last_error() const { return last_error_; }
+
+protected:
+    void put(std::string_view key, engine::StoredValue value) override;
+
+private:
+    struct Slot {
+        engine::StoredValue value;
+        bool dirty = false;
+    };
+    using Map = std::map<std::string, Slot, std::less<>>;
+
+    SqliteStore(SavePaths paths, SaveLock lock, Database db, engine::Log& log);
+    void load();
+    void commit(bool durable);
+    void write_pending(bool durable);
+    void write_dirty();
+    void roll_back();
+    bool fold_log_for_room();
+    void grow_file(std::int64_t pages);
+    void failed(const std::string& why);
+    static int after_commit(void* self, sqlite3* db, const char* name, int frames);
+
+    SavePaths paths_;
+    engine::Log& events_;
+    std::optional<SaveLock> lock_;
+    Database db_;
+    // Prepared once, reused for every commit.
+    Statement begin_, commit_, rollback_, upsert_, page_count_;
+    Map values_;
+    std::vector<Map::iterator> dirty_;
+    int log_frames_ = 0;     // pages in the write-ahead log, as SQLite last reported
+    std::int64_t file_pages_ = 0;  // pages the save file is known to hold (0: not known yet)
+    bool unsynced_ = false;  // committed since the last save() without an fsync
+    bool failing_ = false;   // the last commit failed; its writes are still pending
+    std::string last_error_;
+    bool closed_ = false;
+};
+
+}  // namespace platform

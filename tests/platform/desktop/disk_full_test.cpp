@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/log.h"
+#include "platform/desktop/save_reader.h"
+#include "platform/desktop/sqlite_store.h"
+#include "platform/desktop/store_error.h"
+#include "platform/desktop/temp_dir.h"
+#include "support/small_disk.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::read_file;
+using testing_support::SmallDisk;
+
+class DiskFull : public ::testing::TestWithParam<SmallDisk::Kind> {
+protected:
+    fs::path dir() const { return disk_.path() / "save"; }
+    std::unique_ptr<SqliteStore> open() { return SqliteStore::open(dir(), log_); }
+
+    // Frames of play: the wheat grows and a few long keys change, so that the log grows by some
+    // pages in each frame.
+    void play(SqliteStore& store, int frames) {
+        for (int i = 0; i < frames; ++i, ++frame_) {
+            wheat_ += 400;
+            store.set_float("TotalWeat", wheat_);
+            for (int k = 0; k < 6; ++k) {
+                store.set_string("filler" + std::to_string(k), std::string(700, static_cast<char>('a' + frame_ % 26)));
+            }
+            store.end_frame();
+        }
+    }
+
+    // What a clean quit does with the store; then the wheat on disk, read as `dump` reads it.
+    float quit_and_read(std::unique_ptr<SqliteStore> store) {
+        store->save();
+        EXPECT_EQ(store->pending(), 0u) << store->last_error();
+        store->backup();
+        store.reset();
+        disk_.free();
+        engine::Log log;
+        for (const engine::StoreEntry& e : read_save(dir(), log)) {
+            if (e.key == "TotalWeat") return std::get<float>(e.value);
+        }
+        return -1;
+    }
+
+    SmallDisk disk_{GetParam()};
+    engine::Log log_;
+    float wheat_ = 0;
+    int frame_ = 0;
+};
+
+TEST_P(DiskFull, WithLittleRoomForTheWholeSessionNothingIsLost) {
+    { open(); }  // the save exists before the disk fills, as for a returning player
+    disk_.leave_free(1u << 20);
+    auto store = open();
+    play(*store, 800);
+    EXPECT_EQ(store->pending(), 0u) << store->last_error();
+    EXPECT_EQ(quit_and_read(std::move(store)), wheat_);
+}
+
+TEST_P(DiskFull, FullForAMomentMidSessionNothingIsLost) {
+    auto store = open();
+    play(*store, 20);
+    disk_.fill();
+    // A commit may still fit into room the log already has; the first that does not waits, with
+    // every later one, in memory.
+    play(*store, 60);
+    // More than folding the log can give back.
+    store->set_string("InventoryData", std::string(512u << 10, 'j'));
+    store->end_frame();
+    EXPECT_GT(store->pending(), 0u);
+    EXPECT_NE(store->last_error(), "");
+    EXPECT_EQ(store->get_float("TotalWeat"), wheat_);
+    disk_.free();
+    play(*store, 100);
+    EXPECT_EQ(store->pending(), 0u);
+    EXPECT_TRUE(log_.contains("The save is written again: " + (dir() / "save.db").string()));
+    EXPECT_EQ(quit_and_read(std::move(store)), wheat_);
+}
+
+TEST_P(DiskFull, StillFullAtTheQuitKeepsTheSaveAndTheBackupWhole) {
+    auto store = open();
+    play(*store, 20);
+    ASSERT_TRUE(store->backup());
+    const float saved = wheat_;
+    const std::string backup = read_file(dir() / "save.db.bak");
+    disk_.fill();
+    play(*store, 30);
+    store->set_string("InventoryData", std::string(512u << 10, 'j'));
+    store->save();
+    EXPECT_GT(store->pending(), 0u);
+    EXPECT_NE(store->last_error(), "");
+    EXPECT_FALSE(store->backup());
+    EXPECT_EQ(read_file(dir() / "save.db.bak"), backup) << "the last good backup stays";
+    EXPECT_FALSE(fs::exists(dir() / "save.db.bak.tmp"));
+    store->abandon();
+    disk_.free();
+    engine::Log log;
+    auto reopened = SqliteStore::open(dir(), log);
+    EXPECT_GE(reopened->get_float("TotalWeat"), saved) << "what was committed before stays";
+}
+
+TEST_P(DiskFull, AtStartIsNamedAsSuch) {
+    {
+        auto store = open();
+        play(*store, 5);
+        store->abandon();  // a log for the next start to replay, and no index beside it
+    }
+    fs::remove(dir() / "save.db-shm");
+    const std::string save = read_file(dir() / "save.db");
+    const std::string wal = read_file(dir() / "save.db-wal");
+    disk_.fill();
+    try {
+        open();
+        ADD_FAILURE() << "a start that must replay a log cannot do it without room";
+    } catch (const StoreError& e) {
+        // A cap on file sizes is no full disk, and SQLite does not pass on why its write failed.
+        if (disk_.kind() == SmallDisk::Kind::tmpfs) {
+            EXPECT_EQ(std::string(e.what()).rfind("The disk is full: ", 0), 0u) << e.what();
+        }
+    }
+    disk_.free();
+    EXPECT_EQ(read_file(dir() / "save.db"), save) << "nothing was set aside or rewritten";
+    EXPECT_EQ(read_file(dir() / "save.db-wal"), wal);
+    EXPECT_EQ(open()->get_float("TotalWeat"), wheat_);
+}
+
+INSTANTIATE_TEST_SUITE_P(Disks, DiskFull, ::testing::ValuesIn(SmallDisk::kinds()),
+                         [](const auto& info) { return std::string(SmallDisk::name(info.param)); });
+
+}  // namespace
+}  // namespace platform
