@@ -8,8 +8,8 @@
 
 #include "engine/log.h"
 #include "game_saves.h"
-#include "platform/sqlite_store.h"
-#include "platform/system_clock.h"
+#include "platform/desktop/sqlite_store.h"
+#include "platform/desktop/system_clock.h"
 
 int main(int argc, char** argv) {
     if (argc != 3 || (std::strcmp(argv[2], "idle") != 0 && std::strcmp(argv[2], "busy") != 0)) {

@@ -17,9 +17,9 @@
 #include "engine/world_objects.h"
 #include "game/saved/keys.h"
 #include "game_saves.h"
-#include "platform/sdl/png_file.h"
-#include "platform/sdl/sdl_handles.h"
-#include "platform/sdl/sdl_painter.h"
+#include "platform/desktop/sdl/png_file.h"
+#include "platform/desktop/sdl/sdl_handles.h"
+#include "platform/desktop/sdl/sdl_painter.h"
 #include "scenes/register_scenes.h"
 
 namespace {

@@ -26,7 +26,7 @@
 
 #include "app/save/save_transfer.h"
 #include "engine/log.h"
-#include "platform/sqlite_store.h"
+#include "platform/desktop/sqlite_store.h"
 
 namespace {
 
