@@ -24,7 +24,14 @@ function done(tx) {
   });
 }
 
-export async function openDatabase() {
+// Once per page: index.html starts it while the page loads, the host takes the same one.
+let opening = null;
+export function openDatabase() {
+  opening ??= openNow();
+  return opening;
+}
+
+async function openNow() {
   const open = indexedDB.open(NAME, VERSION);
   open.onupgradeneeded = () => {
     const db = open.result;
