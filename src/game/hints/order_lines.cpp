@@ -13,6 +13,9 @@ namespace game {
 void TrainingOrderLines::on_frame() {
     if (manager == nullptr) return;
     const float order = manager->Training;
+    if (shown_ && order == shownOrder_) return;
+    shown_ = true;
+    shownOrder_ = order;
     if (timeLabel != nullptr) {
         timeLabel->set_text("Time " + countdown_text(order * secondsPerTroop, CountdownLabel::hours_minutes_seconds));
     }

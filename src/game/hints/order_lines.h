@@ -20,6 +20,11 @@ public:
     engine::Label* orderLabel = nullptr;  // on the overlay, while training
 
     void on_frame() override;
+
+private:
+    // The order the labels show: they are formatted again only when it changes, not every frame.
+    bool shown_ = false;
+    float shownOrder_ = 0;
 };
 
 }  // namespace game
