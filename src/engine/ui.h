@@ -51,7 +51,14 @@ enum class TextAlign { left, center, right };
 class Label final : public Component {
 public:
     const std::string& text() const { return text_; }
-    void set_text(std::string t) {
+    // The same text again changes nothing and copies nothing: steps set their labels every frame.
+    void set_text(const std::string& t) {
+        if (t != text_) {
+            text_ = t;
+            ++revision_;
+        }
+    }
+    void set_text(std::string&& t) {
         if (t != text_) {
             text_ = std::move(t);
             ++revision_;

@@ -142,10 +142,11 @@ TEST_F(DesktopGame, AGoodFileReplacesTheSaveKeepsTheOldOneAndRestartsTheGame) {
     };
     const fs::path file = home.path() / "other.json";
     write_file(file, save::save_to_json(imported));
-    engine::World* before = &session->world();
+    // A new world may be built where the old one was: what tells them apart is what the old one held.
+    session->world().create("OnlyInTheOldWorld");
 
     engine::World& after = host->import_file(file);
-    EXPECT_NE(&after, before);
+    EXPECT_EQ(after.find("OnlyInTheOldWorld"), nullptr);
     EXPECT_EQ(&after, &session->world());
     EXPECT_EQ(after.scene_name(), "Game");
     EXPECT_EQ(session->store().get_string(game::keys::kUsername), "New Kaido");

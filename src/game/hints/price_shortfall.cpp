@@ -19,7 +19,10 @@ void PriceShortfall::on_frame() {
     const float have = held();
     const bool short_of = !running && price_shown && cost > 0 && have < cost;
     priceLabel->color = short_of ? shortColor : normal;
-    if (short_of) needLabel->set_text(need_text(cost - have, resource));
+    if (short_of) {
+        const float shortfall = cost - have;
+        needLabel->set_text(text_.get(shortfall, resource, [&] { return need_text(shortfall, resource); }));
+    }
     engine::GameObject& line = needLabel->game_object();
     if (line.active_self() != short_of) line.set_active(short_of);
 }

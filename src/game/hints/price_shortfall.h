@@ -5,6 +5,7 @@
 
 #include "engine/component.h"
 #include "engine/math.h"
+#include "game/common/cached_text.h"
 
 namespace engine {
 class GameObject;
@@ -32,6 +33,9 @@ public:
     engine::Color shortColor{0.80f, 0.16f, 0.12f, 1};
 
     void on_frame() override;
+
+private:
+    CachedText<float, std::string> text_;
 };
 
 // "Need 6.62K more wood": the shortfall in the counter's number style.

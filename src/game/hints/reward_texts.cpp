@@ -48,15 +48,16 @@ void UpgradeRewardText::refresh() {
     if (every <= 0) return;
     // The next multiple of the step above the count: the one the next popup is shown at.
     const std::int32_t next = (tracker->upgradeCount / every + 1) * every;
-    text->set_text(upgrade_reward_text(next, every, building, items));
+    text->set_text(text_.get(next, every, building, items, [&] { return upgrade_reward_text(next, every, building, items); }));
 }
 
 void TroopRewardText::refresh() {
     if (tracker == nullptr || manager == nullptr || text == nullptr || (popup != nullptr && popup->active_self())) {
         return;
     }
-    text->set_text(troop_reward_text(tracker->lastCheckedTroopCount, whole_troops(manager->Total_Tenkaido_troops),
-                                     army, item));
+    const std::int32_t from = tracker->lastCheckedTroopCount;
+    const std::int32_t to = whole_troops(manager->Total_Tenkaido_troops);
+    text->set_text(text_.get(from, to, army, item, [&] { return troop_reward_text(from, to, army, item); }));
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/component.h"
+#include "game/common/cached_text.h"
 
 namespace engine {
 class GameObject;
@@ -41,6 +42,8 @@ public:
 
 private:
     void refresh();
+
+    CachedText<std::int32_t, std::int32_t, std::string, std::string> text_;
 };
 
 // The same for a troop popup: the milestones between the tracker's last look and the barracks'
@@ -59,6 +62,8 @@ public:
 
 private:
     void refresh();
+
+    CachedText<std::int32_t, std::int32_t, std::string, std::string> text_;
 };
 
 }  // namespace game

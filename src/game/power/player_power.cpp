@@ -30,7 +30,8 @@ void PlayerPower::on_start() {
 
 void PlayerPower::on_frame() {
     if (PowerText == nullptr) return;
-    PowerText->set_text(power_text(TotalPower, world().number_style().group_separator));
+    const std::string& separator = world().number_style().group_separator;
+    PowerText->set_text(text_.get(TotalPower, separator, [&] { return power_text(TotalPower, separator); }));
 }
 
 void PlayerPower::add(float amount) {

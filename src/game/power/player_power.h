@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/component.h"
+#include "game/common/cached_text.h"
 #include "game/troops/barracks_table.h"
 
 namespace engine {
@@ -53,6 +54,8 @@ public:
 
 private:
     void add(float amount);
+
+    CachedText<float, std::string> text_;
 };
 
 }  // namespace game

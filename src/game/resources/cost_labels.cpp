@@ -22,13 +22,13 @@ void weatCost::on_frame() {
         BarracksManager* manager = manager_of(*ToBeTraining, type);
         if (!missing_.check(*this, manager, "weatCost", manager_class_name(type))) continue;
         // With more than one flag set the last one wins, as it always has.
-        weatCostValue->set_text(weat_cost_text(manager->Training));
+        weatCostValue->set_text(text_.get(manager->Training, [&] { return weat_cost_text(manager->Training); }));
     }
 }
 
 void woodCost::on_frame() {
     if (!missing_.check(*this, woodCostValue, "woodCost", "woodCostValue")) return;
-    woodCostValue->set_text(wood_cost_text(woodCosting));
+    woodCostValue->set_text(text_.get(woodCosting, [&] { return wood_cost_text(woodCosting); }));
 }
 
 }  // namespace game

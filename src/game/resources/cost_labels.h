@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/component.h"
+#include "game/common/cached_text.h"
 #include "game/common/report_once.h"
 #include "game/troops/barracks_table.h"
 
@@ -43,6 +44,7 @@ public:
 
 private:
     ReportOnce missing_;
+    CachedText<float> text_;
 };
 
 // The wood price of a building's next upgrade; also holds that price for the upgrade button and
@@ -56,6 +58,7 @@ public:
 
 private:
     ReportOnce missing_;
+    CachedText<float> text_;
 };
 
 }  // namespace game

@@ -22,7 +22,7 @@ void ResourceStore::on_create() {
 void ResourceStore::on_frame() {
     Fields f = fields();
     if (missing_.check(*this, f.label, row_.class_name, "weatText")) {
-        f.label->set_text(resource_counter_text(f.total));
+        f.label->set_text(text_.get(f.total, [&] { return resource_counter_text(f.total); }));
     }
     if (f.pending_harvest) {
         f.total += static_cast<float>(f.per_harvest);

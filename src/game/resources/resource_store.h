@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/component.h"
+#include "game/common/cached_text.h"
 #include "game/common/report_once.h"
 
 namespace engine {
@@ -50,6 +51,7 @@ protected:
 private:
     ResourceRow row_;
     ReportOnce missing_;
+    CachedText<float> text_;
 };
 
 }  // namespace game

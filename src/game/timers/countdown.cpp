@@ -130,7 +130,11 @@ void Countdown::OnCountdownFinished() {
     finish_steps();
 }
 
-void Countdown::FormatTime() { draw_labels(countdown_text(timeRemaining, row_.label)); }
+void Countdown::FormatTime() {
+    // The text shows whole seconds: it is made again only when the second changes.
+    const std::int64_t second = whole_milliseconds(timeRemaining) / 1000;
+    draw_labels(text_.get(second, [&] { return countdown_text(timeRemaining, row_.label); }));
+}
 
 void Countdown::store_end_in(double seconds) {
     const engine::Ticks now = world().clock().utc_now();

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "engine/clock.h"
 #include "engine/component.h"
+#include "game/common/cached_text.h"
 #include "game/common/report_once.h"
 #include "game/saved/keys.h"
 
@@ -95,6 +97,7 @@ private:
     void store_remaining();
 
     CountdownRow row_;
+    CachedText<std::int64_t> text_;
 };
 
 }  // namespace game

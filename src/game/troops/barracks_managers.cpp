@@ -37,9 +37,12 @@ void BarracksManager::resetTrainingTroops() {
 }
 
 BarracksManager* manager_of(const engine::GameObject& object, TroopType type) {
-    for (const auto& c : object.components()) {
-        auto* manager = dynamic_cast<BarracksManager*>(c.get());
-        if (manager != nullptr && manager->row().type == type) return manager;
+    // By the exact type's tag: several steps ask every frame, and a dynamic_cast compares names.
+    switch (type) {
+        case TroopType::Tenkaido: return object.get<Tenkaido_Manager>();
+        case TroopType::Shirotso: return object.get<Shirotso_Manager>();
+        case TroopType::Misaki: return object.get<Misaki_Manager>();
+        case TroopType::Azurong: return object.get<Azurong_Manager>();
     }
     return nullptr;
 }

@@ -29,7 +29,8 @@ void TroopsToBeTraining::on_frame() {
     if (!missing_.check(*this, sliderValue, "TroopsToBeTraining", "sliderValue")) return;
     if (!missing_.check(*this, slider, "TroopsToBeTraining", "slider")) return;
     // Format "0": rounded, no decimals, no group separator.
-    sliderValue->set_text(engine::format_grouped(slider->value(), ""));
+    const float value = slider->value();
+    sliderValue->set_text(text_.get(value, [&] { return engine::format_grouped(value, ""); }));
 }
 
 void GetGeneralValue::on_frame() {
@@ -39,7 +40,8 @@ void GetGeneralValue::on_frame() {
         if (!missing_.check(*this, theValue, "GetGeneralValue", "theValue")) return;
         BarracksManager* manager = manager_of(*theValue, type);
         if (!missing_.check(*this, manager, "GetGeneralValue", manager_class_name(type))) continue;
-        getValue->set_text(engine::format_general(manager->Total_Tenkaido_troops));
+        const float total = manager->Total_Tenkaido_troops;
+        getValue->set_text(text_.get(total, [&] { return engine::format_general(total); }));
     }
 }
 

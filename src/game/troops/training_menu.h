@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/component.h"
+#include "game/common/cached_text.h"
 #include "game/common/report_once.h"
 #include "game/troops/barracks_table.h"
 
@@ -45,6 +46,7 @@ public:
 
 private:
     ReportOnce missing_;
+    CachedText<float> text_;
 };
 
 // Shows a barracks' troop total in the general number form.
@@ -63,6 +65,7 @@ public:
 
 private:
     ReportOnce missing_;
+    CachedText<float> text_;
 };
 
 }  // namespace game
