@@ -31,7 +31,8 @@ public:
     void exposed();
     // The GPU's textures lost their pixels: everything is drawn again.
     void lost();
-    void draw(engine::World& world);
+    // True when the picture changed (and was shown).
+    bool draw(engine::World& world);
 
 private:
     bool open_software();

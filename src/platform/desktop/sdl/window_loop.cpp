@@ -9,6 +9,7 @@
 #include "engine/world.h"
 #include "platform/desktop/sdl/app_icon.h"
 #include "frontend/app_lifecycle.h"
+#include "frontend/frame_pace.h"
 #include "platform/desktop/sdl/frontend.h"
 #include "platform/desktop/sdl/input_mapper.h"
 #include "platform/desktop/sdl/library_noise.h"
@@ -114,10 +115,13 @@ int run_window(engine::World& world, const PlayOptions& options) {
             auto now = [&] { return static_cast<double>(SDL_GetPerformanceCounter()) / freq; };
             double last = now();
             double next = last;
+            frontend::FramePace pace;
             bool running = true;
             while (running) {
                 SDL_Event e;
+                bool came = false;
                 while (SDL_PollEvent(&e) != 0) {
+                    came = true;
                     if (e.type == SDL_QUIT) {
                         running = false;
                     } else if (e.type == SDL_WINDOWEVENT) {
@@ -175,7 +179,9 @@ int run_window(engine::World& world, const PlayOptions& options) {
                 current->frame(dt);
                 input->sync_text_input();
                 // Nobody sees a minimised or hidden window: the game steps, nothing is drawn.
-                if (!unseen) canvas->draw(*current);
+                // Unseen, the game keeps stepping at its rate: its picture says nothing then.
+                const bool changed = unseen || canvas->draw(*current);
+                pace.frame_done(t, changed || came);
                 if (!sound) {
                     sound.emplace();
                     if (!sound->has_device()) {
@@ -184,12 +190,18 @@ int run_window(engine::World& world, const PlayOptions& options) {
                 }
                 sound->update(*current, drawing::is_muted(current->store()));
 
-                const double period = frame_period(*current);
+                const double period = pace.period(t, frame_period(*current));
                 next += period;
                 const double after = now();
                 if (next < after - period) next = after;  // fell behind: do not race to catch up
                 const double wait = next - after;
-                if (wait > 0.0005) SDL_Delay(engine::saturating_cast<Uint32>(wait * 1000));
+                if (wait <= 0.0005) continue;
+                const Uint32 ms = engine::saturating_cast<Uint32>(wait * 1000);
+                if (!pace.still(t)) {
+                    SDL_Delay(ms);
+                } else if (SDL_WaitEventTimeout(nullptr, static_cast<int>(ms)) != 0) {
+                    next = now();  // input ends the stillness: its frame runs now
+                }
             }
             current->quit();
             if (options.flush && !flush_before_closing(window.get(), options.flush)) code = 1;
