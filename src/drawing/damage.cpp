@@ -12,7 +12,9 @@ namespace {
 constexpr int kNear = 16;
 constexpr long kSmallArea = 64 * 64;
 // Past this many, one rectangle around them all.
-constexpr std::size_t kMostRects = 8;
+constexpr std::size_t kMostRects = 16;
+// How far the records are searched for where they agree again after a shape came or went.
+constexpr std::size_t kLookAhead = 32;
 
 bool same(std::span<const std::uint32_t> a, std::span<const std::uint32_t> b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin());
@@ -64,8 +66,29 @@ std::vector<PixelRect> damage(const PictureRecord& before, const PictureRecord& 
         const PixelRect r = PictureRecorder::touches(shape, whole);
         if (!r.empty()) rects.push_back(r);
     };
-    for (std::size_t i = head; i < nb - tail; ++i) add(before.shape(i));
-    for (std::size_t i = head; i < na - tail; ++i) add(after.shape(i));
+    // Between them, shapes that stand alike in both, in the same order, leave their pixels as they
+    // were: a pixel changes only where a shape of one record has no match in the other. So the two
+    // are walked side by side, matched where they agree, and only the unmatched shapes are damage.
+    // (Ten countdowns spread over the scene would otherwise damage everything drawn between them.)
+    std::size_t i = head, j = head;
+    const std::size_t end_a = nb - tail, end_b = na - tail;
+    while (i < end_a && j < end_b) {
+        if (same(before.shape(i), after.shape(j))) {
+            ++i, ++j;
+            continue;
+        }
+        // A shape shown or hidden shifts the rest: look a little ahead for where they agree again.
+        std::size_t skip_a = 0, skip_b = 0;
+        for (std::size_t d = 1; d <= kLookAhead && skip_a == 0 && skip_b == 0; ++d) {
+            if (j + d < end_b && same(before.shape(i), after.shape(j + d))) skip_b = d;
+            else if (i + d < end_a && same(before.shape(i + d), after.shape(j))) skip_a = d;
+        }
+        if (skip_a == 0 && skip_b == 0) skip_a = skip_b = 1;  // this shape itself changed
+        for (; skip_a > 0; --skip_a) add(before.shape(i++));
+        for (; skip_b > 0; --skip_b) add(after.shape(j++));
+    }
+    for (; i < end_a; ++i) add(before.shape(i));
+    for (; j < end_b; ++j) add(after.shape(j));
     if (rects.empty()) return {};
     merge(rects);
     long area = 0;

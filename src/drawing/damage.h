@@ -8,8 +8,9 @@
 namespace drawing {
 
 // Where two records of a frame on a w x h output may differ in their pixels: the boxes of the
-// shapes between what the two begin and end with alike, merged into a few rectangles (one
-// covering the whole output when that is most of it). Empty when the records are equal.
+// shapes of either record that the other, read in the same order, has no match for, merged into
+// a few rectangles (one covering the whole output when that is most of it). Empty when the
+// records are equal.
 std::vector<PixelRect> damage(const PictureRecord& before, const PictureRecord& after, int w, int h);
 
 }  // namespace drawing

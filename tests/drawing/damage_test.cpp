@@ -36,7 +36,7 @@ drawing::PictureRecord record(const Squares& f) {
 }
 
 TEST(Damage, CoversTheShapesThatChangedInAFewRectangles) {
-    const Squares base{{{100, 600, 40, kRed}, {1100, 600, 40, kRed}, {100, 100, 40, kRed}}};
+    const Squares base{{{100, 600, 40, kRed}, {1100, 600, 40, kRed}, {100, 100, 40, kRed}, {1100, 100, 40, kRed}}};
     struct Case {
         const char* what;
         Squares after;
@@ -45,17 +45,26 @@ TEST(Damage, CoversTheShapesThatChangedInAFewRectangles) {
     const Case cases[] = {
         {"nothing changed", base, {}},
         {"one square's colour",
-         {{{100, 600, 40, kBlue}, {1100, 600, 40, kRed}, {100, 100, 40, kRed}}},
+         {{{100, 600, 40, kBlue}, {1100, 600, 40, kRed}, {100, 100, 40, kRed}, {1100, 100, 40, kRed}}},
          {{49, 39, 71, 61}}},
         // The old place and the new one, near enough to be one rectangle.
         {"a square moved a little",
-         {{{120, 600, 40, kRed}, {1100, 600, 40, kRed}, {100, 100, 40, kRed}}},
+         {{{120, 600, 40, kRed}, {1100, 600, 40, kRed}, {100, 100, 40, kRed}, {1100, 100, 40, kRed}}},
          {{49, 39, 81, 61}}},
         {"two squares far apart",
-         {{{100, 600, 40, kBlue}, {1100, 600, 40, kBlue}, {100, 100, 40, kRed}}},
+         {{{100, 600, 40, kBlue}, {1100, 600, 40, kBlue}, {100, 100, 40, kRed}, {1100, 100, 40, kRed}}},
          {{49, 39, 71, 61}, {549, 39, 571, 61}}},
+        // What lies between two changes in the drawing order keeps its pixels.
+        {"two changes with one alike between them",
+         {{{100, 600, 40, kBlue}, {1100, 600, 40, kRed}, {100, 100, 40, kBlue}, {1100, 100, 40, kRed}}},
+         {{49, 39, 71, 61}, {49, 289, 71, 311}}},
+        // A shape gone shifts the rest of the record; the ones after it still match.
+        {"a square gone between two changes",
+         {{{100, 600, 40, kBlue}, {100, 100, 40, kRed}, {1100, 100, 40, kBlue}}},
+         {{49, 39, 71, 61}, {549, 39, 571, 61}, {549, 289, 571, 311}}},
         {"a square added at the end",
-         {{{100, 600, 40, kRed}, {1100, 600, 40, kRed}, {100, 100, 40, kRed}, {600, 300, 40, kBlue}}},
+         {{{100, 600, 40, kRed}, {1100, 600, 40, kRed}, {100, 100, 40, kRed}, {1100, 100, 40, kRed},
+           {600, 300, 40, kBlue}}},
          {{299, 189, 321, 211}}},
         {"most of the screen", {{{0, 0, 720, kBlue}}}, {{0, 0, 640, 360}}},
     };
@@ -67,12 +76,16 @@ TEST(Damage, CoversTheShapesThatChangedInAFewRectangles) {
 
 TEST(Damage, ManyScatteredChangesAreOneRectangle) {
     Squares before, after;
-    for (int i = 0; i < 10; ++i) {
-        before.squares.push_back({60.0f + 120 * i, 300, 20, kRed});
-        after.squares.push_back({60.0f + 120 * i, 300, 20, kBlue});
+    // Each rectangle is a pass over the scene: ten countdowns are ten, twenty changes one.
+    for (int i = 0; i < 20; ++i) {
+        before.squares.push_back({60.0f + 60 * i, 300, 20, kRed});
+        after.squares.push_back({60.0f + 60 * i, 300, 20, kBlue});
     }
     EXPECT_EQ(drawing::damage(record(before), record(after), 640, 360),
-              (std::vector<PixelRect>{{29, 199, 581, 211}}));
+              (std::vector<PixelRect>{{29, 199, 611, 211}}));
+    before.squares.resize(10);
+    after.squares.resize(10);
+    EXPECT_EQ(drawing::damage(record(before), record(after), 640, 360).size(), 10u);
 }
 
 }  // namespace
