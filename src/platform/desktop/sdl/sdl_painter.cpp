@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/saturate.h"
+#include "platform/desktop/sdl/pixel_blend.h"
 
 namespace platform {
 
@@ -101,27 +102,17 @@ void SdlPainter::span(int row, float xl, float xr) {
 void SdlPainter::write_direct(SDL_Color c) {
     auto* base = static_cast<Uint8*>(direct_->pixels);
     const Uint32 opaque = (255u << 24) | (Uint32{c.r} << 16) | (Uint32{c.g} << 8) | c.b;
-    const Uint32 a = c.a, k = 255 - c.a;
-    const Uint32 sr = c.r * a, sg = c.g * a, sb = c.b * a;
+    const PixelBlend blend(c.r, c.g, c.b, c.a);
     for (const SDL_Rect& r0 : rects_) {
         SDL_Rect r;
         if (SDL_IntersectRect(&r0, &clip_, &r) == SDL_FALSE) continue;
         for (int y = r.y; y < r.y + r.h; ++y) {
             auto* px = reinterpret_cast<Uint32*>(base + static_cast<std::ptrdiff_t>(y) * direct_->pitch) + r.x;
-            if (a == 255) {
+            if (c.a == 255) {
                 std::fill_n(px, r.w, opaque);
                 continue;
             }
-            for (int x = 0; x < r.w; ++x) {
-                const Uint32 d = px[x];
-                // (s*a + d*(255-a)) / 255, rounded, per channel.
-                auto blend = [&](Uint32 src, Uint32 dst) {
-                    const Uint32 v = src + dst * k + 128;
-                    return (v + (v >> 8)) >> 8;
-                };
-                px[x] = (255u << 24) | (blend(sr, (d >> 16) & 255) << 16) | (blend(sg, (d >> 8) & 255) << 8) |
-                        blend(sb, d & 255);
-            }
+            blend.over(px, r.w);
         }
     }
 }
