@@ -91,11 +91,13 @@ function fit() {
   return [w, h, pw, ph];
 }
 
+// Input runs the next frame at once, however long the still game meant to wait.
+const wake = () => (next = 0);
 const game = {
-  pointer: (kind, id, x, y) => exports.empire_pointer(kind, id, x, y),
-  wheel: (steps, x, y) => exports.empire_wheel(steps, x, y),
-  key: (k) => exports.empire_key(k),
-  text: (t) => exports.empire_text(putText(t)),
+  pointer: (kind, id, x, y) => (exports.empire_pointer(kind, id, x, y), wake()),
+  wheel: (steps, x, y) => (exports.empire_wheel(steps, x, y), wake()),
+  key: (k) => (exports.empire_key(k), wake()),
+  text: (t) => (exports.empire_text(putText(t)), wake()),
   fieldAt: (x, y) => exports.empire_field_at(x, y) !== 0,
   // The hidden field has the focus exactly while a text field in the game has it.
   syncTyping() {
@@ -120,7 +122,7 @@ window.empire = { ready };
 function loop(now) {
   requestAnimationFrame(loop);
   if (hidden || quitted) return;
-  const period = 1000 / exports.empire_frame_rate();
+  const period = 1000 * exports.empire_frame_period();
   // rAF runs at the display's rate; the game keeps to its own, never faster.
   if (frames > 0 && now < next - 1) return;
   // Behind by more than a frame (a stall): start the beat again instead of racing to catch up.
@@ -193,6 +195,8 @@ function automation() {
     key: (name) => query(3, name),
     log: () => query(4),
     drawn: () => ({ ...drawn }),
+    // Frames the game has run (steps, drawn or not), with the page's time.
+    run: () => ({ frames, at: performance.now() }),
     // A flush now; resolved when its transaction completed.
     flush: () => store.whenFlushed(exports.empire_flush()),
     saveStats: () => ({ ...store.stats }),

@@ -267,6 +267,12 @@ export const cases = {
     await player.until("the scene is still", async () => (await framesDrawnIn(player, page, 10)) === 0 || "drawing", 10000);
     const idle = await framesDrawnIn(player, page, 60);
     if (idle !== 0) throw new Error(`the idle game scene drew ${idle} of 60 frames`);
+    // Standing still, it runs a third of its frames (55 a second otherwise); a tap wakes it below.
+    const from = await page.evaluate(() => window.empire.run());
+    await player.frames(120);
+    const to = await page.evaluate(() => window.empire.run());
+    const ran = to.frames - from.frames, most = (to.at - from.at) / (2 * 1000 / 55) + 2;
+    if (ran > most) throw new Error(`the still game scene ran ${ran} frames in ${Math.round(to.at - from.at)} ms`);
     const bar = await canvasColours(page, { "top bar": await player.point("Canvas/TopBar") });
     // A menu card over the scene; closed, the scene comes back where it was.
     await player.tap("Empire/Tenkaido");

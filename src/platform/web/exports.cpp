@@ -89,7 +89,9 @@ EMPIRE_EXPORT(empire_frame) void empire_frame(double dt) {
     if (running()) g_app->frame(dt);
 }
 
-EMPIRE_EXPORT(empire_frame_rate) int empire_frame_rate() { return g_app ? g_app->target_frame_rate() : 60; }
+// Seconds to wait before the next frame: longer while nothing moves (the page calls the next one
+// at once on input).
+EMPIRE_EXPORT(empire_frame_period) double empire_frame_period() { return g_app ? g_app->frame_period() : 1.0 / 60; }
 
 EMPIRE_EXPORT(empire_resize) void empire_resize(float css_w, float css_h, int px_w, int px_h) {
     if (g_app) g_app->resize(css_w, css_h, px_w, px_h);
@@ -98,6 +100,7 @@ EMPIRE_EXPORT(empire_resize) void empire_resize(float css_w, float css_h, int px
 // kind: 0 down, 1 move, 2 up, 3 cancel. id < 0: the mouse.
 EMPIRE_EXPORT(empire_pointer) void empire_pointer(int kind, double id, float x, float y) {
     if (!running()) return;
+    g_app->woken();
     frontend::PointerInput& in = g_app->input();
     if (id < 0) {
         if (kind == 0) in.mouse_down(x, y);
@@ -113,12 +116,15 @@ EMPIRE_EXPORT(empire_pointer) void empire_pointer(int kind, double id, float x, 
 }
 
 EMPIRE_EXPORT(empire_wheel) void empire_wheel(float steps, float x, float y) {
-    if (running()) g_app->input().wheel(steps, x, y);
+    if (!running()) return;
+    g_app->woken();
+    g_app->input().wheel(steps, x, y);
 }
 
 // 1 Backspace, 2 Enter, 3 Escape.
 EMPIRE_EXPORT(empire_key) void empire_key(int key) {
     if (!running()) return;
+    g_app->woken();
     if (key == 1) g_app->input().backspace();
     if (key == 2) g_app->input().enter();
     if (key == 3) g_app->input().escape();
@@ -126,7 +132,9 @@ EMPIRE_EXPORT(empire_key) void empire_key(int key) {
 
 // UTF-8 text typed, in the buffer.
 EMPIRE_EXPORT(empire_text) void empire_text(std::uint32_t len) {
-    if (running()) g_app->input().text(buffer_text(len));
+    if (!running()) return;
+    g_app->woken();
+    g_app->input().text(buffer_text(len));
 }
 
 // The focused text field's rect in CSS pixels of the canvas into the answer as "x y w h"; 0 when

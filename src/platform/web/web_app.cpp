@@ -141,7 +141,10 @@ void WebApp::frame(double dt) {
     cues_.update(*world_, drawing::is_muted(store_), [this](const std::string& clip) { play(clip); });
     // The canvas keeps its pixels between frames: an unchanged frame is not drawn, a changed one
     // only where it differs.
-    renderer_.draw_changes(*world_, painter_, &damaged_);
+    const bool drawn = renderer_.draw_changes(*world_, painter_, &damaged_);
+    elapsed_ += dt;
+    pace_.frame_done(elapsed_, drawn || woken_);
+    woken_ = false;
 }
 
 void WebApp::draw_whole() {

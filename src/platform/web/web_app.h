@@ -9,6 +9,7 @@
 #include "drawing/renderer.h"
 #include "engine/log.h"
 #include "frontend/app_lifecycle.h"
+#include "frontend/frame_pace.h"
 #include "frontend/pointer_input.h"
 #include "frontend/sound_cues.h"
 #include "platform/web/browser_clock.h"
@@ -72,6 +73,11 @@ public:
     const WebStore& store() const { return store_; }
     WebStore& store() { return store_; }
     int target_frame_rate() const;
+    // Seconds from this frame to the next: the game's frame period, longer while the picture has
+    // stood still with no input (frontend/frame_pace.h).
+    double frame_period() const { return pace_.period(elapsed_, 1.0 / target_frame_rate()); }
+    // Input reached the game since the last frame.
+    void woken() { woken_ = true; }
 
 private:
     void play(const std::string& clip);
@@ -92,6 +98,9 @@ private:
     frontend::SoundCues cues_;
     std::set<std::string, std::less<>> clips_sent_;
     float css_w_ = 1280, css_h_ = 720;
+    frontend::FramePace pace_;
+    double elapsed_ = 0;  // the frames' seconds so far, the pace's clock
+    bool woken_ = false;
 };
 
 }  // namespace platform::web
