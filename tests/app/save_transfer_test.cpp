@@ -8,6 +8,7 @@
 #include "app/save/save_transfer.h"
 #include "app/temp_dir.h"
 #include "support/files.h"
+#include "support/small_disk.h"
 #include "engine/log.h"
 #include "platform/desktop/save_paths.h"
 #include "platform/desktop/sqlite_store.h"
@@ -147,6 +148,29 @@ TEST_F(Saves, ABadFileChangesNothing) {
     EXPECT_THROW(app::import_save(b, home.path() / "missing.json"), app::SaveFileError);
     EXPECT_EQ(read_file(platform::SavePaths(b).save_file()), before);
     EXPECT_EQ(listing(), files);
+}
+
+TEST_F(Saves, ASaveThatDoesNotFitOnTheDiskChangesNothing) {
+    std::vector<engine::StoreEntry> entries;
+    for (int i = 0; i < 20'000; ++i) entries.push_back({"Key" + std::to_string(i), std::string(40, 'x')});
+    write_file(file, save::save_to_json(entries));
+    for (const auto kind : testing_support::SmallDisk::kinds()) {
+        testing_support::SmallDisk disk(kind);
+        const fs::path dir = disk.path() / "save";
+        open(dir)->set_int("Kept", 1);
+        const std::string before = read_file(platform::SavePaths(dir).save_file());
+        disk.leave_free(64 << 10);
+        try {
+            app::import_save(dir, file);
+            ADD_FAILURE() << testing_support::SmallDisk::name(kind) << ": imported onto a full disk";
+        } catch (const platform::StoreError& e) {
+            EXPECT_EQ(e.reason(), platform::StoreError::Reason::cannot_write) << e.what();
+            EXPECT_NE(std::string(e.what()).find("nothing was changed"), std::string::npos) << e.what();
+        }
+        disk.free();
+        EXPECT_EQ(read_file(platform::SavePaths(dir).save_file()), before);
+        EXPECT_FALSE(fs::exists(dir / "import.tmp")) << testing_support::SmallDisk::name(kind);
+    }
 }
 
 TEST_F(Saves, ImportIsRefusedWhileAGameRunsOnTheSave) {

@@ -7,17 +7,14 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
-#include <memory>
-#include <string_view>
-#include <unordered_map>
 
 #include "engine/log.h"
 #include "platform/desktop/durable_files.h"
 #include "platform/desktop/save_lock.h"
+#include "platform/desktop/save_builder.h"
 #include "platform/desktop/save_paths.h"
 #include "platform/desktop/save_reader.h"
 #include "platform/desktop/sqlite_handles.h"
-#include "platform/desktop/sqlite_store.h"
 #include "platform/desktop/store_error.h"
 #include "save/save_json.h"
 
@@ -29,14 +26,6 @@ namespace {
 
 // A save holds a few hundred short keys; anything near this is not one.
 constexpr std::uintmax_t kMaxFileBytes = 64u << 20;
-
-bool same(const engine::StoredValue& a, const engine::StoredValue& b) {
-    if (a.index() != b.index()) return false;
-    if (const auto* f = std::get_if<float>(&a)) {
-        return std::memcmp(f, &std::get<float>(b), sizeof(float)) == 0;
-    }
-    return a == b;
-}
 
 void write_file_durably(const fs::path& file, const std::string& content) {
     fs::path tmp = file;
@@ -62,54 +51,17 @@ void write_file_durably(const fs::path& file, const std::string& content) {
     }
 }
 
-// Writes the entries as a complete save in `dir` (a new folder) and checks that it reads back
-// the same. Returns the save file.
+// Writes the entries as a complete, checked and durable save in `dir` (a new folder). Returns the
+// save file.
 fs::path write_new_save(const fs::path& dir, const std::vector<engine::StoreEntry>& entries) {
-    // The staging save's own messages ("Starting a new game") mean nothing to the player; a
-    // failure is reported through the exception below, with the store's reason.
-    engine::Log log;
-    const auto reason = [&log] {
-        for (auto it = log.entries().rbegin(); it != log.entries().rend(); ++it) {
-            if (it->level == engine::LogLevel::error) return ": " + it->text;
-        }
-        return std::string();
-    };
-    {
-        std::unique_ptr<platform::SqliteStore> store = platform::SqliteStore::open(dir, log);
-        for (const engine::StoreEntry& e : entries) {
-            if (const auto* i = std::get_if<std::int32_t>(&e.value)) {
-                store->set_int(e.key, *i);
-            } else if (const auto* f = std::get_if<float>(&e.value)) {
-                store->set_float(e.key, *f);
-            } else {
-                store->set_string(e.key, std::get<std::string>(e.value));
-            }
-        }
-        store->save();
-        if (store->pending() != 0) {
-            throw platform::StoreError(platform::StoreError::Reason::cannot_write,
-                                       "Cannot write the imported save in " + dir.string() + reason());
-        }
-    }  // closing folds the write-ahead log into the file: one self-contained file
-    {
-        std::unique_ptr<platform::SqliteStore> check = platform::SqliteStore::open(dir, log);
-        const std::vector<engine::StoreEntry> back = check->entries();
-        // Indexed by key: a search of every entry for each key read back grew with the square.
-        std::unordered_map<std::string_view, const engine::StoredValue*> wanted;
-        wanted.reserve(entries.size());
-        for (const engine::StoreEntry& e : entries) wanted[e.key] = &e.value;
-        bool equal = back.size() == entries.size();
-        for (std::size_t i = 0; equal && i < back.size(); ++i) {
-            const auto want = wanted.find(back[i].key);
-            equal = want != wanted.end() && same(*want->second, back[i].value);
-        }
-        if (!equal) {
-            throw platform::StoreError(platform::StoreError::Reason::cannot_write,
-                                       "The imported save did not read back as written; nothing was changed");
-        }
-    }
     const fs::path file = platform::SavePaths(dir).save_file();
-    platform::fsync_file(file);
+    try {
+        platform::ensure_data_dir(dir);
+        platform::build_save(file, entries);
+    } catch (const platform::StoreError& e) {
+        throw platform::StoreError(e.reason(), std::string(e.what()) + "; nothing was changed", e.sqlite_code(),
+                                   e.system_errno());
+    }
     return file;
 }
 

@@ -51,4 +51,18 @@ std::vector<engine::StoreEntry> read_rows(const Database& db, engine::Log& log) 
     return out;
 }
 
+void bind_row(Statement& upsert, std::string_view key, const engine::StoredValue& value) {
+    upsert.bind_bytes(1, key);
+    if (const auto* i = std::get_if<std::int32_t>(&value)) {
+        upsert.bind_int(2, save_schema::kInteger);
+        upsert.bind_int(3, *i);
+    } else if (const auto* f = std::get_if<float>(&value)) {
+        upsert.bind_int(2, save_schema::kFloat);
+        upsert.bind_int(3, std::bit_cast<std::uint32_t>(*f));
+    } else {
+        upsert.bind_int(2, save_schema::kText);
+        upsert.bind_bytes(3, std::get<std::string>(value));
+    }
+}
+
 }  // namespace platform

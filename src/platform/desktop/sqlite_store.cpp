@@ -2,7 +2,6 @@
 
 #include <sqlite3.h>
 
-#include <bit>
 #include <cerrno>
 #include <cstdint>
 #include <limits>
@@ -120,18 +119,7 @@ void SqliteStore::save() { commit(true); }
 
 void SqliteStore::write_dirty() {
     for (const Map::iterator& it : dirty_) {
-        upsert_.bind_bytes(1, it->first);
-        const engine::StoredValue& v = it->second.value;
-        if (const auto* i = std::get_if<std::int32_t>(&v)) {
-            upsert_.bind_int(2, save_schema::kInteger);
-            upsert_.bind_int(3, *i);
-        } else if (const auto* f = std::get_if<float>(&v)) {
-            upsert_.bind_int(2, save_schema::kFloat);
-            upsert_.bind_int(3, std::bit_cast<std::uint32_t>(*f));
-        } else {
-            upsert_.bind_int(2, save_schema::kText);
-            upsert_.bind_bytes(3, std::get<std::string>(v));
-        }
+        bind_row(upsert_, it->first, it->second.value);
         upsert_.run();
     }
 }
