@@ -79,6 +79,14 @@ TEST(SaveJson, HandWrittenFloatsNeedOnlyAValue) {
     EXPECT_EQ(std::get<float>(back[2].value), 1.0f);
 }
 
+TEST(SaveJson, EntriesNeedNoOrderAndKeepTheFilesOrder) {
+    const auto back = read(doc(R"({"key": "C", "kind": "integer", "value": 1},
+                                   {"key": "A", "kind": "integer", "value": 2},
+                                   {"key": "B", "kind": "integer", "value": 3})"));
+    ASSERT_EQ(back.size(), 3u);
+    EXPECT_EQ(back[0].key + back[1].key + back[2].key, "CAB");
+}
+
 TEST(SaveJson, AnythingWrongIsRefusedWithWhereItIs) {
     struct Case {
         std::string text;
@@ -97,6 +105,14 @@ TEST(SaveJson, AnythingWrongIsRefusedWithWhereItIs) {
         {doc(R"({"kind": "integer", "value": 1})"), "entry 1: needs exactly one of \"key\" and \"key_base64\""},
         {doc(R"({"key": "A", "kind": "integer", "value": 1}, {"key": "A", "kind": "integer", "value": 2})"),
          "entry 2 (key \"A\"): the key is given twice"},
+        {doc(R"({"key": "B", "kind": "integer", "value": 1}, {"key": "A", "kind": "integer", "value": 2},
+                {"key": "B", "kind": "integer", "value": 3})"),
+         "entry 3 (key \"B\"): the key is given twice"},
+        {doc(R"({"key": "A", "key": "B", "kind": "integer", "value": 1})"), "the member \"key\" is given twice"},
+        {doc(R"({"key": "A", "x": 1, "x": 2, "kind": "integer", "value": 1})"), "the member \"x\" is given twice"},
+        // The JSON's own problems and the head's come before an entry's, wherever they are.
+        {R"({"format": "empire-save", "version": 1, "entries": [{"key": "A", "kind": "bool"}, )", "not valid JSON"},
+        {R"({"entries": [{"key": "A", "kind": "bool"}], "format": "other", "version": 1})", "not an Empire save"},
         {doc(R"({"key": "A", "kind": "bool", "value": 1})"), "unknown kind \"bool\""},
         {doc(R"({"key": "A", "kind": "integer", "value": 2147483648})"), "outside the 32-bit range"},
         {doc(R"({"key": "A", "kind": "integer", "value": -2147483649})"), "outside the 32-bit range"},
@@ -117,6 +133,7 @@ TEST(SaveJson, AnythingWrongIsRefusedWithWhereItIs) {
         {doc(R"({"key": "A", "kind": "text", "value": "\ud800"})"), "not valid JSON"},
         {doc("{\"key\": \"A\", \"kind\": \"text\", \"value\": \"\xff\"}"), "not valid JSON"},
         {doc(R"({"key": "A", "kind": "text", "value": [["deep"]]})"), "nests deeper"},
+        {doc(R"({"key": "A", "kind": "text", "value": {"a": 1}})"), "nests deeper"},
     };
     for (const Case& c : cases) {
         std::string why;
