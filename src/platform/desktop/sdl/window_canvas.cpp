@@ -80,6 +80,7 @@ bool WindowCanvas::open_software() {
 
 void WindowCanvas::resized() {
     if (!accelerated_ && painter_ != nullptr) open_software();
+    pictured_ = false;  // a new surface holds nothing until the next frame draws it whole
     renderer_.forget_picture();
 }
 
@@ -92,7 +93,9 @@ void WindowCanvas::exposed() {
         } else {
             renderer_.forget_picture();
         }
-    } else if (surface_ != nullptr) {
+    } else if (surface_ != nullptr && pictured_) {
+        // Before the first frame there is nothing to show again: showing the blank surface would
+        // only keep that frame waiting (a whole window of pixels to the display, then a sync).
         SDL_UpdateWindowSurface(window_);
     }
 }
@@ -117,6 +120,7 @@ bool WindowCanvas::draw(engine::World& world) {
     shown_.clear();
     for (const drawing::PixelRect& r : damaged_) shown_.push_back({r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0});
     SDL_UpdateWindowSurfaceRects(window_, shown_.data(), static_cast<int>(shown_.size()));
+    pictured_ = true;
     return true;
 }
 

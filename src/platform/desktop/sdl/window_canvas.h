@@ -48,6 +48,7 @@ private:
     std::unique_ptr<SdlPainter> painter_;  // destroyed before the SDL renderer it draws with
     std::unique_ptr<KeptFrame> kept_;      // the GPU path's picture, likewise
     SDL_Surface* surface_ = nullptr;  // the window's, owned by SDL
+    bool pictured_ = false;           // the surface holds a drawn frame
 };
 
 // True when the display is X11 without direct rendering (Xvfb, a remote X server): its GL would
