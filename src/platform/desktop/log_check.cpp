@@ -15,9 +15,6 @@ namespace platform {
 
 namespace {
 
-// The layout of SQLite's write-ahead log (a documented, stable file format).
-constexpr std::size_t kHeaderBytes = 32;
-constexpr std::size_t kFrameHeaderBytes = 24;
 constexpr std::uint32_t kMagic = 0x377f0682;  // the low bit says the checksums' byte order
 constexpr std::uint32_t kVersion = 3007000;
 
@@ -54,7 +51,8 @@ LogCheck unreadable(std::string_view log, std::uint32_t page_size, const char* w
     r.damaged = true;
     r.why = why;
     const std::size_t frame = kFrameHeaderBytes + (valid_page_size(page_size) ? page_size : 4096);
-    r.frames = log.size() > kHeaderBytes ? static_cast<std::int64_t>((log.size() - kHeaderBytes) / frame) : 0;
+    r.frames =
+        log.size() > kLogHeaderBytes ? static_cast<std::int64_t>((log.size() - kLogHeaderBytes) / frame) : 0;
     r.dropped = r.frames;
     return r;
 }
@@ -91,7 +89,7 @@ std::uint32_t page_size_of(const std::filesystem::path& save) {
 
 LogCheck check_log(std::string_view log, std::uint32_t page_size) {
     if (log.empty()) return {};
-    if (log.size() < kHeaderBytes) return unreadable(log, page_size, "it is too short to be a log");
+    if (log.size() < kLogHeaderBytes) return unreadable(log, page_size, "it is too short to be a log");
     const std::uint32_t magic = big_endian(log, 0);
     if ((magic & ~1u) != kMagic || big_endian(log, 4) != kVersion) {
         return unreadable(log, page_size, "it does not start as a log");
@@ -110,7 +108,7 @@ LogCheck check_log(std::string_view log, std::uint32_t page_size) {
     bool in_prefix = true;             // every frame so far is one SQLite replays or reads past
     std::int64_t replayed = 0;         // frames up to the last commit of the valid prefix
     bool lost_commit = false;
-    for (std::size_t at = kHeaderBytes; at + frame_bytes <= log.size(); at += frame_bytes) {
+    for (std::size_t at = kLogHeaderBytes; at + frame_bytes <= log.size(); at += frame_bytes) {
         const std::string_view frame = log.substr(at, frame_bytes);
         // Frames of an earlier run of the log (before it was restarted) carry other salts and are
         // leftovers, not part of the log.

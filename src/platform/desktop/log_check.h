@@ -1,11 +1,17 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
 
 namespace platform {
+
+// The layout of SQLite's write-ahead log (a documented, stable file format): a header, then
+// frames of a frame header and one page each.
+inline constexpr std::size_t kLogHeaderBytes = 32;
+inline constexpr std::size_t kFrameHeaderBytes = 24;
 
 // What SQLite will make of a write-ahead log when it next opens the save. SQLite replays frames
 // up to the first one that fails its checksum and drops the rest without a word; this finds out

@@ -43,8 +43,9 @@ void use_write_ahead_log(Database& db) {
     if (db.query_text("PRAGMA journal_mode = WAL") != "wal") db.fail("Cannot use a write-ahead log");
     db.exec("PRAGMA synchronous = NORMAL");
     // The log is folded at each save() once it passes 4 MiB; only a rare longer stretch makes
-    // it bigger, and then it is cut back rather than left large on disk.
-    db.exec("PRAGMA journal_size_limit = 8388608");
+    // it bigger, and then it is cut back rather than left large on disk. The room the store
+    // writes ahead of the log stays below this, or SQLite would cut it away.
+    db.exec(("PRAGMA journal_size_limit = " + std::to_string(kLogSizeLimit)).c_str());
 }
 
 // A new, empty save is built under a temporary name and renamed into place, so a crash while

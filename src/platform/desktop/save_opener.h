@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -12,6 +13,10 @@ class Log;
 }
 
 namespace platform {
+
+// The largest that SQLite leaves the write-ahead log's file once it has folded it
+// (journal_size_limit).
+inline constexpr std::int64_t kLogSizeLimit = 8 << 20;
 
 // Opens the save in `paths`, ready for the store: checked, in WAL mode, synchronous=NORMAL.
 // A missing save starts a new game (or comes back from the backup when one is there). A damaged

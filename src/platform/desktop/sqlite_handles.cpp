@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+
 #include "platform/desktop/store_error.h"
 
 namespace platform {
@@ -70,10 +72,18 @@ std::int64_t Database::query_int(const char* sql) {
     return out;
 }
 
-void Database::sync_log() {
+sqlite3_file* Database::log_file() const {
     sqlite3_file* log = nullptr;
     if (sqlite3_file_control(db_, "main", SQLITE_FCNTL_JOURNAL_POINTER, &log) != SQLITE_OK || log == nullptr ||
         log->pMethods == nullptr) {
+        return nullptr;
+    }
+    return log;
+}
+
+void Database::sync_log() {
+    sqlite3_file* log = log_file();
+    if (log == nullptr) {
         checkpoint();
         return;
     }
@@ -82,6 +92,31 @@ void Database::sync_log() {
         throw StoreError(StoreError::Reason::sqlite, std::string("Cannot sync the save's log: ") + sqlite3_errstr(rc), rc,
                          sqlite3_system_errno(db_));
     }
+}
+
+std::int64_t Database::log_file_size() const {
+    sqlite3_file* log = log_file();
+    sqlite3_int64 size = 0;
+    if (log == nullptr || log->pMethods->xFileSize(log, &size) != SQLITE_OK) return -1;
+    return size;
+}
+
+bool Database::pad_log_file(std::int64_t size) {
+    static constexpr char kZeros[64 * 1024] = {};
+    sqlite3_file* log = log_file();
+    sqlite3_int64 at = 0;
+    if (log == nullptr || log->pMethods->xFileSize(log, &at) != SQLITE_OK) return false;
+    const sqlite3_int64 was = at;
+    while (at < size) {
+        const int n = static_cast<int>(std::min<sqlite3_int64>(sizeof kZeros, size - at));
+        if (log->pMethods->xWrite(log, kZeros, n, at) != SQLITE_OK) {
+            // Zeros that did get in would hold on to room that the next commit may need.
+            log->pMethods->xTruncate(log, was);
+            return false;
+        }
+        at += n;
+    }
+    return true;
 }
 
 bool Database::checkpoint() {

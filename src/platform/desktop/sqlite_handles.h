@@ -6,6 +6,7 @@
 #include <string_view>
 
 struct sqlite3;
+struct sqlite3_file;
 struct sqlite3_stmt;
 
 namespace platform {
@@ -40,6 +41,12 @@ public:
     // durable, as a synchronous=FULL commit would have made it. Falls back to a checkpoint when
     // the log is not open.
     void sync_log();
+    // The size in bytes of the write-ahead log's file, or -1 when the log is not open.
+    std::int64_t log_file_size() const;
+    // Writes zeros after the end of the log's file until it is `size` bytes long, through SQLite's
+    // own handle (a second one would break its POSIX locks). SQLite takes them for no frames.
+    // False when that failed (a full disk); the file is then cut back to the size it had.
+    bool pad_log_file(std::int64_t size);
     // Folds the write-ahead log into the database file (fsyncing both) so it starts again small.
     // False when a reader kept some of it from being folded.
     bool checkpoint();
@@ -55,6 +62,8 @@ public:
 
 private:
     explicit Database(sqlite3* db) : db_(db) {}
+    // SQLite's handle of the write-ahead log, or null when the log is not open.
+    sqlite3_file* log_file() const;
     sqlite3* db_ = nullptr;
 };
 

@@ -2,12 +2,14 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <limits>
 
 #include "engine/log.h"
 #include "platform/desktop/durable_files.h"
+#include "platform/desktop/log_check.h"
 #include "platform/desktop/save_opener.h"
 #include "platform/desktop/save_rows.h"
 #include "platform/desktop/save_schema.h"
@@ -23,6 +25,10 @@ namespace {
 // which even a frame's commit does.
 constexpr int kLogFramesToFold = 1000;
 constexpr int kLogFramesLimit = 16000;
+// Room written ahead of the log's end (see keep_log_room), in frames: added a step at a time, up
+// to a step past where save() folds the log, for the commits that take it over.
+constexpr std::int64_t kLogRoomStep = 256;
+constexpr std::int64_t kLogRoomFrames = kLogFramesToFold + kLogRoomStep;
 
 std::string disk_full(int err) {
     return err == ENOSPC || err == EDQUOT ? "The disk is full: " : "";
@@ -67,6 +73,7 @@ SqliteStore::SqliteStore(SavePaths paths, SaveLock lock, Database db, engine::Lo
     const auto bytes = fs::file_size(paths_.save_file(), ec);
     const std::int64_t page = db_.query_int("PRAGMA page_size");
     if (!ec && page > 0) file_pages_ = static_cast<std::int64_t>(bytes) / page;
+    frame_bytes_ = static_cast<std::int64_t>(kFrameHeaderBytes) + page;
     // Replaces SQLite's automatic checkpoints, which would put two fsyncs into some frame's
     // commit; save() folds the log instead (see commit()).
     sqlite3_wal_hook(db_.get(), &SqliteStore::after_commit, this);
@@ -138,6 +145,7 @@ void SqliteStore::write_pending(bool durable) {
         grow_file(pages);
     }
     if (durable && unsynced_) {
+        keep_log_room();
         // One fsync of the log makes this commit and every earlier one durable.
         db_.sync_log();
         unsynced_ = false;
@@ -146,6 +154,21 @@ void SqliteStore::write_pending(bool durable) {
             log_frames_ = 0;
         }
     }
+}
+
+void SqliteStore::keep_log_room() {
+    // An fsync after the log's file grew must also commit its new size and blocks to the
+    // filesystem's journal, which costs about as much again as the write; into blocks that are
+    // already on disk it costs only the write. So while the log nears the end of its file, the
+    // save's one fsync also takes a step of zeros past it (SQLite reads them as no frames, as
+    // it does the stale frames of a log it restarted), and later saves write into those.
+    const std::int64_t end = static_cast<std::int64_t>(kLogHeaderBytes) + log_frames_ * frame_bytes_;
+    const std::int64_t size = db_.log_file_size();
+    const std::int64_t most = std::min(static_cast<std::int64_t>(kLogHeaderBytes) + kLogRoomFrames * frame_bytes_,
+                                       kLogSizeLimit);
+    if (size < 0 || log_frames_ == 0 || size - end >= kLogRoomStep / 2 * frame_bytes_ || size >= most) return;
+    // A disk too full for it is no failure of the save: the log grows as the commits need.
+    db_.pad_log_file(std::min(end + kLogRoomStep * frame_bytes_, most));
 }
 
 void SqliteStore::roll_back() {

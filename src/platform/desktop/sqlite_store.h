@@ -74,6 +74,7 @@ private:
     void write_pending(bool durable);
     void write_dirty();
     void roll_back();
+    void keep_log_room();
     bool fold_log_for_room();
     void grow_file(std::int64_t pages);
     void failed(const std::string& why);
@@ -88,6 +89,7 @@ private:
     Map values_;
     std::vector<Map::iterator> dirty_;
     int log_frames_ = 0;     // pages in the write-ahead log, as SQLite last reported
+    std::int64_t frame_bytes_ = 0;  // one page in the log, with its frame header
     std::int64_t file_pages_ = 0;  // pages the save file is known to hold (0: not known yet)
     bool unsynced_ = false;  // committed since the last save() without an fsync
     bool failing_ = false;   // the last commit failed; its writes are still pending

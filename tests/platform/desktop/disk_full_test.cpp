@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/log.h"
+#include "platform/desktop/log_check.h"
 #include "platform/desktop/save_reader.h"
 #include "platform/desktop/sqlite_store.h"
 #include "platform/desktop/store_error.h"
@@ -92,7 +93,8 @@ TEST_P(DiskFull, StillFullAtTheQuitKeepsTheSaveAndTheBackupWhole) {
     const std::string backup = read_file(dir() / "save.db.bak");
     disk_.fill();
     play(*store, 30);
-    store->set_string("InventoryData", std::string(512u << 10, 'j'));
+    // More than the room the log keeps written ahead of it since the backup's save.
+    store->set_string("InventoryData", std::string(2u << 20, 'j'));
     store->save();
     EXPECT_GT(store->pending(), 0u);
     EXPECT_NE(store->last_error(), "");
@@ -104,6 +106,27 @@ TEST_P(DiskFull, StillFullAtTheQuitKeepsTheSaveAndTheBackupWhole) {
     engine::Log log;
     auto reopened = SqliteStore::open(dir(), log);
     EXPECT_GE(reopened->get_float("TotalWeat"), saved) << "what was committed before stays";
+}
+
+TEST_P(DiskFull, NoRoomToWriteAheadOfTheLogChangesNothingThePlayerSees) {
+    { open(); }
+    // Room for the commits, not for the step of room a save writes ahead of the log.
+    disk_.leave_free(512u << 10);
+    auto store = open();
+    play(*store, 3);
+    store->save();
+    EXPECT_EQ(store->pending(), 0u);
+    EXPECT_EQ(store->last_error(), "");
+    const auto frames = static_cast<std::uintmax_t>(check_log_file(dir() / "save.db").frames);
+    EXPECT_EQ(fs::file_size(dir() / "save.db-wal"), kLogHeaderBytes + frames * (kFrameHeaderBytes + 4096))
+        << "the zeros that did get written were cut off again";
+    play(*store, 3);
+    store->save();
+    EXPECT_EQ(store->pending(), 0u) << store->last_error();
+    for (const auto& e : log_.entries()) EXPECT_EQ(e.level, engine::LogLevel::info) << e.text;
+    store->abandon();
+    disk_.free();
+    EXPECT_EQ(open()->get_float("TotalWeat"), wheat_);
 }
 
 TEST_P(DiskFull, AtStartIsNamedAsSuch) {

@@ -11,6 +11,8 @@
 #include <limits>
 
 #include "engine/log.h"
+#include "platform/desktop/durable_files.h"
+#include "platform/desktop/log_check.h"
 #include "platform/desktop/store_error.h"
 #include "platform/desktop/temp_dir.h"
 
@@ -147,6 +149,39 @@ TEST_F(SqliteStoreTest, AbandonKeepsWhatEndFrameCommittedAndDropsTheRest) {
     EXPECT_FALSE(store->has_key("pending"));
 }
 
+TEST_F(SqliteStoreTest, CommitsIntoTheRoomWrittenAheadOfTheLogAreReplayedAfterACrash) {
+    const auto save = dir_.path() / "save.db";
+    const auto frame = static_cast<std::uintmax_t>(kFrameHeaderBytes) + 4096;
+    auto store = open();
+    store->set_int("counter", 0);
+    store->save();
+    const auto frames_at_save = static_cast<std::uintmax_t>(check_log_file(save).frames);
+    EXPECT_GE(std::filesystem::file_size(with_suffix(save, "-wal")), kLogHeaderBytes + (frames_at_save + 100) * frame)
+        << "the save wrote room ahead of the log";
+    // Frames of several pages each, so that commits and saves fill the room past its first blocks.
+    for (std::int32_t n = 1; n <= 60; ++n) {
+        store->set_int("counter", n);
+        store->set_string("bulk" + std::to_string(n % 4), std::string(6000, static_cast<char>('a' + n % 26)));
+        if (n % 10 == 0) {
+            store->save();
+        } else {
+            store->end_frame();
+        }
+    }
+    store->abandon();
+    const LogCheck check = check_log_file(save);
+    EXPECT_FALSE(check.damaged) << check.why;
+    EXPECT_GT(static_cast<std::uintmax_t>(check.frames), frames_at_save + 60);
+
+    log_.clear();
+    auto reopened = open();
+    EXPECT_EQ(reopened->get_int("counter"), 60);
+    for (int n = 57; n <= 60; ++n) {  // the last frames to write each bulk key
+        EXPECT_EQ(reopened->get_string("bulk" + std::to_string(n % 4)), std::string(6000, static_cast<char>('a' + n % 26)));
+    }
+    EXPECT_TRUE(log_.entries().empty()) << log_.entries()[0].text;
+}
+
 TEST_F(SqliteStoreTest, ClosingWithoutSaveKeepsTheWrites) {
     {
         auto store = open();
@@ -221,11 +256,12 @@ TEST_F(SqliteStoreTest, AFailedWriteIsLoggedOnceAndKeptUntilItWorks) {
     log_.clear();
     {
         FileSizeCap cap(std::filesystem::file_size(dir_.path() / "save.db-wal") + 4096);
-        store->set_string("InventoryData", std::string(200'000, 'j'));
+        // Longer than the room the log keeps written ahead of it since the save.
+        store->set_string("InventoryData", std::string(2'000'000, 'j'));
         store->end_frame();
         store->end_frame();
         store->save();
-        EXPECT_EQ(store->get_string("InventoryData").size(), 200'000u) << "reads still see the write";
+        EXPECT_EQ(store->get_string("InventoryData").size(), 2'000'000u) << "reads still see the write";
         EXPECT_EQ(store->pending(), 1u);
     }
     ASSERT_EQ(log_.entries().size(), 1u);
@@ -237,7 +273,7 @@ TEST_F(SqliteStoreTest, AFailedWriteIsLoggedOnceAndKeptUntilItWorks) {
     EXPECT_TRUE(log_.contains("The save is written again: " + (dir_.path() / "save.db").string()));
     store->abandon();
     auto reopened = open();
-    EXPECT_EQ(reopened->get_string("InventoryData").size(), 200'000u);
+    EXPECT_EQ(reopened->get_string("InventoryData").size(), 2'000'000u);
     EXPECT_EQ(reopened->get_int("before"), 1);
 }
 
