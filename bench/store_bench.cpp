@@ -99,7 +99,9 @@ void timed(benchmark::State& state, std::vector<double>& samples, Op op) {
 
 enum class Flush { end_frame, save, end_frame_then_save };
 
-void store_case(benchmark::State& state, Flush flush) {
+// `reopen_every` > 0: the store is closed and opened again (untimed) after that many rounds, so
+// that every round runs in the first frames of a session's log, which still grows.
+void store_case(benchmark::State& state, Flush flush, int reopen_every = 0) {
     const int size = static_cast<int>(state.range(0));
     const int changed = static_cast<int>(state.range(1));
     BenchDir dir;
@@ -110,6 +112,10 @@ void store_case(benchmark::State& state, Flush flush) {
     std::vector<double> samples;
     int round = 1;
     for (auto _ : state) {
+        if (reopen_every > 0 && round % reopen_every == 0) {
+            store.reset();  // a clean quit folds the log and removes it
+            store = platform::SqliteStore::open(dir.path(), log);
+        }
         timed(state, samples, [&] {
             for_changed(size, changed, round, [&](int k) { put(*store, k, round); });
             if (flush == Flush::save) {
@@ -126,6 +132,8 @@ void store_case(benchmark::State& state, Flush flush) {
 
 void BM_StoreEndFrame(benchmark::State& state) { store_case(state, Flush::end_frame); }
 void BM_StoreSave(benchmark::State& state) { store_case(state, Flush::save); }
+// save() early in a session: the log is new (a clean quit removes it) and grows with each save.
+void BM_StoreSaveNewLog(benchmark::State& state) { store_case(state, Flush::save, 64); }
 // The flush at a quit or pause that comes after the frame was committed already.
 void BM_StoreEndFrameThenSave(benchmark::State& state) { store_case(state, Flush::end_frame_then_save); }
 
@@ -260,6 +268,7 @@ BENCHMARK(BM_Bare4KiBWriteFsync)->UseManualTime()->Unit(benchmark::kMicrosecond)
 BENCHMARK(BM_Bare4KiBWriteFdatasync)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StoreEndFrame)->Apply(sizes);
 BENCHMARK(BM_StoreSave)->Apply(sizes);
+BENCHMARK(BM_StoreSaveNewLog)->Apply(sizes);
 BENCHMARK(BM_StoreEndFrameThenSave)->Apply(sizes);
 BENCHMARK(BM_WholeFileRewrite)->Apply(sizes);
 BENCHMARK(BM_ExportSave)->Apply(transfer_sizes);
