@@ -37,6 +37,7 @@ void write_rows(const fs::path& file, const std::vector<engine::StoreEntry>& ent
     if (db.query_text("PRAGMA journal_mode = MEMORY") != "memory") db.fail("Cannot keep the journal in memory");
     db.exec("PRAGMA synchronous = OFF");
     db.exec(save_schema::kCreate);
+    db.exec(save_schema::kUpgrade);
     db.exec("BEGIN");
     Statement upsert(db, save_schema::kUpsert);
     for (const engine::StoreEntry& e : entries) {

@@ -48,6 +48,15 @@ void use_write_ahead_log(Database& db) {
     db.exec(("PRAGMA journal_size_limit = " + std::to_string(kLogSizeLimit)).c_str());
 }
 
+// The store's own settings and tables, on a save found sound.
+void make_ready(Database& db) {
+    use_write_ahead_log(db);
+    // The store folds the log whenever the database outgrows its file (see grow_file), and the
+    // changes table grows it a page at a time: in steps, a fold comes once for many pages.
+    db.set_chunk_size(64 << 10);
+    if (db.query_int("PRAGMA user_version") < save_schema::kVersion) db.exec(save_schema::kUpgrade);
+}
+
 // A new, empty save is built under a temporary name and renamed into place, so a crash while
 // creating it leaves either no save or a complete one.
 void create_new(const SavePaths& paths) {
@@ -58,6 +67,7 @@ void create_new(const SavePaths& paths) {
     {
         Database db = Database::open(tmp, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
         db.exec(save_schema::kCreate);
+        db.exec(save_schema::kUpgrade);
     }
     fsync_file(tmp);
     rename_durably(tmp, paths.save_file());
@@ -100,7 +110,7 @@ Database open_sound(const SavePaths& paths) {
         throw StoreError(StoreError::Reason::sqlite,
                          "The save " + paths.save_file().string() + " is unusable: " + c.problem);
     }
-    use_write_ahead_log(c.db);
+    make_ready(c.db);
     return std::move(c.db);
 }
 
@@ -204,7 +214,7 @@ Database open_save(const SavePaths& paths, engine::Log& log) {
 
     CheckedSave c = open_checked(save, SQLITE_OPEN_READWRITE);
     if (c.problem.empty()) {
-        use_write_ahead_log(c.db);
+        make_ready(c.db);
         return std::move(c.db);
     }
     const fs::path moved = move_aside(save, aside_suffix("damaged"));

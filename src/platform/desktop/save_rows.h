@@ -12,12 +12,13 @@ class Log;
 
 namespace platform {
 
-// Every row of an open save as entries. A row whose value does not fit its
-// kind is left out with a warning in `log`.
+// Every key of an open save with its value: the latest row of the key in the changes table,
+// else its row in preferences. A key whose row does not fit its kind is left out with a warning
+// in `log`.
 std::vector<engine::StoreEntry> read_rows(const Database& db, engine::Log& log);
 
-// Binds a key and its value to save_schema::kUpsert's three parameters. The bytes are not copied:
-// they must outlive the statement's run.
-void bind_row(Statement& upsert, std::string_view key, const engine::StoredValue& value);
+// Binds a key and its value to the three parameters of save_schema::kUpsert or kAddChange. The
+// bytes are not copied: they must outlive the statement's run.
+void bind_row(Statement& row, std::string_view key, const engine::StoredValue& value);
 
 }  // namespace platform

@@ -8,8 +8,9 @@ namespace platform::save_schema {
 // taken for one.
 inline constexpr std::int64_t kApplicationId = 0x456D7069;
 
-// One row a key. Keys and texts are blobs so that every byte comes back as written; floats are
-// their 32-bit pattern as an integer, since a REAL would widen them and turn NaN into NULL.
+// preferences: one row a key. Keys and texts are blobs so that every byte comes back as written;
+// floats are their 32-bit pattern as an integer, since a REAL would widen them and turn NaN into
+// NULL.
 inline constexpr const char* kCreate =
     "BEGIN;"
     "PRAGMA application_id = 1164800105;"
@@ -19,10 +20,32 @@ inline constexpr const char* kCreate =
     "COMMIT;";
 static_assert(kApplicationId == 1164800105);
 
+// changes (from user_version 2): the rows written since they were last merged into preferences,
+// in the order written; a key's latest row there is its value. A commit appends its rows to the
+// end of this table, a page or two, where rows changed in place in preferences take a page for
+// each part of the key range they fall in. Run on every save made before it (and after kCreate).
+inline constexpr std::int64_t kVersion = 2;
+inline constexpr const char* kUpgrade =
+    "BEGIN;"
+    "CREATE TABLE IF NOT EXISTS changes (seq INTEGER PRIMARY KEY, key BLOB NOT NULL, kind INTEGER NOT NULL,"
+    " value NOT NULL);"
+    "PRAGMA user_version = 2;"
+    "COMMIT;";
+
 inline constexpr const char* kSelectAll = "SELECT key, kind, value FROM preferences";
+inline constexpr const char* kHasChanges = "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'changes'";
+inline constexpr const char* kSelectChanges = "SELECT key, kind, value FROM changes ORDER BY seq";
+inline constexpr const char* kAddChange = "INSERT INTO changes (key, kind, value) VALUES (?1, ?2, ?3)";
+// The bytes of keys and values that the changes table holds.
+inline constexpr const char* kChangesBytes = "SELECT coalesce(sum(length(key) + length(value)), 0) FROM changes";
 inline constexpr const char* kUpsert =
     "INSERT INTO preferences (key, kind, value) VALUES (?1, ?2, ?3)"
     " ON CONFLICT (key) DO UPDATE SET kind = excluded.kind, value = excluded.value";
+// Applied in the order written, so that a key's latest row wins.
+inline constexpr const char* kMergeChanges =
+    "INSERT INTO preferences (key, kind, value) SELECT key, kind, value FROM changes WHERE true ORDER BY seq"
+    " ON CONFLICT (key) DO UPDATE SET kind = excluded.kind, value = excluded.value";
+inline constexpr const char* kClearChanges = "DELETE FROM changes";
 
 // The kind column. These numbers are on disk: never renumber them.
 inline constexpr std::int64_t kInteger = 1;

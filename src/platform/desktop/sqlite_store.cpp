@@ -29,6 +29,16 @@ constexpr int kLogFramesLimit = 16000;
 // to a step past where save() folds the log, for the commits that take it over.
 constexpr std::int64_t kLogRoomStep = 256;
 constexpr std::int64_t kLogRoomFrames = kLogFramesToFold + kLogRoomStep;
+// Bytes of keys and values in the changes table past which a commit merges it into preferences:
+// a merge rewrites the pages of preferences that the keys fall in, so it waits for many commits'
+// rows, but not so many that it holds up a frame. A commit of that much on its own goes straight
+// into preferences.
+constexpr std::int64_t kChangesToMerge = 64 << 10;
+
+std::int64_t bytes_of(const std::string& key, const engine::StoredValue& v) {
+    const auto* text = std::get_if<std::string>(&v);
+    return static_cast<std::int64_t>(key.size() + (text != nullptr ? text->size() : 4));
+}
 
 std::string disk_full(int err) {
     return err == ENOSPC || err == EDQUOT ? "The disk is full: " : "";
@@ -66,14 +76,18 @@ SqliteStore::SqliteStore(SavePaths paths, SaveLock lock, Database db, engine::Lo
       begin_(db_, "BEGIN"),
       commit_(db_, "COMMIT"),
       rollback_(db_, "ROLLBACK"),
+      add_change_(db_, save_schema::kAddChange),
       upsert_(db_, save_schema::kUpsert),
+      merge_changes_(db_, save_schema::kMergeChanges),
+      clear_changes_(db_, save_schema::kClearChanges),
       page_count_(db_, "PRAGMA page_count") {
     set_log(&log);
     std::error_code ec;
     const auto bytes = fs::file_size(paths_.save_file(), ec);
-    const std::int64_t page = db_.query_int("PRAGMA page_size");
-    if (!ec && page > 0) file_pages_ = static_cast<std::int64_t>(bytes) / page;
-    frame_bytes_ = static_cast<std::int64_t>(kFrameHeaderBytes) + page;
+    page_bytes_ = std::max<std::int64_t>(db_.query_int("PRAGMA page_size"), 512);
+    if (!ec) file_pages_ = static_cast<std::int64_t>(bytes) / page_bytes_;
+    frame_bytes_ = static_cast<std::int64_t>(kFrameHeaderBytes) + page_bytes_;
+    change_bytes_ = db_.query_int(save_schema::kChangesBytes);
     // Replaces SQLite's automatic checkpoints, which would put two fsyncs into some frame's
     // commit; save() folds the log instead (see commit()).
     sqlite3_wal_hook(db_.get(), &SqliteStore::after_commit, this);
@@ -91,7 +105,8 @@ int SqliteStore::after_commit(void* self, sqlite3* db, const char*, int frames) 
 }
 
 SqliteStore::~SqliteStore() {
-    if (!closed_) save();
+    // Left merged, the save is one table again, as a build from before the changes table reads it.
+    commit(true, Merge::all);
 }
 
 void SqliteStore::load() {
@@ -120,25 +135,52 @@ std::vector<engine::StoreEntry> SqliteStore::entries() const {
     return out;
 }
 
-void SqliteStore::end_frame() { commit(false); }
+void SqliteStore::end_frame() { commit(false, Merge::when_due); }
 
-void SqliteStore::save() { commit(true); }
+void SqliteStore::save() { commit(true, Merge::when_due); }
 
-void SqliteStore::write_dirty() {
+void SqliteStore::write_dirty(Statement& into) {
     for (const Map::iterator& it : dirty_) {
-        bind_row(upsert_, it->first, it->second.value);
-        upsert_.run();
+        bind_row(into, it->first, it->second.value);
+        into.run();
     }
 }
 
-void SqliteStore::write_pending(bool durable) {
-    if (!dirty_.empty()) {
+void SqliteStore::merge_changes() {
+    merge_changes_.run();
+    clear_changes_.run();
+}
+
+bool SqliteStore::merge_due(Merge merge, std::int64_t change_bytes) {
+    switch (merge) {
+        case Merge::no: return false;
+        case Merge::when_due: return change_bytes >= kChangesToMerge;
+        case Merge::all: return change_bytes > 0;
+    }
+    return false;
+}
+
+void SqliteStore::write_pending(bool durable, Merge merge) {
+    std::int64_t added = 0;
+    for (const Map::iterator& it : dirty_) added += bytes_of(it->first, it->second.value);
+    // Rows of a commit that big would fill pages of changes of their own, and then all of them
+    // be written again by the merge they bring on.
+    const bool straight = merge != Merge::no && added >= kChangesToMerge;
+    const bool merging = straight || merge_due(merge, change_bytes_ + added);
+    if (!dirty_.empty() || merging) {
         begin_.run();
-        write_dirty();
+        if (straight) {
+            merge_changes();  // first, or its older rows would hide the new ones
+            write_dirty(upsert_);
+        } else {
+            write_dirty(add_change_);
+            if (merging) merge_changes();
+        }
         // Asked inside the transaction, where it costs no locking of its own.
         const std::int64_t pages = page_count_.step() ? page_count_.column_int(0) : 0;
         page_count_.reset();
         commit_.run();
+        change_bytes_ = merging ? 0 : change_bytes_ + added;
         for (const Map::iterator& it : dirty_) it->second.dirty = false;
         dirty_.clear();
         unsynced_ = true;
@@ -168,7 +210,7 @@ void SqliteStore::keep_log_room() {
                                        kLogSizeLimit);
     if (size < 0 || log_frames_ == 0 || size - end >= kLogRoomStep / 2 * frame_bytes_ || size >= most) return;
     // A disk too full for it is no failure of the save: the log grows as the commits need.
-    db_.pad_log_file(std::min(end + kLogRoomStep * frame_bytes_, most));
+    db_.pad_log_file(std::min(size + kLogRoomStep * frame_bytes_, most));
 }
 
 void SqliteStore::roll_back() {
@@ -187,7 +229,12 @@ void SqliteStore::grow_file(std::int64_t pages) {
     // (rarely: the save's keys are few and mostly rewritten in place).
     if (pages <= file_pages_) return;
     try {
-        if (db_.checkpoint()) file_pages_ = pages;
+        if (db_.checkpoint()) {
+            // The file grows by whole steps (see make_ready), so it often has room for more.
+            std::error_code ec;
+            const auto bytes = fs::file_size(paths_.save_file(), ec);
+            file_pages_ = std::max(pages, ec ? 0 : static_cast<std::int64_t>(bytes) / page_bytes_);
+        }
         log_frames_ = 0;
     } catch (const StoreError&) {
         // No room even for that: the next growth or the next fold tries again.
@@ -208,10 +255,10 @@ bool SqliteStore::fold_log_for_room() {
     return true;
 }
 
-void SqliteStore::commit(bool durable) {
+void SqliteStore::commit(bool durable, Merge merge) {
     if (closed_) return;
     try {
-        write_pending(durable);
+        write_pending(durable, merge);
     } catch (const StoreError& e) {
         roll_back();
         if (!e.write_failed() || !fold_log_for_room()) {
@@ -219,7 +266,8 @@ void SqliteStore::commit(bool durable) {
             return;
         }
         try {
-            write_pending(durable);
+            // Without the merge, which needs room of its own: the pending writes come first.
+            write_pending(durable, Merge::no);
         } catch (const StoreError& again) {
             roll_back();
             failed(again.what());
@@ -245,7 +293,8 @@ void SqliteStore::failed(const std::string& why) {
 
 bool SqliteStore::backup() {
     if (closed_) return false;
-    save();
+    // Merged, so that the copy is one table, as any build reads it.
+    commit(true, Merge::all);
     const fs::path backup = paths_.backup_file();
     fs::path tmp = backup;
     tmp += ".tmp";
@@ -269,7 +318,7 @@ void SqliteStore::abandon() {
     for (const Map::iterator& it : dirty_) it->second.dirty = false;
     dirty_.clear();
     // Statements go before the connection; the log stays unfolded, as after a crash.
-    for (Statement* st : {&begin_, &commit_, &rollback_, &upsert_, &page_count_}) {
+    for (Statement* st : {&begin_, &commit_, &rollback_, &add_change_, &upsert_, &merge_changes_, &clear_changes_, &page_count_}) {
         *st = Statement();
     }
     db_.fold_log_on_close(false);

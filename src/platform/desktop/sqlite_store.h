@@ -23,7 +23,9 @@ namespace platform {
 // (write-ahead log, not fsynced: a killed process keeps them, a power loss may not); save()
 // commits what is pending and makes everything durable. A transaction is all or nothing, so a
 // value is never half written. A commit that finds the disk full folds the log into the file,
-// which gives its space back, and tries once more.
+// which gives its space back, and tries once more. Commits add their rows to the end of the
+// changes table (see save_schema.h), which a commit merges into preferences now and then, and
+// the close and backup() always.
 class SqliteStore final : public engine::PreferenceStore {
 public:
     // Opens the save in `data_dir` (see resolve_data_dir), creating the folder and a new game
@@ -32,7 +34,7 @@ public:
     // this save, cannot_write when the folder or files cannot be made; nothing is deleted.
     static std::unique_ptr<SqliteStore> open(const std::filesystem::path& data_dir, engine::Log& log);
 
-    // Commits and flushes what is pending, as save() does.
+    // Commits and flushes what is pending, as save() does, with the changes table merged.
     ~SqliteStore() override;
     SqliteStore(const SqliteStore&) = delete;
     SqliteStore& operator=(const SqliteStore&) = delete;
@@ -68,11 +70,18 @@ private:
     };
     using Map = std::map<std::string, Slot, std::less<>>;
 
+    // Whether a commit merges the changes table into preferences: never (a retry that needs all
+    // the room there is for the pending writes), once it is big enough, or whatever it holds.
+    enum class Merge { no, when_due, all };
+
     SqliteStore(SavePaths paths, SaveLock lock, Database db, engine::Log& log);
     void load();
-    void commit(bool durable);
-    void write_pending(bool durable);
-    void write_dirty();
+    void commit(bool durable, Merge merge);
+    void write_pending(bool durable, Merge merge);
+    // Writes the pending values with `into` (adds them to changes, or upserts them).
+    void write_dirty(Statement& into);
+    void merge_changes();
+    static bool merge_due(Merge merge, std::int64_t change_bytes);
     void roll_back();
     void keep_log_room();
     bool fold_log_for_room();
@@ -85,11 +94,13 @@ private:
     std::optional<SaveLock> lock_;
     Database db_;
     // Prepared once, reused for every commit.
-    Statement begin_, commit_, rollback_, upsert_, page_count_;
+    Statement begin_, commit_, rollback_, add_change_, upsert_, merge_changes_, clear_changes_, page_count_;
     Map values_;
     std::vector<Map::iterator> dirty_;
     int log_frames_ = 0;     // pages in the write-ahead log, as SQLite last reported
+    std::int64_t page_bytes_ = 4096;
     std::int64_t frame_bytes_ = 0;  // one page in the log, with its frame header
+    std::int64_t change_bytes_ = 0;  // keys and values in the changes table, as committed
     std::int64_t file_pages_ = 0;  // pages the save file is known to hold (0: not known yet)
     bool unsynced_ = false;  // committed since the last save() without an fsync
     bool failing_ = false;   // the last commit failed; its writes are still pending

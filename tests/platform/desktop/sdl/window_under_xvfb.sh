@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # The real window under Xvfb, as a player would start the game: a fresh save, a click on the main
 # menu's Skip button, SIGTERM (a normal quit), then the default name and the first-run flag must
-# be in the save. Every wait is on a condition with a time limit. Xvfb, xdotool and sqlite3 come
-# from scripts/bootstrap; without them the test is skipped.
+# be in the save. Every wait is on a condition with a time limit. Xvfb and xdotool come from
+# scripts/bootstrap; without them the test is skipped.
 #   window_under_xvfb.sh EMPIRE SCENE_POINT
 set -uo pipefail
 empire="$1"
 scene_point="$2"
 
-for tool in Xvfb xdotool sqlite3; do
+for tool in Xvfb xdotool; do
   if ! command -v "$tool" >/dev/null 2>&1; then
     echo "skipped: $tool is missing (scripts/bootstrap installs it)"
     exit 77
@@ -66,11 +66,11 @@ wait_for() {
     sleep 0.1
   done
 }
-# The first-run flag as the running game has committed it (a reader beside the game's writer).
+# The first-run flag as the running game has committed it (`dump` reads beside the game's writer).
 flag_saved() {
   [ -f "$work/data/save.db" ] || return 1
-  [ "$(sqlite3 -readonly "$work/data/save.db" \
-        "SELECT value FROM preferences WHERE key = CAST('RemoveCreateUsername' AS BLOB)" 2>/dev/null)" = 1 ]
+  "$empire" dump --data-dir "$work/data" 2>/dev/null | tr -d '\n' | tr -s ' ' |
+    grep -qF '"key": "RemoveCreateUsername", "kind": "integer", "value": 1'
 }
 
 window="$(timeout 30 xdotool search --sync --onlyvisible --name '^Empire$' 2>/dev/null | head -n 1)"
