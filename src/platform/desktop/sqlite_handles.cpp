@@ -94,29 +94,22 @@ void Database::sync_log() {
     }
 }
 
-std::int64_t Database::log_file_size() const {
-    sqlite3_file* log = log_file();
-    sqlite3_int64 size = 0;
-    if (log == nullptr || log->pMethods->xFileSize(log, &size) != SQLITE_OK) return -1;
-    return size;
-}
-
-bool Database::pad_log_file(std::int64_t size) {
+std::int64_t Database::pad_log_file(std::int64_t size) {
     static constexpr char kZeros[64 * 1024] = {};
     sqlite3_file* log = log_file();
     sqlite3_int64 at = 0;
-    if (log == nullptr || log->pMethods->xFileSize(log, &at) != SQLITE_OK) return false;
+    if (log == nullptr || log->pMethods->xFileSize(log, &at) != SQLITE_OK) return -1;
     const sqlite3_int64 was = at;
     while (at < size) {
         const int n = static_cast<int>(std::min<sqlite3_int64>(sizeof kZeros, size - at));
         if (log->pMethods->xWrite(log, kZeros, n, at) != SQLITE_OK) {
             // Zeros that did get in would hold on to room that the next commit may need.
             log->pMethods->xTruncate(log, was);
-            return false;
+            return -1;
         }
         at += n;
     }
-    return true;
+    return at;
 }
 
 bool Database::checkpoint() {

@@ -41,12 +41,11 @@ public:
     // durable, as a synchronous=FULL commit would have made it. Falls back to a checkpoint when
     // the log is not open.
     void sync_log();
-    // The size in bytes of the write-ahead log's file, or -1 when the log is not open.
-    std::int64_t log_file_size() const;
-    // Writes zeros after the end of the log's file until it is `size` bytes long, through SQLite's
-    // own handle (a second one would break its POSIX locks). SQLite takes them for no frames.
-    // False when that failed (a full disk); the file is then cut back to the size it had.
-    bool pad_log_file(std::int64_t size);
+    // Writes zeros after the end of the log's file until it is at least `size` bytes long,
+    // through SQLite's own handle (a second one would break its POSIX locks); SQLite takes them
+    // for no frames. Returns the file's size then, or -1 when the log is not open or the zeros did
+    // not all go in (a full disk), and the file was cut back to the size it had.
+    std::int64_t pad_log_file(std::int64_t size);
     // Folds the write-ahead log into the database file (fsyncing both) so it starts again small.
     // False when a reader kept some of it from being folded.
     bool checkpoint();

@@ -204,13 +204,23 @@ void SqliteStore::keep_log_room() {
     // already on disk it costs only the write. So while the log nears the end of its file, the
     // save's one fsync also takes a step of zeros past it (SQLite reads them as no frames, as
     // it does the stale frames of a log it restarted), and later saves write into those.
+    if (log_frames_ == 0) return;
     const std::int64_t end = static_cast<std::int64_t>(kLogHeaderBytes) + log_frames_ * frame_bytes_;
-    const std::int64_t size = db_.log_file_size();
+    // The file holds at least the frames. Its size is counted here rather than asked for: after
+    // a stat of the log, the next fsync writes the log's inode too (on this disk a third more).
+    log_file_bytes_ = std::max(log_file_bytes_, end);
     const std::int64_t most = std::min(static_cast<std::int64_t>(kLogHeaderBytes) + kLogRoomFrames * frame_bytes_,
                                        kLogSizeLimit);
-    if (size < 0 || log_frames_ == 0 || size - end >= kLogRoomStep / 2 * frame_bytes_ || size >= most) return;
-    // A disk too full for it is no failure of the save: the log grows as the commits need.
-    db_.pad_log_file(std::min(size + kLogRoomStep * frame_bytes_, most));
+    const std::int64_t half_step = kLogRoomStep / 2 * frame_bytes_;
+    if (log_file_bytes_ - end >= half_step || log_file_bytes_ >= most || end < next_room_try_) return;
+    const std::int64_t size = db_.pad_log_file(std::min(log_file_bytes_ + kLogRoomStep * frame_bytes_, most));
+    if (size >= 0) {
+        log_file_bytes_ = size;
+    } else {
+        // A disk too full for it is no failure of the save: the log grows as the commits need,
+        // and the room is tried for again half a step later.
+        next_room_try_ = end + half_step;
+    }
 }
 
 void SqliteStore::roll_back() {
@@ -226,7 +236,7 @@ void SqliteStore::grow_file(std::int64_t pages) {
     // A fold must be able to write every page of the log into the file. Were the file left
     // shorter than the database, a log that has filled the disk could not be folded for want of
     // the few pages the file lacks; so the file takes its new size as soon as the database grows
-    // (rarely: the save's keys are few and mostly rewritten in place).
+    // (rarely: the save's keys are few, and the changes table reuses the pages a merge frees).
     if (pages <= file_pages_) return;
     try {
         if (db_.checkpoint()) {
@@ -251,6 +261,8 @@ bool SqliteStore::fold_log_for_room() {
         return false;
     }
     log_frames_ = 0;
+    log_file_bytes_ = 0;
+    next_room_try_ = 0;
     unsynced_ = false;  // a checkpoint syncs the save file
     return true;
 }

@@ -44,8 +44,8 @@ public:
     std::vector<engine::StoreEntry> entries() const override;
     const engine::StoredValue* find(std::string_view key) const override;
 
-    // For a clean quit, after the final flush: flushes, then writes a consistent copy of the save
-    // to the backup file (through a temporary name, fsynced, renamed). A failure is logged and
+    // For a clean quit, after the final flush: flushes with the changes table merged, then writes
+    // a consistent copy of the save to the backup file (through a temporary name, fsynced, renamed). A failure is logged and
     // returns false; the save itself is untouched by it.
     bool backup();
 
@@ -101,6 +101,8 @@ private:
     std::int64_t page_bytes_ = 4096;
     std::int64_t frame_bytes_ = 0;  // one page in the log, with its frame header
     std::int64_t change_bytes_ = 0;  // keys and values in the changes table, as committed
+    std::int64_t log_file_bytes_ = 0;  // the log's file is known to be at least this long
+    std::int64_t next_room_try_ = 0;   // no room is written ahead before the log ends here
     std::int64_t file_pages_ = 0;  // pages the save file is known to hold (0: not known yet)
     bool unsynced_ = false;  // committed since the last save() without an fsync
     bool failing_ = false;   // the last commit failed; its writes are still pending
