@@ -104,7 +104,7 @@ LogCheck check_log(std::string_view log, std::uint32_t page_size) {
 
     LogCheck r;
     const std::size_t frame_bytes = kFrameHeaderBytes + log_page;
-    Checksum chain = header;
+    Checksum before = header;          // the checksum stored in the frame before (first: the header's)
     bool in_prefix = true;             // every frame so far is one SQLite replays or reads past
     std::int64_t replayed = 0;         // frames up to the last commit of the valid prefix
     bool lost_commit = false;
@@ -114,20 +114,23 @@ LogCheck check_log(std::string_view log, std::uint32_t page_size) {
         // leftovers, not part of the log.
         const bool ours = big_endian(frame, 8) == salt0 && big_endian(frame, 12) == salt1;
         const bool commit = big_endian(frame, 4) != 0;
-        if (in_prefix) {
-            const Checksum stored{big_endian(frame, 16), big_endian(frame, 20)};
-            const Checksum sum = add(add(chain, frame.substr(0, 8), big), frame.substr(kFrameHeaderBytes), big);
-            if (ours && big_endian(frame, 0) != 0 && sum == stored) {
-                chain = stored;
-                ++r.frames;
-                if (commit) replayed = r.frames;
-                continue;
-            }
-            in_prefix = false;
+        const Checksum stored{big_endian(frame, 16), big_endian(frame, 20)};
+        // Written whole, right after the frame before it.
+        const bool whole = big_endian(frame, 0) != 0 &&
+                           add(add(before, frame.substr(0, 8), big), frame.substr(kFrameHeaderBytes), big) == stored;
+        before = stored;
+        if (in_prefix && ours && whole) {
+            ++r.frames;
+            if (commit) replayed = r.frames;
+            continue;
         }
+        in_prefix = false;
         if (!ours) continue;
         ++r.frames;
-        lost_commit = lost_commit || commit;
+        // A commit frame written whole finished its transaction, which SQLite now drops. One that
+        // is not is a commit the game died writing (SQLite writes a frame's header before its
+        // page, over the zeros of the room ahead or a leftover frame), or what is left of one.
+        lost_commit = lost_commit || (commit && whole);
     }
     r.dropped = r.frames - replayed;
     // Frames after the last commit and no commit beyond them are a transaction that never

@@ -290,6 +290,34 @@ TEST(DamagedLog, SaysHowManyFramesWereDropped) {
         << start.entries().front().text;
 }
 
+TEST(DamagedLog, ACommitCutShortByADeathIsNoDamage) {
+    TempDir dir;
+    engine::Log log;
+    {
+        auto store = SqliteStore::open(dir.path(), log);
+        for (int level = 1; level <= 4; ++level) {
+            store->set_int("Level", level);
+            store->end_frame();  // one frame of the log each
+        }
+        store->save();  // with room written ahead: the frames are followed by zeros
+        store->abandon();
+    }
+    const fs::path wal = dir.path() / "save.db-wal";
+    std::string bytes = read_file(wal);
+    ASSERT_GT(bytes.size(), 32u + 6 * (24 + 4096));
+    // Level 4's frame as a death between its header and its page leaves it: the page not there.
+    const std::size_t page = 32 + 3 * (24 + 4096) + 24;
+    std::fill(bytes.begin() + static_cast<std::ptrdiff_t>(page), bytes.begin() + static_cast<std::ptrdiff_t>(page + 4096),
+              '\0');
+    write_file(wal, bytes);
+
+    engine::Log start;
+    auto store = SqliteStore::open(dir.path(), start);
+    EXPECT_EQ(store->get_int("Level"), 3);
+    for (const auto& e : start.entries()) EXPECT_EQ(e.level, engine::LogLevel::info) << e.text;
+    EXPECT_TRUE(files_starting(dir.path(), "save.db-wal.damaged-").empty());
+}
+
 class SaveRecovery : public ::testing::Test {
 protected:
     fs::path save() const { return dir_.path() / "save.db"; }
