@@ -51,9 +51,6 @@ void use_write_ahead_log(Database& db) {
 // The store's own settings and tables, on a save found sound.
 void make_ready(Database& db) {
     use_write_ahead_log(db);
-    // The store folds the log whenever the database outgrows its file (see grow_file), and the
-    // changes table grows it a page at a time: in steps, a fold comes once for many pages.
-    db.set_chunk_size(64 << 10);
     if (db.query_int("PRAGMA user_version") < save_schema::kVersion) db.exec(save_schema::kUpgrade);
 }
 

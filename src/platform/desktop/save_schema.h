@@ -24,11 +24,16 @@ static_assert(kApplicationId == 1164800105);
 // in the order written; a key's latest row there is its value. A commit appends its rows to the
 // end of this table, a page or two, where rows changed in place in preferences take a page for
 // each part of the key range they fall in. Run on every save made before it (and after kCreate).
+// The row of zeros written and deleted leaves 128 KiB of free pages in the file for the table to
+// fill: the store folds the log each time the database outgrows its file (see grow_file), which
+// a table grown page by page would bring on for every page.
 inline constexpr std::int64_t kVersion = 2;
 inline constexpr const char* kUpgrade =
     "BEGIN;"
     "CREATE TABLE IF NOT EXISTS changes (seq INTEGER PRIMARY KEY, key BLOB NOT NULL, kind INTEGER NOT NULL,"
     " value NOT NULL);"
+    "INSERT INTO changes (key, kind, value) VALUES (x'', 0, zeroblob(131072));"
+    "DELETE FROM changes;"
     "PRAGMA user_version = 2;"
     "COMMIT;";
 

@@ -126,10 +126,6 @@ void Database::truncate_log() {
     }
 }
 
-void Database::set_chunk_size(int bytes) {
-    if (sqlite3_file_control(db_, "main", SQLITE_FCNTL_CHUNK_SIZE, &bytes) != SQLITE_OK) fail("Cannot set the save's growth");
-}
-
 void Database::fold_log_on_close(bool fold) {
     if (db_ != nullptr) sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, fold ? 0 : 1, nullptr);
 }

@@ -52,9 +52,6 @@ public:
     // As checkpoint(), and cuts the log file to nothing, giving its space back to the disk.
     void truncate_log();
 
-    // The database file grows and shrinks by whole steps of `bytes` from now on.
-    void set_chunk_size(int bytes);
-
     // Whether closing folds the write-ahead log into the file and removes it (SQLite's default).
     // Off, a close leaves the files as a crash would.
     void fold_log_on_close(bool fold);

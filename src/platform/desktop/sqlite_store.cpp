@@ -239,12 +239,7 @@ void SqliteStore::grow_file(std::int64_t pages) {
     // (rarely: the save's keys are few, and the changes table reuses the pages a merge frees).
     if (pages <= file_pages_) return;
     try {
-        if (db_.checkpoint()) {
-            // The file grows by whole steps (see make_ready), so it often has room for more.
-            std::error_code ec;
-            const auto bytes = fs::file_size(paths_.save_file(), ec);
-            file_pages_ = std::max(pages, ec ? 0 : static_cast<std::int64_t>(bytes) / page_bytes_);
-        }
+        if (db_.checkpoint()) file_pages_ = pages;
         log_frames_ = 0;
     } catch (const StoreError&) {
         // No room even for that: the next growth or the next fold tries again.
