@@ -419,6 +419,25 @@ TEST_F(SaveRecovery, DamageTwiceInOneSecondKeepsBothFiles) {
     EXPECT_TRUE((a == "TotalWeat=100\nTotalWood=50\n") != (b == "TotalWeat=100\nTotalWood=50\n"));
 }
 
+TEST_F(SaveRecovery, AHeaderWhosePageCountSQLiteCannotTrustStillTakesWrites) {
+    open()->set_int("TotalWeat", 5);
+    // The change counter no longer matches the one the page count was written with, as a
+    // program other than SQLite may leave it: SQLite then counts the pages by the file's size.
+    std::string bytes = read_file(save());
+    bytes[24] = static_cast<char>(bytes[24] ^ 0x0a);
+    write_file(save(), bytes);
+    {
+        auto store = open();
+        EXPECT_EQ(store->get_int("TotalWeat"), 5);
+        store->set_int("after", 7);
+    }
+    log_.clear();
+    auto store = open();
+    EXPECT_EQ(store->get_int("after"), 7);
+    EXPECT_EQ(store->get_int("TotalWeat"), 5);
+    EXPECT_TRUE(log_.entries().empty()) << log_.entries().front().text;
+}
+
 TEST_F(SaveRecovery, RowsThatDoNotFitTheirKindAreSkippedWithAWarning) {
     open()->set_int("good", 1);
     sqlite3* db = nullptr;
