@@ -9,6 +9,7 @@
 #include "engine/log.h"
 #include "platform/desktop/sqlite_store.h"
 #include "platform/desktop/store_error.h"
+#include "platform/desktop/save_dir.h"
 #include "platform/desktop/temp_dir.h"
 
 namespace platform {
@@ -318,14 +319,7 @@ TEST(DamagedLog, ACommitCutShortByADeathIsNoDamage) {
     EXPECT_TRUE(files_starting(dir.path(), "save.db-wal.damaged-").empty());
 }
 
-class SaveRecovery : public ::testing::Test {
-protected:
-    fs::path save() const { return dir_.path() / "save.db"; }
-    std::unique_ptr<SqliteStore> open() { return SqliteStore::open(dir_.path(), log_); }
-
-    TempDir dir_;
-    engine::Log log_;
-};
+using SaveRecovery = testing::SaveDir;
 
 TEST_F(SaveRecovery, TheLogOfADamagedSaveMovesWithItAndIsNotReplayedOntoTheBackup) {
     {

@@ -8,7 +8,9 @@
 
 #include "engine/log.h"
 #include "platform/desktop/save_reader.h"
+#include "platform/desktop/save_schema.h"
 #include "platform/desktop/sqlite_store.h"
+#include "platform/desktop/save_dir.h"
 #include "platform/desktop/temp_dir.h"
 
 namespace platform {
@@ -41,16 +43,7 @@ std::int64_t query(const fs::path& file, const char* sql) {
     return out;
 }
 
-constexpr const char* kChangeBytes = "SELECT coalesce(sum(length(key) + length(value)), 0) FROM changes";
-
-class SaveTables : public ::testing::Test {
-protected:
-    fs::path save() const { return dir_.path() / "save.db"; }
-    std::unique_ptr<SqliteStore> open() { return SqliteStore::open(dir_.path(), log_); }
-
-    TempDir dir_;
-    engine::Log log_;
-};
+using SaveTables = testing::SaveDir;
 
 TEST_F(SaveTables, TheLatestRowOfAKeyCountsWhicheverTableItIsIn) {
     open()->set_int("placeholder", 0);
@@ -84,7 +77,7 @@ TEST_F(SaveTables, RowsAreMergedOnceThereAreEnoughAndAtTheClose) {
         store->set_int("n", n);
         store->end_frame();
     }
-    EXPECT_LT(query(save(), kChangeBytes), 64 << 10);
+    EXPECT_LT(query(save(), save_schema::kChangesBytes), 64 << 10);
     EXPECT_GT(query(save(), "SELECT count(*) FROM preferences"), 1) << "merged on the way";
     store->abandon();
 
@@ -105,7 +98,7 @@ TEST_F(SaveTables, ACommitAsBigAsAMergeGoesStraightIntoPreferencesOverEarlierRow
     const std::string big(100'000, 'j');
     store->set_string("InventoryData", big);
     store->end_frame();
-    EXPECT_EQ(query(save(), kChangeBytes), 0);
+    EXPECT_EQ(query(save(), save_schema::kChangesBytes), 0);
     store->abandon();
     EXPECT_EQ(open()->get_string("InventoryData"), big);
 }
