@@ -9,6 +9,17 @@ void Log::write(LogLevel level, std::string_view text) {
     if (sink_) sink_(entries_.back());
 }
 
+void Log::tell_player(LogLevel level, std::string_view text) {
+    write(level, text);
+    player_notes_.emplace_back(text);
+}
+
+std::vector<std::string> Log::take_player_notes() {
+    std::vector<std::string> notes;
+    notes.swap(player_notes_);
+    return notes;
+}
+
 bool Log::contains(std::string_view text) const { return count(text) > 0; }
 
 int Log::count(std::string_view text) const {
