@@ -2,7 +2,7 @@
 
 #include "engine/ui.h"
 #include "game/report/away_report.h"
-#include "game/saved/keys.h"
+#include "game/rules/keys.h"
 #include "scenes/game_parts.h"
 #include "scenes/layout.h"
 #include "scenes/scene_data.h"

@@ -8,7 +8,7 @@
 #include "engine/component.h"
 #include "game/common/cached_text.h"
 #include "game/common/report_once.h"
-#include "game/saved/keys.h"
+#include "game/rules/keys.h"
 
 // The persistent countdown: the one mechanism under all twelve timed activities (two harvest
 // regrows, six building upgrades, four training orders). It keeps the remaining time in memory,

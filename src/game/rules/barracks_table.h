@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "game/rewards/reward_system.h"
-#include "game/saved/keys.h"
+#include "game/rules/keys.h"
 #include "game/timers/countdown.h"
 
 namespace game {

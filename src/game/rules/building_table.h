@@ -4,11 +4,11 @@
 #include <cstddef>
 #include <string_view>
 
-#include "game/buildings/level_tables.h"
+#include "game/rules/level_tables.h"
 #include "game/rewards/reward_system.h"
-#include "game/saved/keys.h"
+#include "game/rules/keys.h"
 #include "game/timers/countdown.h"
-#include "game/troops/barracks_table.h"
+#include "game/rules/barracks_table.h"
 
 namespace game {
 
