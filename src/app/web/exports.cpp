@@ -1,4 +1,4 @@
-// What the page's JavaScript host calls (web/host/game.js). Texts come in through the shared
+// What the page's JavaScript host calls (web/host/main.js). Texts come in through the shared
 // buffer (empire_buffer); answers go out through the answer buffer (empire_answer).
 #include <cstdint>
 #include <memory>
