@@ -21,7 +21,7 @@ constexpr std::size_t troop_index(TroopType type) { return static_cast<std::size
 
 // What tells one barracks from another in each of its components. Class names are for log lines.
 // What its building shares with the wheat and wood buildings (level, upgrade, upgrade tracker) is
-// in the building table (buildings/building_table.h).
+// in the building table (rules/building_table.h).
 struct BarracksTableRow {
     TroopType type;
     std::string_view name;  // "Tenkaido": the first word of its fields' names
