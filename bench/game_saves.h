@@ -6,7 +6,7 @@
 
 #include "engine/clock.h"
 #include "engine/preference_store.h"
-#include "game/saved/keys.h"
+#include "game/rules/keys.h"
 #include "game/saved/time_codec.h"
 
 namespace bench {

@@ -15,7 +15,7 @@
 #include "engine/ui.h"
 #include "engine/world.h"
 #include "engine/world_objects.h"
-#include "game/saved/keys.h"
+#include "game/rules/keys.h"
 #include "game_saves.h"
 #include "platform/desktop/sdl/png_file.h"
 #include "platform/desktop/sdl/sdl_handles.h"

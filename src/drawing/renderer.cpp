@@ -55,7 +55,7 @@ const std::string* counter_picture(const GameObject& target) {
 
 }  // namespace
 
-void Renderer::scan(engine::World& world) {
+void Renderer::scan(const engine::World& world) {
     // Which objects can be drawn in the world, or fly icons, changes only with the tree; whether
     // they are shown is asked each frame.
     if (found_in_ != world.structure()) {
@@ -97,7 +97,7 @@ void Renderer::find_drawn(const GameObject& o, bool screen) {
     for (const GameObject* child : o.children()) find_drawn(*child, screen);
 }
 
-void Renderer::draw(engine::World& world, Painter& p) {
+void Renderer::draw(const engine::World& world, Painter& p) {
     shown_valid_ = false;
     paint(world, p);
     end_frame(p);
@@ -109,7 +109,7 @@ void Renderer::end_frame(Painter& p) {
     text_.end_frame();
 }
 
-bool Renderer::draw_changes(engine::World& world, Painter& p, std::vector<PixelRect>* damaged) {
+bool Renderer::draw_changes(const engine::World& world, Painter& p, std::vector<PixelRect>* damaged) {
     next_.clear();
     PictureRecorder recorder(p, next_);
     paint(world, recorder);
@@ -137,7 +137,7 @@ bool Renderer::draw_changes(engine::World& world, Painter& p, std::vector<PixelR
     return true;
 }
 
-void Renderer::paint(engine::World& world, Painter& p) {
+void Renderer::paint(const engine::World& world, Painter& p) {
     viewport_ = Viewport::fit(world.screen_size(), p.output_width(), p.output_height());
     const Vec2 screen = world.screen_size();
     p.begin_frame(viewport_, kBars);
@@ -161,7 +161,7 @@ float world_label_scale(const engine::Camera& cam) {
     return cam.view_height > kLabelsFullSizeUpTo ? kLabelsFullSizeUpTo / cam.view_height : 1.0f;
 }
 
-void Renderer::draw_world(Painter& p, engine::World& world, const engine::Camera& cam) {
+void Renderer::draw_world(Painter& p, const engine::World& world, const engine::Camera& cam) {
     const Vec2 screen = world.screen_size();
     const Rect visible{-40, -40, screen.x + 80, screen.y + 80};
     const float ppu = cam.pixels_per_unit(screen);
@@ -220,7 +220,7 @@ void Renderer::draw_world(Painter& p, engine::World& world, const engine::Camera
     }
 }
 
-void Renderer::draw_flights(Painter& p, engine::World& world, const engine::Camera* cam) {
+void Renderer::draw_flights(Painter& p, const engine::World& world, const engine::Camera* cam) {
     const Vec2 screen = world.screen_size();
     const double now = world.time();
     for (const GameObject* o : effects_) {

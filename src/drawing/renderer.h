@@ -30,12 +30,12 @@ float world_label_scale(const engine::Camera& cam);
 class Renderer {
 public:
     // Draws the whole frame.
-    void draw(engine::World& world, Painter& p);
+    void draw(const engine::World& world, Painter& p);
     // Draws the frame only when it would differ from the one this call drew last through `p`;
     // false when nothing was drawn (what `p` shows is still right). With `damaged`, only the
     // parts that differ are drawn again, and `damaged` receives them (the whole output when the
     // frame was drawn whole): only those need showing. Without it a changed frame is drawn whole.
-    bool draw_changes(engine::World& world, Painter& p, std::vector<PixelRect>* damaged = nullptr);
+    bool draw_changes(const engine::World& world, Painter& p, std::vector<PixelRect>* damaged = nullptr);
     // The output lost its pixels (a new surface, a window uncovered): the next frame is drawn.
     void forget_picture() { shown_valid_ = false; }
 
@@ -43,12 +43,12 @@ public:
     const Viewport& viewport() const { return viewport_; }
 
 private:
-    void paint(engine::World& world, Painter& p);
+    void paint(const engine::World& world, Painter& p);
     void end_frame(Painter& p);
-    void scan(engine::World& world);
+    void scan(const engine::World& world);
     void find_drawn(const engine::GameObject& o, bool screen);
-    void draw_world(Painter& p, engine::World& world, const engine::Camera& cam);
-    void draw_flights(Painter& p, engine::World& world, const engine::Camera* cam);
+    void draw_world(Painter& p, const engine::World& world, const engine::Camera& cam);
+    void draw_flights(Painter& p, const engine::World& world, const engine::Camera* cam);
 
     TextLayouts text_;
     Tweens tweens_;

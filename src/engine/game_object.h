@@ -81,7 +81,6 @@ public:
     // Grows with each object made: objects in creation order have growing serials.
     std::uint64_t serial() const { return serial_; }
     bool destroyed() const { return destroyed_; }
-    bool kept_across_loads() const { return keep_; }
 
 private:
     friend class World;

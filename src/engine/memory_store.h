@@ -11,12 +11,11 @@ namespace engine {
 class MemoryStore final : public PreferenceStore {
 public:
     void save() override { ++saves_; }
-    void end_frame() override { ++commits_; }
+    void end_frame() override {}
     std::vector<StoreEntry> entries() const override;
     const StoredValue* find(std::string_view key) const override;
 
     int save_count() const { return saves_; }
-    int commit_count() const { return commits_; }
 
 protected:
     void put(std::string_view key, StoredValue value) override;
@@ -24,7 +23,6 @@ protected:
 private:
     std::map<std::string, StoredValue, std::less<>> values_;
     int saves_ = 0;
-    int commits_ = 0;
 };
 
 }  // namespace engine

@@ -47,7 +47,8 @@ public:
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
-    PreferenceStore& store() const { return *store_; }
+    PreferenceStore& store() { return *store_; }
+    const PreferenceStore& store() const { return *store_; }
     const Clock& clock() const { return clock_; }
     Log& log() const { return *log_; }
     AppSettings& settings() { return settings_; }

@@ -1,8 +1,10 @@
+#include <iterator>
 #include <string>
 
 #include "engine/ui.h"
 #include "game/report/away_report.h"
-#include "game/saved/keys.h"
+#include "game/rules/building_table.h"
+#include "game/timers/harvest_countdowns.h"
 #include "scenes/game_parts.h"
 #include "scenes/layout.h"
 #include "scenes/scene_data.h"
@@ -15,7 +17,24 @@ namespace scenes {
 
 namespace {
 
-constexpr std::size_t kLines = 14;  // the most a report can hold: 6 upgrades, 4 orders, 2 fields, power, rewards
+// The buildings by the names the player knows them by: the barracks by their titles, then these.
+struct NamedBuilding {
+    game::BuildingType type;
+    std::string_view name;
+};
+constexpr NamedBuilding kResourceBuildings[] = {{game::BuildingType::Weat, "Granary"},
+                                                {game::BuildingType::Wood, "Lumber Mill"}};
+static_assert(kBarracksCount + std::size(kResourceBuildings) == game::kBuildingTypeCount,
+              "every building of the table is in the report once");
+
+struct NamedField {
+    std::string_view name;
+    const game::HarvestCountdownRow* row;
+};
+constexpr NamedField kFields[] = {{"Wheat field", &game::kWeatHarvestRow}, {"Wood field", &game::kWoodHarvestRow}};
+
+// The most a report can hold: a line for each building, barracks and field, then power and rewards.
+constexpr std::size_t kLines = game::kBuildingTypeCount + game::kTroopTypeCount + std::size(kFields) + 2;
 constexpr float kLineHeight = 26;
 
 TextStyle text(float size, engine::Color color, bool bold = false) {
@@ -23,23 +42,19 @@ TextStyle text(float size, engine::Color color, bool bold = false) {
 }
 
 game::AwayRows away_rows() {
-    namespace k = game::keys;
     game::AwayRows rows;
-    constexpr std::string_view kLevels[] = {k::kLevelTenkaido, k::kLevelShirotso, k::kLevelMisaki, k::kLevelAzurong};
-    constexpr k::CountdownKeys kUpgrades[] = {k::kTenkaidoUpgradeKeys, k::kShirotsoUpgradeKeys, k::kMisakiUpgradeKeys,
-                                              k::kAzurongUpgradeKeys};
-    constexpr k::TroopKeys kTroops[] = {k::kTenkaidoTroopKeys, k::kShirotsoTroopKeys, k::kMisakiTroopKeys,
-                                        k::kAzurongTroopKeys};
-    constexpr k::CountdownKeys kTraining[] = {k::kTenkaidoTrainingKeys, k::kShirotsoTrainingKeys,
-                                              k::kMisakiTrainingKeys, k::kAzurongTrainingKeys};
-    for (std::size_t i = 0; i < kBarracksCount; ++i) {
-        rows.buildings.push_back({data::kBarracks[i].title, kLevels[i], kUpgrades[i]});
-        rows.barracks.push_back({data::kBarracks[i].title, kTroops[i], kTraining[i]});
+    auto add_building = [&rows](game::BuildingType type, std::string_view name) {
+        const game::BuildingTableRow& b = game::building_row(type);
+        rows.buildings.push_back({name, b.level.level_key, b.upgrade.countdown.keys});
+    };
+    for (game::TroopType type : game::kTroopTypes) {
+        const std::string_view title = data::kBarracks[game::troop_index(type)].title;
+        add_building(game::building_of(type), title);
+        const game::BarracksTableRow& b = game::barracks_row(type);
+        rows.barracks.push_back({title, b.troop_keys, b.training.keys});
     }
-    rows.buildings.push_back({"Granary", k::kLevelWeat, k::kWeatUpgradeKeys});
-    rows.buildings.push_back({"Lumber Mill", k::kLevelWood, k::kWoodUpgradeKeys});
-    rows.fields.push_back({"Wheat field", k::kWeatHarvestKeys});
-    rows.fields.push_back({"Wood field", k::kWoodHarvestKeys});
+    for (const NamedBuilding& b : kResourceBuildings) add_building(b.type, b.name);
+    for (const NamedField& f : kFields) rows.fields.push_back({f.name, f.row->countdown.keys});
     rows.item_names = data::kItemNames;
     return rows;
 }

@@ -2,7 +2,7 @@
 
 #include "engine/world_objects.h"
 #include "game/buildings/building_selection.h"
-#include "game/troops/barracks_classes.h"
+#include "game/buildings/barracks_classes.h"
 #include "game/harvest/harvest_fields.h"
 #include "game/shell/camera_focus.h"
 #include "game/timers/harvest_countdowns.h"

@@ -10,7 +10,7 @@
 #include "engine/ui.h"
 #include "engine/world.h"
 #include "engine/world_objects.h"
-#include "game/troops/barracks_table.h"
+#include "game/rules/barracks_table.h"
 
 // The objects of the game scene that more than one area of it needs. Each area's builder fills
 // its part; the wiring that crosses areas runs once everything exists (game_scene.cpp).

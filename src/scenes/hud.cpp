@@ -2,7 +2,7 @@
 
 #include "engine/ui.h"
 #include "game/inventory/inventory_ui.h"
-#include "game/leaderboard/leaderboard.h"
+#include "game/power/leaderboard.h"
 #include "game/power/player_power.h"
 #include "game/resources/player_weat.h"
 #include "game/shell/camera_focus.h"

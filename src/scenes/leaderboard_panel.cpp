@@ -1,7 +1,7 @@
 #include <string>
 
 #include "engine/ui.h"
-#include "game/leaderboard/leaderboard.h"
+#include "game/power/leaderboard.h"
 #include "game/power/player_power.h"
 #include "scenes/game_parts.h"
 #include "scenes/layout.h"

@@ -1,7 +1,7 @@
 #include <string>
 
 #include "engine/world_objects.h"
-#include "game/leaderboard/rivals.h"
+#include "game/power/rivals.h"
 #include "game/shell/views.h"
 #include "scenes/game_parts.h"
 #include "scenes/layout.h"

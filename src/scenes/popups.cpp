@@ -7,7 +7,7 @@
 #include "game/rewards/reward_system.h"
 #include "game/shell/camera_focus.h"
 #include "game/shell/screen_utilities.h"
-#include "game/troops/barracks_classes.h"
+#include "game/buildings/barracks_classes.h"
 #include "scenes/game_parts.h"
 #include "scenes/layout.h"
 #include "scenes/scene_data.h"

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "engine/math.h"
-#include "game/troops/barracks_table.h"
+#include "game/rules/barracks_table.h"
 #include "scenes/style.h"
 
 // The figures and names the scene chooses where the game leaves them to it. Some of them form

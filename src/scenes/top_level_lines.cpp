@@ -2,7 +2,7 @@
 
 #include "engine/game_object.h"
 #include "game/buildings/building_levels.h"
-#include "game/buildings/level_tables.h"
+#include "game/rules/level_tables.h"
 
 namespace scenes {
 

@@ -12,7 +12,7 @@
 #include "app/temp_dir.h"
 #include "support/files.h"
 #include "engine/ui.h"
-#include "game/saved/keys.h"
+#include "game/rules/keys.h"
 #include "platform/desktop/save_paths.h"
 #include "save/save_json.h"
 

@@ -23,6 +23,7 @@ struct Squares {
         engine::Color c;
     };
     std::vector<Square> squares;
+    float text_alpha = 0;  // a text in the middle, drawn when above 0
 };
 
 drawing::PictureRecord record(const Squares& f) {
@@ -31,6 +32,13 @@ drawing::PictureRecord record(const Squares& f) {
     drawing::PictureRecorder rec(out, r);
     rec.begin_frame(drawing::Viewport::fit({1280, 720}, 640, 360), {0, 0, 0, 1});
     for (const auto& q : f.squares) rec.fill_rect({q.x, q.y, q.s, q.s}, q.c);
+    if (f.text_alpha > 0) {
+        drawing::TextBlock block;
+        block.id = 7;
+        block.color = kRed;
+        block.w = 40, block.h = 20;
+        rec.draw_text(block, {600, 340, 80, 40}, f.text_alpha);
+    }
     rec.end_frame();
     return r;
 }
@@ -72,6 +80,15 @@ TEST(Damage, CoversTheShapesThatChangedInAFewRectangles) {
     for (const Case& c : cases) {
         EXPECT_EQ(drawing::damage(before, record(c.after), 640, 360), c.want) << c.what;
     }
+}
+
+// A text fading out keeps its block, colour and box: only its opacity tells the frames apart.
+TEST(Damage, ATextThatOnlyFadesIsDrawnAgain) {
+    const Squares shown{{{100, 600, 40, kRed}}, 1.0f};
+    Squares fading = shown;
+    fading.text_alpha = 0.5f;
+    EXPECT_TRUE(drawing::damage(record(shown), record(shown), 640, 360).empty());
+    EXPECT_FALSE(drawing::damage(record(shown), record(fading), 640, 360).empty());
 }
 
 TEST(Damage, ManyScatteredChangesAreOneRectangle) {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/report/away_state.h"
-#include "game/saved/keys.h"
+#include "game/rules/keys.h"
 #include "game/saved/time_codec.h"
 #include "scene_fixture.h"
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/world_objects.h"
-#include "game/saved/keys.h"
+#include "game/rules/keys.h"
 #include "scene_fixture.h"
 
 // The empire camera keeps the empire in view: panning stops at the edges at every zoom, the zoom

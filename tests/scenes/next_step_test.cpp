@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/saved/keys.h"
+#include "game/rules/keys.h"
 #include "scene_fixture.h"
 
 // The upgrade marker and the shortfall line at the edge of the price, and at the top level.

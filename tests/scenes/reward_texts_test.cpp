@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/hints/reward_texts.h"
-#include "game/saved/keys.h"
+#include "game/rules/keys.h"
 #include "game/saved/time_codec.h"
 #include "scene_fixture.h"
 

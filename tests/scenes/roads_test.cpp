@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/world_objects.h"
-#include "game/leaderboard/leaderboard.h"
+#include "game/power/leaderboard.h"
 #include "game/power/player_power.h"
-#include "game/saved/keys.h"
+#include "game/rules/keys.h"
 #include "game/troops/barracks_managers.h"
 #include "scene_fixture.h"
 #include "scenes/register_scenes.h"

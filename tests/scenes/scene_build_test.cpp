@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/saved/keys.h"
+#include "game/rules/keys.h"
 #include "game/shell/player_profile.h"
 #include "scene_fixture.h"
 #include "scenes/register_scenes.h"

@@ -4,7 +4,7 @@
 
 #include "engine/sound_setting.h"
 #include "frontend/pointer_input.h"
-#include "game/saved/keys.h"
+#include "game/rules/keys.h"
 #include "game/shell/save_host.h"
 #include "scene_fixture.h"
 

@@ -7,7 +7,7 @@
 #include "engine/ui.h"
 #include "engine/world.h"
 #include "game/resources/cost_labels.h"
-#include "game/timers/upgrade_countdowns.h"
+#include "game/buildings/upgrade_countdowns.h"
 
 namespace game {
 

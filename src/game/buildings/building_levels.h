@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "engine/component.h"
-#include "game/buildings/building_table.h"
+#include "game/rules/building_table.h"
 #include "game/common/scene_refs.h"
 #include "game/resources/player_weat.h"
 

@@ -24,6 +24,17 @@ bool HarvestField::touch_was_a_drag() const {
     return controller == nullptr || controller->dragging();
 }
 
+HarvestCountdown* HarvestField::countdown_on(engine::GameObject& object) const {
+    HarvestCountdown* unnamed = nullptr;
+    for (const auto& c : object.components()) {
+        auto* countdown = dynamic_cast<HarvestCountdown*>(c.get());
+        if (countdown == nullptr) continue;
+        if (countdown->HarvestWeatCollider == &game_object()) return countdown;
+        if (countdown->HarvestWeatCollider == nullptr && unnamed == nullptr) unnamed = countdown;
+    }
+    return unnamed;
+}
+
 void HarvestField::on_tap() {
     if (touch_was_a_drag()) return;
     if (!require(*this, addWeatHavest, class_name(), "addWeatHavest")) return;
@@ -48,14 +59,10 @@ void HarvestField::on_tap() {
     }
 }
 
-HarvestCountdown* HarvestWeat::countdown_on(engine::GameObject& object) const { return object.get<addWeatCountdown>(); }
-
 bool* HarvestWeat::pending_harvest_on(engine::GameObject& object) const {
     auto* store = object.get<PlayerWeat>();
     return store != nullptr ? &store->addWeat : nullptr;
 }
-
-HarvestCountdown* HarvestWood::countdown_on(engine::GameObject& object) const { return object.get<addWoodCountdown>(); }
 
 bool* HarvestWood::pending_harvest_on(engine::GameObject& object) const {
     auto* store = object.get<PlayerWood>();

@@ -29,7 +29,6 @@ protected:
     HarvestField() = default;
 
     virtual std::string_view class_name() const = 0;
-    virtual HarvestCountdown* countdown_on(engine::GameObject& object) const = 0;
     // The store's pending-harvest flag, or null when the object has no such store.
     virtual bool* pending_harvest_on(engine::GameObject& object) const = 0;
     virtual engine::GameObject* collect_effect_object() const = 0;
@@ -37,6 +36,10 @@ protected:
 
 private:
     bool touch_was_a_drag() const;
+    // The field's countdown on the object: the one whose HarvestWeatCollider is this field, else
+    // one that names no field. By its field, not its class, so that a second field of a kind
+    // needs no handler of its own.
+    HarvestCountdown* countdown_on(engine::GameObject& object) const;
 };
 
 class HarvestWeat final : public HarvestField {
@@ -45,7 +48,6 @@ public:
 
 protected:
     std::string_view class_name() const override { return "HarvestWeat"; }
-    HarvestCountdown* countdown_on(engine::GameObject& object) const override;
     bool* pending_harvest_on(engine::GameObject& object) const override;
     engine::GameObject* collect_effect_object() const override { return wheatHarvestAnimation; }
     std::string_view collect_effect_field() const override { return "wheatHarvestAnimation"; }
@@ -57,7 +59,6 @@ public:
 
 protected:
     std::string_view class_name() const override { return "HarvestWood"; }
-    HarvestCountdown* countdown_on(engine::GameObject& object) const override;
     bool* pending_harvest_on(engine::GameObject& object) const override;
     engine::GameObject* collect_effect_object() const override { return woodHarvestAnimation; }
     std::string_view collect_effect_field() const override { return "woodHarvestAnimation"; }

@@ -2,10 +2,10 @@
 
 #include "engine/game_object.h"
 #include "game/buildings/building_levels.h"
-#include "game/buildings/level_tables.h"
+#include "game/rules/level_tables.h"
 #include "game/resources/cost_labels.h"
 #include "game/resources/player_weat.h"
-#include "game/timers/upgrade_countdowns.h"
+#include "game/buildings/upgrade_countdowns.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 #include "engine/game_object.h"
 #include "engine/world.h"
 #include "game/inventory/inventory_ui.h"
-#include "game/saved/keys.h"
+#include "game/rules/keys.h"
 
 namespace game {
 

@@ -8,7 +8,7 @@
 #include "engine/world.h"
 #include "game/common/scene_refs.h"
 #include "game/inventory/inventory.h"
-#include "game/saved/keys.h"
+#include "game/rules/keys.h"
 
 namespace game {
 

@@ -4,8 +4,8 @@
 #include "engine/ui.h"
 #include "engine/world.h"
 #include "game/common/scene_refs.h"
-#include "game/leaderboard/leaderboard.h"
-#include "game/saved/keys.h"
+#include "game/power/leaderboard.h"
+#include "game/rules/keys.h"
 #include "game/saved/saved_number.h"
 #include "game/troops/barracks_managers.h"
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/clock.h"
-#include "game/saved/keys.h"
+#include "game/rules/keys.h"
 
 namespace engine {
 class PreferenceStore;

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "game/resources/resource_store.h"
-#include "game/saved/keys.h"
+#include "game/rules/keys.h"
 
 namespace game {
 

@@ -7,7 +7,7 @@
 #include "engine/saturate.h"
 #include "engine/world.h"
 #include "game/common/scene_refs.h"
-#include "game/saved/keys.h"
+#include "game/rules/keys.h"
 
 namespace game {
 
@@ -50,9 +50,7 @@ void BuildingUpgradeTracker::OnBuildingUpgraded() {
     }
     for (const BuildingTableRow& b : kBuildingTable) {
         if (!building_flag(b.type)) continue;
-        for (Reward reward : b.tracker.rewards) {
-            if (reward != nullptr) (rewardSystem->*reward)();
-        }
+        for (Reward reward : b.tracker.rewards) rewardSystem->Give(reward);
         const auto& popup = kBuildingFields[building_index(b.type)].popup;
         show_popup(*this, this->*popup.member, "BuildingUpgradeTracker", popup.name);
     }
@@ -93,7 +91,7 @@ void TroopTrainingTrackerBase::CheckTroopTrainingProgress() {
         if (lastCheckedTroopCount < m && m <= current) {
             log.info("Troop training milestone reached: " + std::to_string(m) + ", rewarding player...");
             if (rewardSystem != nullptr) {
-                (rewardSystem->*row_.troop_reward)();
+                rewardSystem->Give(row_.troop_reward);
                 show_popup(*this, RewardMenu, "TroopTrainingTracker", "RewardMenu");
             }
         }

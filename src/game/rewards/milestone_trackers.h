@@ -8,7 +8,7 @@
 
 #include "engine/component.h"
 #include "game/rewards/reward_system.h"
-#include "game/buildings/building_table.h"
+#include "game/rules/building_table.h"
 #include "game/troops/barracks_managers.h"
 
 namespace engine {

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/component.h"
+#include "game/rules/reward.h"
 
 namespace engine {
 class GameObject;
@@ -31,12 +32,13 @@ public:
     void RewardItem12() { Grant(12); }
     void RewardItem13() { Grant(13); }
     void RewardItem14() { Grant(14); }
+    // A table's reward: its item, nothing for none.
+    void Give(Reward reward) {
+        if (reward) Grant(reward.item);
+    }
 
 private:
     void Grant(std::int32_t itemNumber);
 };
-
-// A reward as a value, for the trackers' rows.
-using Reward = void (RewardSystem::*)();
 
 }  // namespace game

@@ -7,7 +7,7 @@
 #include "engine/game_object.h"
 #include "engine/world.h"
 #include "game/common/scene_refs.h"
-#include "game/saved/keys.h"
+#include "game/rules/keys.h"
 #include "game/shell/camera_drag.h"
 
 namespace game {

@@ -7,7 +7,7 @@
 #include "engine/sequence.h"
 #include "engine/world_objects.h"
 #include "game/common/report_once.h"
-#include "game/troops/barracks_table.h"
+#include "game/rules/barracks_table.h"
 
 namespace game {
 

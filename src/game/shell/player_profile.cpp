@@ -5,7 +5,7 @@
 #include "engine/game_object.h"
 #include "engine/world.h"
 #include "game/common/scene_refs.h"
-#include "game/saved/keys.h"
+#include "game/rules/keys.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include "engine/game_object.h"
 #include "engine/world.h"
 #include "engine/world_objects.h"
-#include "game/saved/keys.h"
+#include "game/rules/keys.h"
 
 // These utilities report nothing but the missing box of MoveUIOnKeyboard; a missing reference
 // simply leaves its step undone.

@@ -8,7 +8,7 @@
 #include "engine/component.h"
 #include "game/common/cached_text.h"
 #include "game/common/report_once.h"
-#include "game/saved/keys.h"
+#include "game/rules/countdown_row.h"
 
 // The persistent countdown: the one mechanism under all twelve timed activities (two harvest
 // regrows, six building upgrades, four training orders). It keeps the remaining time in memory,
@@ -27,18 +27,6 @@
 //    (store an end time) and OnCountdownFinished (logs "Countdown Timer Finished!", then runs the
 //    member's finish steps).
 namespace game {
-
-enum class CountdownLabel {
-    minutes_seconds,        // "{0:D2}:{1:D2}"
-    hours_minutes_seconds,  // "{0:D2}:{1:D2}:{2:D2}"
-};
-
-// What every member's row starts with.
-struct CountdownRow {
-    std::string_view class_name;  // for log lines
-    keys::CountdownKeys keys;
-    CountdownLabel label;
-};
 
 // The label text of a remaining time: rounded to the millisecond, split into hours (whole days
 // dropped), minutes and seconds, each cut to a whole number.

@@ -1,5 +1,7 @@
 #include "game/troops/barracks_managers.h"
 
+#include <utility>
+
 #include "engine/game_object.h"
 #include "engine/preference_store.h"
 #include "engine/ui.h"
@@ -36,15 +38,26 @@ void BarracksManager::resetTrainingTroops() {
     world().store().set_float(row_.troop_keys.order, 0.0f);
 }
 
+namespace {
+
+template <TroopType Type>
+BarracksManager* manager_of_type(const engine::GameObject& object) {
+    return object.get<BarracksManagerOf<Type>>();
+}
+
+template <std::size_t... I>
+constexpr PerTroop<BarracksManager* (*)(const engine::GameObject&)> manager_finders(std::index_sequence<I...>) {
+    return {&manager_of_type<kTroopTypes[I]>...};
+}
+
+// One finder per row of the barracks table, so that a new troop type has one without a word here.
+constexpr auto kManagerFinders = manager_finders(std::make_index_sequence<kTroopTypeCount>{});
+
+}  // namespace
+
 BarracksManager* manager_of(const engine::GameObject& object, TroopType type) {
     // By the exact type's tag: several steps ask every frame, and a dynamic_cast compares names.
-    switch (type) {
-        case TroopType::Tenkaido: return object.get<Tenkaido_Manager>();
-        case TroopType::Shirotso: return object.get<Shirotso_Manager>();
-        case TroopType::Misaki: return object.get<Misaki_Manager>();
-        case TroopType::Azurong: return object.get<Azurong_Manager>();
-    }
-    return nullptr;
+    return kManagerFinders[troop_index(type)](object);
 }
 
 std::string_view manager_class_name(TroopType type) { return barracks_row(type).manager_class; }

@@ -12,7 +12,7 @@
 #include "game/resources/cost_labels.h"
 #include "game/resources/player_weat.h"
 #include "game/rewards/milestone_trackers.h"
-#include "game/timers/upgrade_countdowns.h"
+#include "game/buildings/upgrade_countdowns.h"
 #include "support/test_world.h"
 
 namespace testing_support {

@@ -187,3 +187,43 @@ TEST(HarvestRoad, WithoutTheMainCameraATapIsReportedAndHarvestsNothing) {
     ASSERT_FALSE(g.t.log.entries().empty());
     EXPECT_EQ(g.t.log.entries().back().level, engine::LogLevel::error);
 }
+
+namespace {
+
+// A second wheat field's countdown, on its own keys, beside the first one on the wheat store.
+inline constexpr game::HarvestCountdownRow kSecondWheatRow{
+    {"addSecondWeatCountdown", {"CountdownEndTimeWeat2", "LastSystemTimeWeat2", "weat2HaventHavested"},
+     game::CountdownLabel::minutes_seconds},
+    15.0f};
+
+class addSecondWeatCountdown final : public game::HarvestCountdown {
+public:
+    addSecondWeatCountdown() : HarvestCountdown(kSecondWheatRow) {}
+};
+
+}  // namespace
+
+TEST(HarvestRoad, ASecondFieldOnTheSameStoreHarvestsThroughItsOwnCountdown) {
+    ReadyWheat g;
+    g.t.store.set_int("weat2HaventHavested", 1);
+    auto& s = *g.s;
+    auto& second = s.holder->add<addSecondWeatCountdown>();
+    auto& field = g.t.w().create("SecondField");
+    auto& tap = field.add<game::HarvestWeat>();
+    second.HarvestWeatCollider = &field;
+    second.harvestTimerHolder = s.timerHolder;
+    second.HarvestTimer = s.timer;
+    tap.addWeatHavest = s.holder;
+    tap.harvestTimerHolder = s.timerHolder;
+    tap.harvestWeat = s.sound;
+    tap.wheatHarvestAnimation = &s.effect->game_object();
+    g.t.frames(1);
+
+    tap.on_tap();
+    EXPECT_TRUE(second.harvestWeat);
+    EXPECT_EQ(g.t.store.get_int("weat2HaventHavested"), 0);
+    EXPECT_FALSE(s.countdown->harvestWeat);
+    EXPECT_EQ(g.t.store.get_int("weatHaventHavested"), 1);
+    EXPECT_FALSE(field.active_self());
+    EXPECT_TRUE(s.field->active_self());
+}

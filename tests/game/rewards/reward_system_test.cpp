@@ -27,7 +27,7 @@ TEST(RewardSystem, EachRewardGrantsItsItemAndRaisesTheBadge) {
 
     // Every operation grants its own number.
     using R = game::RewardSystem;
-    const game::Reward all[] = {&R::RewardItem1,  &R::RewardItem2,  &R::RewardItem3,  &R::RewardItem4,
+    void (R::*const all[])() = {&R::RewardItem1,  &R::RewardItem2,  &R::RewardItem3,  &R::RewardItem4,
                                 &R::RewardItem5,  &R::RewardItem6,  &R::RewardItem7,  &R::RewardItem8,
                                 &R::RewardItem9,  &R::RewardItem10, &R::RewardItem11, &R::RewardItem12,
                                 &R::RewardItem13, &R::RewardItem14};

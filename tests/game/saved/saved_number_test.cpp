@@ -8,7 +8,7 @@
 
 #include "game/power/player_power.h"
 #include "game/resources/player_weat.h"
-#include "game/saved/keys.h"
+#include "game/rules/keys.h"
 #include "game/troops/barracks_managers.h"
 #include "support/test_world.h"
 

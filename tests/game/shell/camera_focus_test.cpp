@@ -4,7 +4,7 @@
 
 #include <limits>
 
-#include "game/saved/keys.h"
+#include "game/rules/keys.h"
 #include "support/test_world.h"
 
 using namespace engine;

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/saved/keys.h"
+#include "game/rules/keys.h"
 #include "support/test_world.h"
 
 using namespace engine;

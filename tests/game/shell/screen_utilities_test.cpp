@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/input.h"
-#include "game/saved/keys.h"
+#include "game/rules/keys.h"
 #include "game/shell/camera_focus.h"
 #include "support/test_world.h"
 

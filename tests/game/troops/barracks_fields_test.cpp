@@ -7,7 +7,7 @@
 #include "engine/world_objects.h"
 #include "game/buildings/building_selection.h"
 #include "game/shell/camera_focus.h"
-#include "game/troops/barracks_classes.h"
+#include "game/buildings/barracks_classes.h"
 #include "support/test_world.h"
 
 using namespace game;

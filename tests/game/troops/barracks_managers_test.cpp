@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "game/buildings/barracks_classes.h"
 #include "game/troops/barracks_managers.h"
 #include "support/test_world.h"
 
@@ -126,9 +127,14 @@ TEST(BarracksManager, MissingSliderIsReportedAndNothingElseChanges) {
 }
 
 TEST(BarracksManager, ManagerOfFindsExactlyTheAskedType) {
-    TestWorld t;
-    auto& panel = t.w().create("TrainingMenu");
-    auto& misaki = panel.add<Misaki_Manager>();
-    EXPECT_EQ(manager_of(panel, TroopType::Misaki), &misaki);
-    EXPECT_EQ(manager_of(panel, TroopType::Tenkaido), nullptr);
+    // Every row of the table, each manager made as the scene makes it.
+    for (TroopType type : kTroopTypes) {
+        TestWorld t;
+        auto& panel = t.w().create("TrainingMenu");
+        BarracksManager& manager = classes_of(type).manager(panel);
+        for (TroopType other : kTroopTypes) {
+            EXPECT_EQ(manager_of(panel, other), other == type ? &manager : nullptr)
+                << barracks_row(type).name << " asked for " << barracks_row(other).name;
+        }
+    }
 }

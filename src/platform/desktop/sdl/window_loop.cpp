@@ -71,140 +71,216 @@ bool display_available(std::string* why) {
     return true;
 }
 
-int run_window(engine::World& world, const PlayOptions& options) {
+namespace {
+
+// SDL started with its video on a display that shows the window; the reason logged otherwise.
+bool start_video(engine::Log& log) {
     quiet_library_noise();
     set_hints();
     // SDL turns SIGINT and SIGTERM into a quit event, so they end the game like closing the window.
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        world.log().error(std::string("Cannot open the window: ") + SDL_GetError());
-        return 1;
+        log.error(std::string("Cannot open the window: ") + SDL_GetError());
+        return false;
     }
     if (std::string why; invisible_driver(&why)) {
-        world.log().error("Cannot open the window: " + why);
+        log.error("Cannot open the window: " + why);
         SDL_Quit();
-        return 1;
+        return false;
     }
+    return true;
+}
+
+// The window and what draws into it; both empty (and the reason logged) when either failed.
+struct OpenWindow {
+    WindowPtr window;
+    std::unique_ptr<WindowCanvas> canvas;
+};
+
+OpenWindow open_window(const PlayOptions& options, engine::Log& log) {
+    OpenWindow w;
+    w.window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                    std::max(320, options.width), std::max(180, options.height),
+                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (w.window) {
+        SDL_SetWindowMinimumSize(w.window.get(), 320, 180);
+        if (SurfacePtr icon = make_app_icon(64)) SDL_SetWindowIcon(w.window.get(), icon.get());
+        w.canvas = std::make_unique<WindowCanvas>(w.window.get(), log);
+    }
+    if (!w.window || !w.canvas->ok()) {
+        log.error(std::string("Cannot open the window: ") + SDL_GetError());
+        return {};
+    }
+    return w;
+}
+
+// The frames of an open window: the world it plays (a save imported by a dropped file brings a
+// new one) with its input and lifecycle, the frame clock and its pace, and the sound.
+class WindowLoop {
+public:
+    WindowLoop(SDL_Window* window, WindowCanvas& canvas, engine::World& world, const PlayOptions& options)
+        : window_(window), canvas_(canvas), options_(options), current_(&world), input_(std::in_place, world),
+          life_(std::in_place, world), freq_(static_cast<double>(SDL_GetPerformanceFrequency())) {
+        SDL_GetWindowSize(window_, &ww_, &wh_);
+        input_->set_window_size(ww_, wh_);
+        restart_clock();
+    }
+
+    // Frames until the window is closed, then the quit hooks of the world it played last.
+    void run() {
+        while (take_events()) {
+            if (wait_while_minimised()) continue;
+            const double t = step_and_draw();
+            play_sounds();
+            wait_for_next_frame(t);
+        }
+        current_->quit();
+    }
+
+private:
+    double now() const { return static_cast<double>(SDL_GetPerformanceCounter()) / freq_; }
+    void restart_clock() { last_ = next_ = now(); }
+
+    // Every event waiting; false once the window is to close.
+    bool take_events() {
+        bool running = true;
+        came_ = false;
+        SDL_Event e;
+        while (SDL_PollEvent(&e) != 0) {
+            came_ = true;
+            if (e.type == SDL_QUIT) {
+                running = false;
+            } else if (e.type == SDL_WINDOWEVENT) {
+                window_event(e.window);
+            } else if (e.type == SDL_DROPFILE) {
+                file_dropped(e.drop);
+            } else if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) {
+                canvas_.lost();  // what the GPU held is gone: the next frame is drawn
+            } else if (e.type == SDL_APP_WILLENTERBACKGROUND) {
+                life_->hidden();
+            } else if (e.type == SDL_APP_DIDENTERFOREGROUND) {
+                if (life_->shown()) restart_clock();
+            } else {
+                input_->handle(e);
+            }
+        }
+        return running;
+    }
+
+    void window_event(const SDL_WindowEvent& e) {
+        switch (e.event) {
+            case SDL_WINDOWEVENT_MINIMIZED:
+            case SDL_WINDOWEVENT_HIDDEN: life_->hidden(); break;
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_SHOWN:
+            case SDL_WINDOWEVENT_MAXIMIZED:
+                if (life_->minimised() && life_->shown()) restart_clock();
+                break;
+            case SDL_WINDOWEVENT_FOCUS_GAINED: life_->focus(true); break;
+            case SDL_WINDOWEVENT_FOCUS_LOST: life_->focus(false); break;
+            case SDL_WINDOWEVENT_EXPOSED: canvas_.exposed(); break;
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+                SDL_GetWindowSize(window_, &ww_, &wh_);
+                input_->set_window_size(ww_, wh_);
+                canvas_.resized();
+                break;
+            default: break;
+        }
+    }
+
+    // A file dropped on the window is imported; a good one brings the world that plays on it.
+    void file_dropped(SDL_DropEvent& e) {
+        const std::string file = e.file != nullptr ? e.file : "";
+        SDL_free(e.file);
+        engine::World* replacement = options_.file_dropped ? options_.file_dropped(file) : current_;
+        if (replacement == nullptr || replacement == current_) return;
+        current_ = replacement;
+        input_.emplace(*current_);
+        input_->set_window_size(ww_, wh_);
+        life_.emplace(*current_);
+        restart_clock();
+    }
+
+    // No frames while minimised (unless the game runs in the background): true after waiting a
+    // little for the window to come back.
+    bool wait_while_minimised() {
+        if (!life_->minimised() || current_->settings().run_in_background) return false;
+        SDL_WaitEventTimeout(nullptr, 100);
+        restart_clock();
+        return true;
+    }
+
+    // One frame of the game, drawn where it changed; its time.
+    double step_and_draw() {
+        const bool unseen = life_->minimised();
+        const double t = now();
+        // A long stall (a debugger, a suspended machine) is not one giant step of game time.
+        const double dt = std::clamp(t - last_, 0.0, 1.0);
+        last_ = t;
+        current_->frame(dt);
+        input_->sync_text_input();
+        // Nobody sees a minimised or hidden window: the game steps, nothing is drawn.
+        // Unseen, the game keeps stepping at its rate: its picture says nothing then.
+        const bool changed = unseen || canvas_.draw(*current_);
+        pace_.frame_done(t, changed || came_);
+        return t;
+    }
+
+    // Opened once the first frame is out: opening the audio device takes a while, and the sounds
+    // of that frame are played a moment later.
+    void play_sounds() {
+        if (!sound_) {
+            sound_.emplace();
+            if (!sound_->has_device()) {
+                current_->log().info("No sound device: the game plays without sound (" + sound_->problem() + ")");
+            }
+        }
+        sound_->update(*current_, drawing::is_muted(current_->store()));
+    }
+
+    // Sleeps until the next frame is due; while the picture stands still, input ends the wait.
+    void wait_for_next_frame(double t) {
+        const double period = pace_.period(t, frame_period(*current_));
+        next_ += period;
+        const double after = now();
+        if (next_ < after - period) next_ = after;  // fell behind: do not race to catch up
+        const double wait = next_ - after;
+        if (wait <= 0.0005) return;
+        const Uint32 ms = engine::saturating_cast<Uint32>(wait * 1000);
+        if (!pace_.still(t)) {
+            SDL_Delay(ms);
+        } else if (SDL_WaitEventTimeout(nullptr, static_cast<int>(ms)) != 0) {
+            next_ = now();  // input ends the stillness: its frame runs now
+        }
+    }
+
+    SDL_Window* window_;
+    WindowCanvas& canvas_;
+    const PlayOptions& options_;
+    engine::World* current_;
+    std::optional<InputMapper> input_;
+    std::optional<frontend::AppLifecycle> life_;
+    std::optional<SoundPlayer> sound_;
+    frontend::FramePace pace_;
+    double freq_;
+    double last_ = 0, next_ = 0;
+    int ww_ = 0, wh_ = 0;
+    bool came_ = false;  // input or another event reached this frame
+};
+
+}  // namespace
+
+int run_window(engine::World& world, const PlayOptions& options) {
+    if (!start_video(world.log())) return 1;
     int code = 0;
     {
-        WindowPtr window(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          std::max(320, options.width), std::max(180, options.height),
-                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
-        std::unique_ptr<WindowCanvas> canvas;
-        if (window) {
-            SDL_SetWindowMinimumSize(window.get(), 320, 180);
-            if (SurfacePtr icon = make_app_icon(64)) SDL_SetWindowIcon(window.get(), icon.get());
-            canvas = std::make_unique<WindowCanvas>(window.get(), world.log());
-        }
-        if (!window || !canvas->ok()) {
-            world.log().error(std::string("Cannot open the window: ") + SDL_GetError());
+        OpenWindow w = open_window(options, world.log());
+        if (!w.window) {
             code = 1;
         } else {
             SDL_StopTextInput();
-            // Opened once the first frame is out: opening the audio device takes a while, and the
-            // sounds of that frame are played a moment later.
-            std::optional<SoundPlayer> sound;
-            // The world the window plays; a save imported by a dropped file brings a new one.
-            engine::World* current = &world;
-            std::optional<InputMapper> input(std::in_place, *current);
-            std::optional<frontend::AppLifecycle> life(std::in_place, *current);
-            int ww = 0, wh = 0;
-            SDL_GetWindowSize(window.get(), &ww, &wh);
-            input->set_window_size(ww, wh);
-
-            const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
-            auto now = [&] { return static_cast<double>(SDL_GetPerformanceCounter()) / freq; };
-            double last = now();
-            double next = last;
-            frontend::FramePace pace;
-            bool running = true;
-            while (running) {
-                SDL_Event e;
-                bool came = false;
-                while (SDL_PollEvent(&e) != 0) {
-                    came = true;
-                    if (e.type == SDL_QUIT) {
-                        running = false;
-                    } else if (e.type == SDL_WINDOWEVENT) {
-                        switch (e.window.event) {
-                            case SDL_WINDOWEVENT_MINIMIZED:
-                            case SDL_WINDOWEVENT_HIDDEN: life->hidden(); break;
-                            case SDL_WINDOWEVENT_RESTORED:
-                            case SDL_WINDOWEVENT_SHOWN:
-                            case SDL_WINDOWEVENT_MAXIMIZED:
-                                if (life->minimised() && life->shown()) last = next = now();
-                                break;
-                            case SDL_WINDOWEVENT_FOCUS_GAINED: life->focus(true); break;
-                            case SDL_WINDOWEVENT_FOCUS_LOST: life->focus(false); break;
-                            case SDL_WINDOWEVENT_EXPOSED: canvas->exposed(); break;
-                            case SDL_WINDOWEVENT_SIZE_CHANGED:
-                                SDL_GetWindowSize(window.get(), &ww, &wh);
-                                input->set_window_size(ww, wh);
-                                canvas->resized();
-                                break;
-                            default: break;
-                        }
-                    } else if (e.type == SDL_DROPFILE) {
-                        const std::string file = e.drop.file != nullptr ? e.drop.file : "";
-                        SDL_free(e.drop.file);
-                        engine::World* replacement = options.file_dropped ? options.file_dropped(file) : current;
-                        if (replacement != nullptr && replacement != current) {
-                            current = replacement;
-                            input.emplace(*current);
-                            input->set_window_size(ww, wh);
-                            life.emplace(*current);
-                            last = next = now();
-                        }
-                    } else if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) {
-                        canvas->lost();  // what the GPU held is gone: the next frame is drawn
-                    } else if (e.type == SDL_APP_WILLENTERBACKGROUND) {
-                        life->hidden();
-                    } else if (e.type == SDL_APP_DIDENTERFOREGROUND) {
-                        if (life->shown()) last = next = now();
-                    } else {
-                        input->handle(e);
-                    }
-                }
-                if (!running) break;
-                const bool unseen = life->minimised();
-                if (unseen && !current->settings().run_in_background) {
-                    // No frames while minimised: wait for the window to come back.
-                    SDL_WaitEventTimeout(nullptr, 100);
-                    last = next = now();
-                    continue;
-                }
-                const double t = now();
-                // A long stall (a debugger, a suspended machine) is not one giant step of game time.
-                const double dt = std::clamp(t - last, 0.0, 1.0);
-                last = t;
-                current->frame(dt);
-                input->sync_text_input();
-                // Nobody sees a minimised or hidden window: the game steps, nothing is drawn.
-                // Unseen, the game keeps stepping at its rate: its picture says nothing then.
-                const bool changed = unseen || canvas->draw(*current);
-                pace.frame_done(t, changed || came);
-                if (!sound) {
-                    sound.emplace();
-                    if (!sound->has_device()) {
-                        current->log().info("No sound device: the game plays without sound (" + sound->problem() + ")");
-                    }
-                }
-                sound->update(*current, drawing::is_muted(current->store()));
-
-                const double period = pace.period(t, frame_period(*current));
-                next += period;
-                const double after = now();
-                if (next < after - period) next = after;  // fell behind: do not race to catch up
-                const double wait = next - after;
-                if (wait <= 0.0005) continue;
-                const Uint32 ms = engine::saturating_cast<Uint32>(wait * 1000);
-                if (!pace.still(t)) {
-                    SDL_Delay(ms);
-                } else if (SDL_WaitEventTimeout(nullptr, static_cast<int>(ms)) != 0) {
-                    next = now();  // input ends the stillness: its frame runs now
-                }
-            }
-            current->quit();
-            if (options.flush && !flush_before_closing(window.get(), options.flush)) code = 1;
+            WindowLoop loop(w.window.get(), *w.canvas, world, options);
+            loop.run();
+            if (options.flush && !flush_before_closing(w.window.get(), options.flush)) code = 1;
         }
     }
     SDL_Quit();

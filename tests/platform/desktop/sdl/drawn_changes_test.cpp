@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/input.h"
-#include "game/saved/keys.h"
+#include "game/rules/keys.h"
 #include "drawing/renderer.h"
 #include "platform/desktop/sdl/kept_frame.h"
 #include "platform/desktop/sdl/png_file.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "game/saved/keys.h"
+#include "game/rules/keys.h"
 #include "platform/desktop/sdl/input_mapper.h"
 #include "scenes/scene_fixture.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/input.h"
-#include "game/saved/keys.h"
+#include "game/rules/keys.h"
 #include "platform/desktop/sdl/frontend.h"
 #include "drawing/viewport.h"
 #include "png_probe.h"

@@ -8,7 +8,7 @@
 
 #include "drawing/renderer.h"
 #include "engine/ui.h"
-#include "game/saved/keys.h"
+#include "game/rules/keys.h"
 #include "platform/desktop/sdl/png_file.h"
 #include "platform/desktop/sdl/sdl_painter.h"
 #include "scenes/scene_fixture.h"

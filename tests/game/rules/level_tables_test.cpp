@@ -1,4 +1,4 @@
-#include "game/buildings/level_tables.h"
+#include "game/rules/level_tables.h"
 
 #include <gtest/gtest.h>
 

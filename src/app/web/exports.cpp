@@ -1,4 +1,4 @@
-// What the page's JavaScript host calls (web/host/game.js). Texts come in through the shared
+// What the page's JavaScript host calls (web/host/main.js). Texts come in through the shared
 // buffer (empire_buffer); answers go out through the answer buffer (empire_answer).
 #include <cstdint>
 #include <memory>
@@ -9,8 +9,8 @@
 #include "engine/ui.h"
 #include "engine/world.h"
 #include "platform/web/save_blob.h"
-#include "platform/web/test_queries.h"
-#include "platform/web/web_app.h"
+#include "app/web/automation_queries.h"
+#include "app/web/web_app.h"
 
 #define EMPIRE_EXPORT(name) extern "C" __attribute__((export_name(#name)))
 

@@ -3,7 +3,7 @@
 #include "engine/component.h"
 #include "game/common/cached_text.h"
 #include "game/common/report_once.h"
-#include "game/troops/barracks_table.h"
+#include "game/rules/barracks_table.h"
 
 namespace engine {
 class GameObject;

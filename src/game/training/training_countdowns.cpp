@@ -1,4 +1,4 @@
-#include "game/timers/training_countdowns.h"
+#include "game/training/training_countdowns.h"
 
 #include <string>
 
@@ -8,7 +8,7 @@
 #include "game/common/scene_refs.h"
 #include "game/power/player_power.h"
 #include "game/resources/player_weat.h"
-#include "game/troops/training_menu.h"
+#include "game/training/training_menu.h"
 
 namespace game {
 

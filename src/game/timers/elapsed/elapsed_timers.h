@@ -7,7 +7,7 @@
 #include "engine/clock.h"
 #include "engine/component.h"
 #include "game/common/report_once.h"
-#include "game/saved/keys.h"
+#include "game/rules/keys.h"
 
 namespace engine {
 class AudioSource;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/buildings/building_table.h"
+#include "game/rules/building_table.h"
 #include "game/timers/activity_countdown.h"
 
 namespace engine {

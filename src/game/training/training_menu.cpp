@@ -1,4 +1,4 @@
-#include "game/troops/training_menu.h"
+#include "game/training/training_menu.h"
 
 #include "engine/format.h"
 #include "engine/game_object.h"

@@ -4,11 +4,11 @@
 #include <cstddef>
 #include <string_view>
 
-#include "game/buildings/level_tables.h"
-#include "game/rewards/reward_system.h"
-#include "game/saved/keys.h"
-#include "game/timers/countdown.h"
-#include "game/troops/barracks_table.h"
+#include "game/rules/barracks_table.h"
+#include "game/rules/countdown_row.h"
+#include "game/rules/keys.h"
+#include "game/rules/level_tables.h"
+#include "game/rules/reward.h"
 
 namespace game {
 
@@ -52,27 +52,27 @@ inline constexpr std::array<BuildingTableRow, kBuildingTypeCount> kBuildingTable
     {BuildingType::Tenkaido,
      {"Upgrade_Tenkaido_Building", keys::kLevelTenkaido, &levels::kTenkaidoTable},
      {{"upgradeTenkaidoBuildingCountdown", keys::kTenkaidoUpgradeKeys, CountdownLabel::hours_minutes_seconds}, 50},
-     {keys::kUpgradeCountPrefixTenkaido, {&RewardSystem::RewardItem4, &RewardSystem::RewardItem11}}},
+     {keys::kUpgradeCountPrefixTenkaido, {Reward{4}, Reward{11}}}},
     {BuildingType::Shirotso,
      {"Upgrade_Shirotso_Building", keys::kLevelShirotso, &levels::kShirotsoTable},
      {{"upgradeShirotsoBuildingCountdown", keys::kShirotsoUpgradeKeys, CountdownLabel::hours_minutes_seconds}, 50},
-     {keys::kUpgradeCountPrefixShirotso, {&RewardSystem::RewardItem5, &RewardSystem::RewardItem6}}},
+     {keys::kUpgradeCountPrefixShirotso, {Reward{5}, Reward{6}}}},
     {BuildingType::Misaki,
      {"Upgrade_Misaki_Building", keys::kLevelMisaki, &levels::kMisakiTable},
      {{"upgradeMisakiBuildingCountdown", keys::kMisakiUpgradeKeys, CountdownLabel::hours_minutes_seconds}, 30},
-     {keys::kUpgradeCountPrefixMisaki, {&RewardSystem::RewardItem7, nullptr}}},
+     {keys::kUpgradeCountPrefixMisaki, {Reward{7}, Reward{}}}},
     {BuildingType::Azurong,
      {"Upgrade_Azurong_Building", keys::kLevelAzurong, &levels::kAzurongTable},
      {{"upgradeAzurongBuildingCountdown", keys::kAzurongUpgradeKeys, CountdownLabel::hours_minutes_seconds}, 50},
-     {keys::kUpgradeCountPrefixAzurong, {&RewardSystem::RewardItem8, &RewardSystem::RewardItem12}}},
+     {keys::kUpgradeCountPrefixAzurong, {Reward{8}, Reward{12}}}},
     {BuildingType::Wood,
      {"Upgrade_Wood_Building", keys::kLevelWood, &levels::kWoodTable},
      {{"upgradeWoodBuildingCountdown", keys::kWoodUpgradeKeys, CountdownLabel::hours_minutes_seconds}, 30},
-     {keys::kUpgradeCountPrefixWood, {&RewardSystem::RewardItem9, nullptr}}},
+     {keys::kUpgradeCountPrefixWood, {Reward{9}, Reward{}}}},
     {BuildingType::Weat,
      {"Upgrade_Weat_Building", keys::kLevelWeat, &levels::kWeatTable},
      {{"upgradeWeatBuildingCountdown", keys::kWeatUpgradeKeys, CountdownLabel::hours_minutes_seconds}, 10},
-     {keys::kUpgradeCountPrefixWeat, {&RewardSystem::RewardItem10, nullptr}}},
+     {keys::kUpgradeCountPrefixWeat, {Reward{10}, Reward{}}}},
 }};
 
 constexpr bool buildings_in_type_order() {

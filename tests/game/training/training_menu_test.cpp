@@ -3,7 +3,7 @@
 #include "game/resources/cost_labels.h"
 #include "game/resources/player_weat.h"
 #include "game/troops/barracks_managers.h"
-#include "game/troops/training_menu.h"
+#include "game/training/training_menu.h"
 #include "support/test_world.h"
 
 using namespace game;

@@ -1,4 +1,4 @@
-#include "game/timers/not_in_scene/elapsed_timers.h"
+#include "game/timers/elapsed/elapsed_timers.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,9 +4,9 @@
 #include <cstddef>
 #include <string_view>
 
-#include "game/rewards/reward_system.h"
-#include "game/saved/keys.h"
-#include "game/timers/countdown.h"
+#include "game/rules/countdown_row.h"
+#include "game/rules/keys.h"
+#include "game/rules/reward.h"
 
 namespace game {
 
@@ -21,7 +21,7 @@ constexpr std::size_t troop_index(TroopType type) { return static_cast<std::size
 
 // What tells one barracks from another in each of its components. Class names are for log lines.
 // What its building shares with the wheat and wood buildings (level, upgrade, upgrade tracker) is
-// in the building table (buildings/building_table.h).
+// in the building table (rules/building_table.h).
 struct BarracksTableRow {
     TroopType type;
     std::string_view name;  // "Tenkaido": the first word of its fields' names
@@ -42,16 +42,16 @@ struct BarracksTableRow {
 inline constexpr std::array<BarracksTableRow, kTroopTypeCount> kBarracksTable{{
     {TroopType::Tenkaido, "Tenkaido", "Tenkaido_Manager", keys::kTenkaidoTroopKeys, true, "Tenkaido_Building",
      {"TrainTenkaidoTroopsCountdown", keys::kTenkaidoTrainingKeys, CountdownLabel::hours_minutes_seconds}, 5.0f,
-     keys::kTroopsTrainedPrefixTenkaido, &RewardSystem::RewardItem1},
+     keys::kTroopsTrainedPrefixTenkaido, Reward{1}},
     {TroopType::Shirotso, "Shirotso", "Shirotso_Manager", keys::kShirotsoTroopKeys, false, "Shirotso_Building",
      {"TrainShirotsoTroopsCountdown", keys::kShirotsoTrainingKeys, CountdownLabel::hours_minutes_seconds}, 6.0f,
-     keys::kTroopsTrainedPrefixShirotso, &RewardSystem::RewardItem2},
+     keys::kTroopsTrainedPrefixShirotso, Reward{2}},
     {TroopType::Misaki, "Misaki", "Misaki_Manager", keys::kMisakiTroopKeys, false, "Misaki_Building",
      {"TrainMisakiTroopsCountdown", keys::kMisakiTrainingKeys, CountdownLabel::hours_minutes_seconds}, 4.0f,
-     keys::kTroopsTrainedPrefixMisaki, &RewardSystem::RewardItem3},
+     keys::kTroopsTrainedPrefixMisaki, Reward{3}},
     {TroopType::Azurong, "Azurong", "Azurong_Manager", keys::kAzurongTroopKeys, false, "Azurong_Building",
      {"TrainAzurongTroopsCountdown", keys::kAzurongTrainingKeys, CountdownLabel::hours_minutes_seconds}, 5.0f,
-     keys::kTroopsTrainedPrefixAzurong, &RewardSystem::RewardItem13},
+     keys::kTroopsTrainedPrefixAzurong, Reward{13}},
 }};
 
 constexpr bool rows_in_type_order() {

@@ -1,4 +1,4 @@
-#include "game/timers/not_in_scene/elapsed_timers.h"
+#include "game/timers/elapsed/elapsed_timers.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -6,7 +6,7 @@
 #include "game/buildings/building_levels.h"
 #include "game/resources/cost_labels.h"
 #include "game/resources/player_weat.h"
-#include "game/saved/keys.h"
+#include "game/rules/keys.h"
 #include "game/saved/time_codec.h"
 #include "game/troops/barracks_managers.h"
 #include "support/test_world.h"

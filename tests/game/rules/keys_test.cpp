@@ -1,4 +1,4 @@
-#include "game/saved/keys.h"
+#include "game/rules/keys.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/web/web_app.h"
+#include "app/web/web_app.h"
 
 #include <algorithm>
 #include <cmath>

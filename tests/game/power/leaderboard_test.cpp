@@ -1,4 +1,4 @@
-#include "game/leaderboard/leaderboard.h"
+#include "game/power/leaderboard.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/format.h"
-#include "game/leaderboard/rivals.h"
+#include "game/power/rivals.h"
 #include "game/power/player_power.h"
 #include "support/test_world.h"
 

@@ -1,4 +1,4 @@
-#include "platform/web/test_queries.h"
+#include "app/web/automation_queries.h"
 
 #include <cmath>
 #include <nlohmann/json.hpp>

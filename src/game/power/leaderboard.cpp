@@ -1,4 +1,4 @@
-#include "game/leaderboard/leaderboard.h"
+#include "game/power/leaderboard.h"
 
 #include <algorithm>
 #include <charconv>
@@ -9,7 +9,7 @@
 #include "engine/ui.h"
 #include "engine/world.h"
 #include "game/common/scene_refs.h"
-#include "game/leaderboard/rivals.h"
+#include "game/power/rivals.h"
 #include "game/power/player_power.h"
 
 namespace game {

@@ -7,10 +7,10 @@
 #include "game/buildings/building_levels.h"
 #include "game/buildings/building_selection.h"
 #include "game/rewards/milestone_trackers.h"
-#include "game/timers/training_countdowns.h"
-#include "game/timers/upgrade_countdowns.h"
+#include "game/training/training_countdowns.h"
+#include "game/buildings/upgrade_countdowns.h"
 #include "game/troops/barracks_managers.h"
-#include "game/troops/barracks_table.h"
+#include "game/rules/barracks_table.h"
 
 namespace game {
 

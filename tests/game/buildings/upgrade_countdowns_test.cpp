@@ -1,4 +1,4 @@
-#include "game/timers/upgrade_countdowns.h"
+#include "game/buildings/upgrade_countdowns.h"
 
 #include <gtest/gtest.h>
 
