@@ -85,8 +85,26 @@ std::string save_to_json(const std::vector<engine::StoreEntry>& entries) {
     return doc.dump(2) + "\n";
 }
 
-std::optional<std::vector<engine::StoreEntry>> save_from_json(std::string_view text, std::string* why) {
+std::string size_problem(std::uint64_t bytes, std::uint64_t limit) {
+    if (bytes <= limit) return {};
+    const std::string most = limit % (1u << 20) == 0 ? std::to_string(limit >> 20) + " MiB" : std::to_string(limit) + " bytes";
+    return "it is " + std::to_string(bytes) + " bytes, more than the " + most + " a save file may be";
+}
+
+std::optional<std::string> save_file_json(const std::vector<engine::StoreEntry>& entries, std::string* why,
+                                          std::uint64_t limit) {
+    std::string text = save_to_json(entries);
+    if (std::string problem = size_problem(text.size(), limit); !problem.empty()) {
+        if (why != nullptr) *why = "the save cannot go to a file that an import takes back: as JSON " + problem;
+        return std::nullopt;
+    }
+    return text;
+}
+
+std::optional<std::vector<engine::StoreEntry>> save_from_json(std::string_view text, std::string* why,
+                                                              std::uint64_t limit) {
     Problem fail(why);
+    if (std::string problem = size_problem(text.size(), limit); !problem.empty()) return fail("the file", problem);
     json doc;
     GuardedReader reader(doc);
     if (!json::sax_parse(text.begin(), text.end(), &reader) || !reader.problem().empty()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,10 +26,24 @@ namespace save {
 // "base64" ("key_base64") holds its bytes.
 std::string save_to_json(const std::vector<engine::StoreEntry>& entries);
 
+// The largest save file an import reads. A game's save is a few kilobytes; the bound is for the
+// page, which holds the whole file and what it reads from it in a wasm32 module's memory. An
+// export that would write a larger file refuses, so that whatever is exported can come back.
+inline constexpr std::uint64_t kMaxFileBytes = 64u << 20;
+// Empty when a save file of `bytes` is not too large to import; else why it is, as "it is N
+// bytes, more than the 64 MiB a save file may be". `limit` is kMaxFileBytes but in tests.
+std::string size_problem(std::uint64_t bytes, std::uint64_t limit = kMaxFileBytes);
+
+// save_to_json() for a file that is to be imported again: nothing (and *why) when it would be
+// larger than an import takes.
+std::optional<std::string> save_file_json(const std::vector<engine::StoreEntry>& entries, std::string* why,
+                                          std::uint64_t limit = kMaxFileBytes);
+
 // Reads and checks the whole document. Nothing (and *why, naming the first problem and the entry
-// it is in) when anything is wrong. Checked: the format and version, every entry's members (none
+// it is in) when anything is wrong. Checked: the size (size_problem()), the format and version, every entry's members (none
 // missing, none unknown), kinds, integer range, a float's value and bits agreeing, base64,
 // duplicate keys. Never throws: the page's build has no exceptions.
-std::optional<std::vector<engine::StoreEntry>> save_from_json(std::string_view text, std::string* why);
+std::optional<std::vector<engine::StoreEntry>> save_from_json(std::string_view text, std::string* why,
+                                                              std::uint64_t limit = kMaxFileBytes);
 
 }  // namespace save

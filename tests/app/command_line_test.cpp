@@ -1,34 +1,15 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <fstream>
 #include <string>
 
 #include "app/frontend_bridge.h"
 #include "app/temp_dir.h"
+#include "app/run_empire.h"
 
-namespace {
-
-struct Result {
-    int code;
-    std::string output;  // stdout and stderr together
-};
-
-// Runs `empire ARGS` under a command prefix (such as env) that sets up its environment.
-Result run_in(const std::string& prefix, const std::string& args) {
-    const std::string command = prefix + " " + std::string(EMPIRE_BINARY) + " " + args + " 2>&1";
-    FILE* p = ::popen(command.c_str(), "r");
-    std::string out;
-    char buf[4096];
-    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
-    const int status = ::pclose(p);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
-}
-
-Result run(const std::string& args) { return run_in("", args); }
-
-}  // namespace
+using app_testing::Result;
+using app_testing::run;
+using app_testing::run_in;
 
 TEST(CommandLine, ExitCodesTellSuccessFailureAndUsageApart) {
     app::TempDir dir("empire-cli");

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <bit>
 #include <fstream>
 #include <iterator>
@@ -191,4 +193,58 @@ TEST_F(Saves, ExportOfAFolderWithoutASaveSaysSo) {
     EXPECT_THROW(app::export_save(a, file, log), app::SaveFileError);
     EXPECT_FALSE(fs::exists(a));
     EXPECT_FALSE(fs::exists(file));
+}
+
+TEST_F(Saves, AnImportThatCannotKeepThePreviousSaveLeavesNoPartOfIt) {
+    // Only a disk that is really full lets the new save be written and then the copy of the old
+    // one fail half-way: the cap on file sizes stops every file at the same size.
+    if (::geteuid() != 0) GTEST_SKIP() << "mounting a small tmpfs needs root";
+    std::unique_ptr<testing_support::SmallDisk> disk;
+    try {
+        disk = std::make_unique<testing_support::SmallDisk>(testing_support::SmallDisk::Kind::tmpfs);
+    } catch (const std::exception& e) {
+        GTEST_SKIP() << e.what();
+    }
+    const fs::path dir = disk->path() / "save";
+    {
+        auto s = open(dir);
+        for (int i = 0; i < 30; ++i) s->set_string("Old" + std::to_string(i), std::string(100'000, 'o'));
+    }  // closed: a 3 MB file with no log
+    const std::string before = read_file(platform::SavePaths(dir).save_file());
+    write_file(file, R"({"format": "empire-save", "version": 1, "entries": [
+        {"key": "New", "kind": "integer", "value": 2}]})");
+    // Room for the new save (a few hundred KiB), not for a copy of the old one.
+    disk->leave_free(1 << 20);
+    try {
+        app::import_save(dir, file);
+        ADD_FAILURE() << "imported with no room to keep the previous save";
+    } catch (const platform::StoreError& e) {
+        EXPECT_EQ(e.reason(), platform::StoreError::Reason::cannot_write) << e.what();
+        EXPECT_NE(std::string(e.what()).find("nothing was changed"), std::string::npos) << e.what();
+    }
+    disk->free();
+    for (const auto& e : fs::directory_iterator(dir)) {
+        EXPECT_EQ(e.path().filename().string().find("before-import"), std::string::npos) << e.path();
+        EXPECT_NE(e.path().filename(), "import.tmp");
+    }
+    EXPECT_TRUE(read_file(platform::SavePaths(dir).save_file()) == before);
+}
+
+// An export refuses, before it writes anything, a save larger as a file than an import takes
+// (save_json_test has the round trip at the limit's edge).
+TEST_F(Saves, AnExportLargerThanAnImportTakesIsRefusedBeforeItWrites) {
+    const std::size_t bare = save::save_to_json({{"Big", std::string()}}).size();
+    app::replace_save(a, {{"Big", std::string(save::kMaxFileBytes + 1 - bare, 'w')}});
+    try {
+        app::export_save(a, file, log);
+        ADD_FAILURE() << "exported a file that no import takes";
+    } catch (const app::SaveFileError& e) {
+        EXPECT_NE(std::string(e.what()).find("as JSON it is 67108865 bytes, more than the 64 MiB a save file may be; "
+                                             "nothing was written"),
+                  std::string::npos)
+            << e.what();
+    }
+    for (const auto& e : fs::directory_iterator(home.path())) {
+        EXPECT_EQ(e.path().filename().string().find("save.json"), std::string::npos) << e.path();
+    }
 }

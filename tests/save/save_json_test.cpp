@@ -41,6 +41,7 @@ TEST(SaveJson, EveryKindAndAwkwardValueComesBackExactly) {
         {"Int/max", std::int32_t{2147483647}},
         {"Text/bytes", "\xff\xfe\0a\xc0\x80"s},
         {"Text/empty", std::string()},
+        {"Text/surrogate", "\xed\xa0\x80"s},  // UTF-8's form of U+D800, which no JSON string holds
         {"Text/json", "{\"a\":[1,2]}\n\t\\ \xc3\xa9 \xf0\x9f\x8f\xb0 \0"s},
         {"Key/\xff\x00"s, "x"s},
     };
@@ -67,6 +68,7 @@ TEST(SaveJson, EveryKindAndAwkwardValueComesBackExactly) {
       "bits": "0x7fa00001")"),
               std::string::npos);
     EXPECT_NE(text.find(R"("base64": "//4AYcCA")"), std::string::npos);
+    EXPECT_NE(text.find(R"("base64": "7aCA")"), std::string::npos);
     EXPECT_NE(text.find(R"("key_base64": "S2V5L/8A")"), std::string::npos);
 }
 
@@ -134,12 +136,37 @@ TEST(SaveJson, AnythingWrongIsRefusedWithWhereItIs) {
         {doc("{\"key\": \"A\", \"kind\": \"text\", \"value\": \"\xff\"}"), "not valid JSON"},
         {doc(R"({"key": "A", "kind": "text", "value": [["deep"]]})"), "nests deeper"},
         {doc(R"({"key": "A", "kind": "text", "value": {"a": 1}})"), "nests deeper"},
+        // Refused by its size alone, before anything is read.
+        {std::string(save::kMaxFileBytes + 1, ' '), "the file: it is 67108865 bytes, more than the 64 MiB a save file may be"},
     };
     for (const Case& c : cases) {
         std::string why;
         EXPECT_FALSE(save::save_from_json(c.text, &why)) << "accepted: " << c.text;
         EXPECT_NE(why.find(c.message), std::string::npos) << c.text << "\n -> " << why;
     }
+}
+
+// Whatever an export writes, an import takes back: a save whose file is exactly as large as the
+// limit goes and comes back, one a byte larger is not written. At a small limit, to stay quick;
+// the reader's own limit is checked in the table above.
+TEST(SaveJson, AFileAtTheLimitComesBackAndOneLargerIsNotWritten) {
+    constexpr std::uint64_t kLimit = 64 << 10;
+    const std::size_t bare = save_to_json({{"Big", std::string()}, {"Key", std::int32_t{1}}}).size();
+    const auto save_of = [&](std::uint64_t json_bytes) {
+        return std::vector<StoreEntry>{{"Big", std::string(json_bytes - bare, 'w')}, {"Key", std::int32_t{1}}};
+    };
+    std::string why;
+    const std::optional<std::string> edge = save::save_file_json(save_of(kLimit), &why, kLimit);
+    ASSERT_TRUE(edge) << why;
+    EXPECT_EQ(edge->size(), kLimit);
+    const auto back = save::save_from_json(*edge, &why, kLimit);
+    ASSERT_TRUE(back) << why;
+    EXPECT_EQ(std::get<std::string>((*back)[0].value), std::get<std::string>(save_of(kLimit)[0].value));
+
+    EXPECT_FALSE(save::save_file_json(save_of(kLimit + 1), &why, kLimit));
+    EXPECT_EQ(why, "the save cannot go to a file that an import takes back: as JSON it is 65537 bytes, more than the "
+                   "65536 bytes a save file may be");
+    EXPECT_FALSE(save::save_from_json(save_to_json(save_of(kLimit + 1)), &why, kLimit));
 }
 
 TEST(ExportName, TheUtcTimeInTheName) {

@@ -284,8 +284,14 @@ async function main() {
   performance.mark("game started");
   if (source === 2) store.whenFlushed(exports.empire_flush()).then(forgetLegacySave);
   navigator.storage?.persisted?.().then((p) => exports.empire_persistent(p ? 1 : 0), () => {});
-  saveFiles.attach((name, bytes) => {
+  saveFiles.attach(async (name, size, read) => {
     const n = encoder.encode(name);
+    // A file larger than an import takes is refused by its size alone, never read into the module.
+    if (size > exports.empire_import_limit()) {
+      exports.empire_import(putText(n), size);
+      return;
+    }
+    const bytes = await read();
     const all = new Uint8Array(n.length + bytes.length);
     all.set(n, 0);
     all.set(bytes, n.length);

@@ -16,7 +16,7 @@ export const saveFiles = {
   choose() {
     document.getElementById("import-file").click();
   },
-  // `take(name, bytes)` receives each picked file.
+  // `take(name, size, read)` receives each picked file; `read()` resolves to its bytes.
   attach(take) {
     picked = take;
     const input = document.getElementById("import-file");
@@ -24,7 +24,7 @@ export const saveFiles = {
       const file = input.files?.[0];
       input.value = "";
       if (!file || !picked) return;
-      picked(file.name, new Uint8Array(await file.arrayBuffer()));
+      picked(file.name, file.size, async () => new Uint8Array(await file.arrayBuffer()));
     });
   },
 };

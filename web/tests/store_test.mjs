@@ -2,7 +2,7 @@
 //   node web/tests/store_test.mjs SITE CASE [EMPIRE]     (EMPIRE: the desktop binary, for transfer)
 // Exits 0 when the case passed, 1 with what went wrong otherwise.
 import { execFileSync } from "node:child_process";
-import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
+import { mkdtempSync, rmSync, truncateSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { runCase } from "./browser.mjs";
@@ -219,7 +219,7 @@ const cases = {
       const json = join(dir, "a.json");
       run("export-save", json, "--data-dir", join(dir, "a"));
 
-      const { page, player } = await open(context, url);
+      const { page, player } = await open(context, url, "?clock=test&measure=1");
       // From the main menu, the file input the panel's button opens; the game starts on the save.
       let chooser = page.waitForEvent("filechooser");
       await page.evaluate(() => document.getElementById("import-file").click());
@@ -244,6 +244,22 @@ const cases = {
         return (t?.startsWith("Cannot import bad.json: entry 1 (key \"A\")") && t.endsWith("Nothing was changed.")) || t;
       });
       expect("nothing changed", (await player.key("A")) === null && (await player.key("Username")) === name, name);
+      // A file larger than an import takes is refused by its size, never read into the module.
+      const memoryBefore = await page.evaluate(() => window.empire.wasmBytes());
+      const big = join(dir, "big.json");
+      writeFileSync(big, "");
+      truncateSync(big, 64 * 1024 * 1024 + 1);
+      chooser = page.waitForEvent("filechooser");
+      await player.tap("Canvas/SettingsPanel/ImportButton");
+      await (await chooser).setFiles(big);
+      await player.until("the panel says the file is too large", async () => {
+        const t = await player.text("Canvas/SettingsPanel/Status");
+        return t === "Cannot import big.json: the file: it is 67108865 bytes, more than the 64 MiB a save file may be. " +
+          "Nothing was changed." || t;
+      });
+      expect("nothing changed by the large file", (await player.key("Username")) === name, name);
+      const grown = (await page.evaluate(() => window.empire.wasmBytes())) - memoryBefore;
+      expect("the large file was not read into the module", grown < 64 * 1024 * 1024, grown);
       // Then the good one again, and Export save.
       chooser = page.waitForEvent("filechooser");
       await player.tap("Canvas/SettingsPanel/ImportButton");

@@ -26,7 +26,9 @@ void copy_save(const fs::path& from_dir, const fs::path& to_dir) {
     const platform::SavePaths from(from_dir);
     const platform::SavePaths to(to_dir);
     platform::SaveLock lock = platform::SaveLock::acquire(from.lock_file(), from.save_file());
-    for (const auto& [src, dst] : {std::pair{from.save_file(), to.save_file()}, {from.backup_file(), to.backup_file()}}) {
+    // A save that is a link has its log beside the file it leads to.
+    const fs::path save = platform::where_save_is(from.save_file());
+    for (const auto& [src, dst] : {std::pair{save, to.save_file()}, {from.backup_file(), to.backup_file()}}) {
         for (const char* part : {"", "-wal"}) {
             fs::path s = src, d = dst;
             s += part;

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <vector>
 
 #include "engine/log.h"
 #include "platform/desktop/durable_files.h"
@@ -23,9 +24,6 @@ namespace app {
 namespace fs = std::filesystem;
 
 namespace {
-
-// A save holds a few hundred short keys; anything near this is not one.
-constexpr std::uintmax_t kMaxFileBytes = 64u << 20;
 
 void write_file_durably(const fs::path& file, const std::string& content) {
     fs::path tmp = file;
@@ -65,24 +63,41 @@ fs::path write_new_save(const fs::path& dir, const std::vector<engine::StoreEntr
     return file;
 }
 
-// Keeps a copy of the current save (with its write-ahead log, if any) under a new name.
+// Keeps a copy of the current save (with its write-ahead log, if any) under a new name. A copy
+// that cannot be written whole (a full disk) is removed again, and nothing was changed.
 fs::path keep_previous(const platform::SavePaths& paths) {
     const fs::path save = paths.save_file();
+    const std::string suffix = platform::aside_suffix("before-import");
+    // What is not a file holds no game: it is moved aside as it is, never opened (a named pipe
+    // would hold the import up for good).
+    if (!platform::not_a_file(save).empty()) return platform::move_aside(save, suffix);
+    // A save that is a link has its log beside the file it leads to.
+    const fs::path real = platform::where_save_is(save);
     // Fold the log into the file first where SQLite can, so the copy is one file and the old
     // log cannot be replayed onto the new save. A damaged save is copied as it is.
     try {
-        platform::Database db = platform::Database::open(save, SQLITE_OPEN_READWRITE);
+        platform::Database db = platform::Database::open(real, SQLITE_OPEN_READWRITE);
         db.exec("PRAGMA wal_checkpoint(TRUNCATE)");
     } catch (const platform::StoreError&) {
     }
-    const std::string suffix = platform::aside_suffix("before-import");
     const fs::path previous = platform::free_name(platform::with_suffix(save, suffix));
-    platform::copy_file_durably(save, previous);
-    for (const char* part : {"-wal", "-journal"}) {
-        const fs::path from = platform::with_suffix(save, part);
-        if (platform::path_exists(from)) platform::copy_file_durably(from, platform::with_suffix(previous, part));
+    std::vector<fs::path> written;
+    try {
+        written.push_back(previous);
+        platform::copy_file_durably(real, previous);
+        for (const char* part : {"-wal", "-journal"}) {
+            const fs::path from = platform::with_suffix(real, part);
+            if (!platform::path_exists(from)) continue;
+            written.push_back(platform::with_suffix(previous, part));
+            platform::copy_file_durably(from, written.back());
+        }
+        platform::fsync_dir(paths.dir());
+    } catch (const platform::StoreError& e) {
+        std::error_code ignored;
+        for (const fs::path& p : written) fs::remove(p, ignored);
+        throw platform::StoreError(e.reason(), "Cannot keep the previous save: " + std::string(e.what()) + "; nothing was changed",
+                                   e.sqlite_code(), e.system_errno());
     }
-    platform::fsync_dir(paths.dir());
     return previous;
 }
 
@@ -97,8 +112,8 @@ std::string read_save_file(const fs::path& file) {
     std::error_code ec;
     const std::uintmax_t size = fs::file_size(file, ec);
     if (ec) throw SaveFileError("Cannot read " + file.string() + ": " + ec.message());
-    if (size > kMaxFileBytes) {
-        throw SaveFileError(file.string() + " is " + std::to_string(size) + " bytes, far larger than a save can be");
+    if (const std::string problem = save::size_problem(size); !problem.empty()) {
+        throw SaveFileError("Cannot import " + file.string() + ": " + problem);
     }
     std::ifstream in(file, std::ios::binary);
     if (!in) throw SaveFileError("Cannot read " + file.string() + ": " + std::strerror(errno));
@@ -118,7 +133,10 @@ std::size_t export_save(const fs::path& data_dir, const fs::path& file, engine::
 }
 
 void write_save_file(const fs::path& file, const std::vector<engine::StoreEntry>& entries) {
-    write_file_durably(file, save::save_to_json(entries));
+    std::string why;
+    const std::optional<std::string> text = save::save_file_json(entries, &why);
+    if (!text) throw SaveFileError("Cannot export to " + file.string() + ": " + why + "; nothing was written");
+    write_file_durably(file, *text);
 }
 
 ImportResult import_save(const fs::path& data_dir, const fs::path& file) {

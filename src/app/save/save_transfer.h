@@ -31,7 +31,8 @@ bool save_exists(const std::filesystem::path& data_dir);
 // changes. Returns the number of keys written.
 std::size_t export_save(const std::filesystem::path& data_dir, const std::filesystem::path& file, engine::Log& log);
 
-// Writes the entries to `file` as JSON, in the same safe way.
+// Writes the entries to `file` as JSON, in the same safe way. Refuses, before writing anything, a
+// file larger than an import takes (save::kMaxFileBytes).
 void write_save_file(const std::filesystem::path& file, const std::vector<engine::StoreEntry>& entries);
 
 struct ImportResult {
@@ -48,7 +49,7 @@ ImportResult import_save(const std::filesystem::path& data_dir, const std::files
 // file before it ends the running game).
 ImportResult replace_save(const std::filesystem::path& data_dir, const std::vector<engine::StoreEntry>& entries);
 
-// The whole of a file, refusing anything far larger than a save can be.
+// The whole of a file, refusing one larger than an import takes (save::kMaxFileBytes).
 std::string read_save_file(const std::filesystem::path& file);
 
 }  // namespace app

@@ -1,5 +1,6 @@
 // What the page's JavaScript host calls (web/host/main.js). Texts come in through the shared
 // buffer (empire_buffer); answers go out through the answer buffer (empire_answer).
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -11,6 +12,7 @@
 #include "platform/web/save_blob.h"
 #include "app/web/automation_queries.h"
 #include "app/web/web_app.h"
+#include "save/save_json.h"
 
 #define EMPIRE_EXPORT(name) extern "C" __attribute__((export_name(#name)))
 
@@ -70,9 +72,19 @@ EMPIRE_EXPORT(empire_persistent) void empire_persistent(int state) {
     if (g_app) g_app->set_persistent(state);
 }
 
-// A file picked for import: its name (name_len bytes) then its content, in the buffer.
-EMPIRE_EXPORT(empire_import) void empire_import(std::uint32_t name_len, std::uint32_t len) {
+// The largest file an import takes: the page reads no larger one into the module's memory.
+EMPIRE_EXPORT(empire_import_limit) double empire_import_limit() { return static_cast<double>(save::kMaxFileBytes); }
+
+// A file picked for import: its name (name_len bytes) then its content (`size` bytes), in the
+// buffer; of a file over empire_import_limit(), only its name.
+EMPIRE_EXPORT(empire_import) void empire_import(std::uint32_t name_len, double size) {
     if (!running()) return;
+    if (size > static_cast<double>(save::kMaxFileBytes)) {
+        const auto bytes = static_cast<std::uint64_t>(std::min(size, 1e18));  // a File's size is below 2^53
+        g_app->refuse_import(buffer_text(name_len), "the file: " + save::size_problem(bytes));
+        return;
+    }
+    const auto len = static_cast<std::uint32_t>(size);
     const std::string_view all = buffer_text(name_len + len);
     const std::size_t n = std::min<std::size_t>(name_len, all.size());
     g_app->import_file(all.substr(0, n), all.substr(n));

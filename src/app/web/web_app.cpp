@@ -69,14 +69,19 @@ void WebApp::start_world() {
     input_->set_window_size(css_w_, css_h_);
 }
 
+void WebApp::refuse_import(std::string_view name, const std::string& why) {
+    if (!world_) return;
+    if (auto* panel = game::SettingsPanel::Instance(*world_)) {
+        panel->Tell("Cannot import " + std::string(name) + ": " + why + ". Nothing was changed.");
+    }
+}
+
 void WebApp::import_file(std::string_view name, std::string_view text) {
     if (!world_) return;
     std::string why;
     auto entries = save::save_from_json(text, &why);
     if (!entries) {
-        if (auto* panel = game::SettingsPanel::Instance(*world_)) {
-            panel->Tell("Cannot import " + std::string(name) + ": " + why + ". Nothing was changed.");
-        }
+        refuse_import(name, why);
         return;
     }
     // The game ends as at a quit; the save it leaves is kept in the backup store under its own

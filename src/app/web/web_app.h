@@ -40,6 +40,8 @@ public:
     // nothing and the panel says why; a good one ends the game as a quit does, keeps the old save
     // in the backup store, replaces the save and starts the game again on it.
     void import_file(std::string_view name, std::string_view text);
+    // The panel says why the file `name` is not imported, and that nothing changed.
+    void refuse_import(std::string_view name, const std::string& why);
     // The page is hidden (the pause and the flush, then the backup) or shown again (true when that
     // ended a pause).
     void hidden();

@@ -7,19 +7,16 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/desktop/regular_file.h"
 #include "platform/desktop/store_error.h"
 
 namespace platform {
 
 SaveLock SaveLock::acquire(const std::filesystem::path& lock_file,
                            const std::filesystem::path& save_file) {
-    // CLOEXEC: a program the game starts must not keep the save locked after the game exits.
-    const int fd = ::open(lock_file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        const int err = errno;
-        throw StoreError(StoreError::Reason::cannot_write,
-                         "Cannot create the lock file " + lock_file.string() + ": " + std::strerror(err), 0, err);
-    }
+    // Close-on-exec: a program the game starts must not keep the save locked after the game exits.
+    const int fd = open_regular(lock_file, O_RDWR | O_CREAT, "The lock file",
+                                "; no game can lock the save with it: remove it, then start again");
     int rc;
     do {
         rc = ::flock(fd, LOCK_EX | LOCK_NB);

@@ -10,7 +10,8 @@ namespace platform {
 class SaveLock {
 public:
     // Throws StoreError: already_running with "Empire is already running with this save: <save>"
-    // when another holder exists, cannot_write when the lock file cannot be made.
+    // when another holder exists, cannot_write when the lock file cannot be made or what is at its
+    // name is not a file (a named pipe, a folder, a link that leads nowhere: never waited on).
     static SaveLock acquire(const std::filesystem::path& lock_file,
                             const std::filesystem::path& save_file);
 

@@ -12,6 +12,7 @@
 #include "engine/log.h"
 #include "platform/desktop/durable_files.h"
 #include "platform/desktop/log_check.h"
+#include "platform/desktop/log_link.h"
 #include "platform/desktop/save_schema.h"
 #include "platform/desktop/store_error.h"
 
@@ -123,6 +124,7 @@ void keep_damaged_log(const fs::path& save, engine::Log& log) {
                   moved.string());
         return;
     }
+    replace_log_link(wal, log);
     const LogCheck check = check_log_file(save);
     if (!check.damaged) return;
     const fs::path copy = free_name(with_suffix(wal, aside_suffix("damaged")));
@@ -189,7 +191,7 @@ Database open_save(const SavePaths& paths, engine::Log& log) {
             restore_or_start_new(paths, log);
             return open_sound(paths);
         }
-        keep_damaged_log(save, log);
+        keep_damaged_log(where_save_is(save), log);  // SQLite's log is beside the file a link leads to
     }
     if (!path_exists(save)) {
         // A log without its database would be replayed onto the next file of that name.

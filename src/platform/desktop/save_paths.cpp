@@ -29,6 +29,13 @@ fs::path resolve_data_dir(const fs::path& requested) {
     return dir;
 }
 
+fs::path where_save_is(const fs::path& save) {
+    std::error_code ec;
+    if (!fs::is_symlink(save, ec)) return save;
+    fs::path real = fs::canonical(save, ec);
+    return ec ? save : real;
+}
+
 void ensure_data_dir(const fs::path& dir) {
     fs::path partial;
     for (const fs::path& part : dir) {

@@ -19,6 +19,11 @@ private:
     std::filesystem::path dir_;
 };
 
+// The file SQLite opens for `save`: a symbolic link followed to the file it leads to, as SQLite
+// follows it, which keeps the save's log ("-wal") and index ("-shm") beside that file and not
+// beside the link. `save` itself when it is no link, or a link that leads nowhere.
+std::filesystem::path where_save_is(const std::filesystem::path& save);
+
 // The data folder from the environment's values: $XDG_DATA_HOME/empire when that is an absolute
 // path, else $HOME/.local/share/empire. Either value may be null. Returns an empty path when
 // neither gives a folder.

@@ -15,6 +15,7 @@
 #include "platform/desktop/durable_files.h"
 #include "platform/desktop/log_check.h"
 #include "platform/desktop/save_opener.h"
+#include "platform/desktop/regular_file.h"
 #include "platform/desktop/save_paths.h"
 #include "platform/desktop/save_rows.h"
 #include "platform/desktop/store_error.h"
@@ -26,9 +27,16 @@ namespace fs = std::filesystem;
 namespace {
 
 // Whether a game holds the save's lock, found without creating the lock file and without keeping
-// the lock (a shared lock, dropped at once).
-bool game_running(const SavePaths& paths) {
-    const int fd = ::open(paths.lock_file().c_str(), O_RDONLY | O_CLOEXEC);
+// the lock (a shared lock, dropped at once). A lock that is not a file (a named pipe put there) is
+// never waited on: no game can lock the save with it.
+bool game_running(const SavePaths& paths, engine::Log& log) {
+    int fd = -1;
+    try {
+        fd = open_regular(paths.lock_file(), O_RDONLY, "The lock file");
+    } catch (const StoreError& e) {
+        log.warning(std::string(e.what()) + "; no game can be running on this save");
+        return false;
+    }
     if (fd < 0) return false;
     const bool held = ::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
     ::close(fd);  // drops the shared lock, if it was taken
@@ -84,14 +92,19 @@ std::vector<engine::StoreEntry> read_save(const fs::path& data_dir, engine::Log&
         throw StoreError(StoreError::Reason::sqlite, "The save " + save.string() + " is not a file (" + what +
                                                          "); starting the game moves it aside and restores the backup");
     }
-    const fs::path wal = with_suffix(save, "-wal");
+    // SQLite keeps the log beside the file a link leads to; the copy below is read the same way.
+    const fs::path real = where_save_is(save);
+    const fs::path wal = with_suffix(real, "-wal");
     const bool wal_is_file = path_exists(wal) && not_a_file(wal).empty();
     if (wal_is_file) {
-        const LogCheck check = check_log_file(save);
+        const LogCheck check = check_log_file(real);
         if (check.damaged) log.warning(damaged_log_message(wal, check));
     }
     std::vector<engine::StoreEntry> entries;
-    if (game_running(paths)) {
+    // SQLite opens no log through a link (the game replaces such a link when it starts); the copy
+    // follows it.
+    std::error_code ec;
+    if (game_running(paths, log) && !fs::is_symlink(wal, ec)) {
         // Beside the writer, SQLite reads what it has committed (its index file is the game's).
         entries = read_checked(save, save, log);
     } else {
@@ -99,8 +112,8 @@ std::vector<engine::StoreEntry> read_save(const fs::path& data_dir, engine::Log&
         // leaves even SQLite's index file alone, and works where the folder cannot be written.
         const ScratchDir scratch;
         const fs::path copy = scratch.path() / "save.db";
-        fs::copy_file(save, copy);
-        if (wal_is_file) fs::copy_file(wal, with_suffix(copy, "-wal"));
+        copy_regular(real, copy, "The save");
+        if (wal_is_file) copy_regular(wal, with_suffix(copy, "-wal"), "The save's log");
         entries = read_checked(copy, save, log);
     }
     std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.key < b.key; });

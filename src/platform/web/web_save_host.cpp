@@ -1,5 +1,7 @@
 #include "platform/web/web_save_host.h"
 
+#include <optional>
+
 #include "engine/clock.h"
 #include "engine/preference_store.h"
 #include "platform/web/imports.h"
@@ -10,7 +12,10 @@ namespace platform::web {
 
 std::string WebSaveHost::export_save() {
     const std::string name = save::export_file_name(clock_.utc_now());
-    const std::string json = save::save_to_json(store_.entries());
+    std::string why;
+    const std::optional<std::string> text = save::save_file_json(store_.entries(), &why);
+    if (!text) return "Cannot export: " + why + ". Nothing was downloaded.";
+    const std::string& json = *text;
     js_download(name.data(), static_cast<std::uint32_t>(name.size()), json.data(), static_cast<std::uint32_t>(json.size()));
     return "Downloaded " + name + ".";
 }
