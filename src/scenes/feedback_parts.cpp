@@ -1,5 +1,6 @@
 #include <string>
 
+#include "engine/saturate.h"
 #include "engine/ui.h"
 #include "engine/world_objects.h"
 #include "game/buildings/building_levels.h"
@@ -34,7 +35,7 @@ int held_items(const engine::World& w) {
     const game::Inventory* inventory = game::Inventory::Instance(w);
     if (inventory == nullptr) return 0;
     int n = 0;
-    for (const auto& [id, item] : inventory->GetInventory()) n += item.quantity;
+    for (const auto& [id, item] : inventory->GetInventory()) n = engine::saturating_add(n, item.quantity);
     return n;
 }
 
