@@ -98,7 +98,7 @@ void wire_feedback(GameParts& p) {
     auto& d4 = p.top_inventory_button->add<game::FloatingDelta>();
     d4.label = &delta_label(p, *p.top_inventory_button, 170);
     d4.value = [wp = p.world] { return static_cast<float>(held_items(*wp)); };
-    d4.text = [](float v) { return std::to_string(static_cast<int>(v)); };
+    d4.text = [](float v) { return std::to_string(engine::saturating_cast<int>(v)); };
 
     // The toast and the burst of a finished upgrade.
     auto& toast = p.systems->add<game::LevelToast>();
