@@ -28,4 +28,28 @@ inline Int saturating_round(double v) {
     return saturating_cast<Int>(std::round(v));
 }
 
+// Integer arithmetic that stays in range: a result beyond the type's range gives the nearest end
+// of it. Every sum, difference and product of a value read from the save goes through these,
+// since a saved level or count can be anything (2147483647 plus one is undefined).
+template <std::integral Int>
+constexpr Int saturating_add(Int a, Int b) {
+    Int r{};
+    if (!__builtin_add_overflow(a, b, &r)) return r;
+    return b > 0 ? std::numeric_limits<Int>::max() : std::numeric_limits<Int>::min();
+}
+
+template <std::integral Int>
+constexpr Int saturating_sub(Int a, Int b) {
+    Int r{};
+    if (!__builtin_sub_overflow(a, b, &r)) return r;
+    return b < 0 ? std::numeric_limits<Int>::max() : std::numeric_limits<Int>::min();
+}
+
+template <std::integral Int>
+constexpr Int saturating_mul(Int a, Int b) {
+    Int r{};
+    if (!__builtin_mul_overflow(a, b, &r)) return r;
+    return (a < 0) != (b < 0) ? std::numeric_limits<Int>::min() : std::numeric_limits<Int>::max();
+}
+
 }  // namespace engine

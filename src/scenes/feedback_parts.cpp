@@ -1,5 +1,6 @@
 #include <string>
 
+#include "engine/saturate.h"
 #include "engine/ui.h"
 #include "engine/world_objects.h"
 #include "game/buildings/building_levels.h"
@@ -34,7 +35,7 @@ int held_items(const engine::World& w) {
     const game::Inventory* inventory = game::Inventory::Instance(w);
     if (inventory == nullptr) return 0;
     int n = 0;
-    for (const auto& [id, item] : inventory->GetInventory()) n += item.quantity;
+    for (const auto& [id, item] : inventory->GetInventory()) n = engine::saturating_add(n, item.quantity);
     return n;
 }
 
@@ -97,7 +98,7 @@ void wire_feedback(GameParts& p) {
     auto& d4 = p.top_inventory_button->add<game::FloatingDelta>();
     d4.label = &delta_label(p, *p.top_inventory_button, 170);
     d4.value = [wp = p.world] { return static_cast<float>(held_items(*wp)); };
-    d4.text = [](float v) { return std::to_string(static_cast<int>(v)); };
+    d4.text = [](float v) { return std::to_string(engine::saturating_cast<int>(v)); };
 
     // The toast and the burst of a finished upgrade.
     auto& toast = p.systems->add<game::LevelToast>();

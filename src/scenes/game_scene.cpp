@@ -8,6 +8,7 @@
 #include "game/shell/screen_utilities.h"
 #include "scenes/game_parts.h"
 #include "scenes/layout.h"
+#include "scenes/player_notice_panel.h"
 #include "scenes/scene_data.h"
 #include "scenes/style.h"
 
@@ -139,6 +140,7 @@ void build_game_scene(engine::World& w) {
     build_popups(p);
     build_toast(p);
     build_away_report(p);
+    build_player_notice(w, *p.canvas);
     build_cover(p);
 
     wire_systems(p);

@@ -8,6 +8,7 @@
 #include "game/shell/player_profile.h"
 #include "game/shell/screen_utilities.h"
 #include "scenes/layout.h"
+#include "scenes/player_notice_panel.h"
 #include "scenes/style.h"
 
 namespace scenes {
@@ -105,6 +106,8 @@ void build_main_menu_scene(engine::World& w) {
     skip.add_on_click(done);
     // Enter in the field does what Start does (and nothing while Start cannot be pressed).
     field.on_submit.push_back([c = &confirm] { c->click(); });
+
+    build_player_notice(w, canvas);
 }
 
 }  // namespace scenes

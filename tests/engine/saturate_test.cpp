@@ -62,4 +62,34 @@ TEST(SaturatingRound, HalvesAwayFromZeroAndSaturates) {
     for (const auto& c : cases) EXPECT_EQ(saturating_round<int>(c.value), c.expected) << c.value;
 }
 
+TEST(SaturatingArithmetic, Int32SumsDifferencesAndProductsStopAtTheEnds) {
+    constexpr auto kMax = std::numeric_limits<std::int32_t>::max();
+    constexpr auto kMin = std::numeric_limits<std::int32_t>::min();
+    struct Op {
+        std::int32_t a, b, sum, difference, product;
+    };
+    const Op cases[] = {
+        {2, 3, 5, -1, 6},
+        {kMax, 1, kMax, kMax - 1, kMax},
+        {kMax, kMax, kMax, 0, kMax},
+        {kMin, -1, kMin, kMin + 1, kMax},  // -kMin is one past the top
+        {kMin, kMin, kMin, 0, kMax},
+        {kMin, 1, kMin + 1, kMin, kMin},
+        {kMax, kMin, -1, kMax, kMin},
+        {0, kMin, kMin, kMax, 0},
+        {-1, kMax, kMax - 1, kMin, -kMax},
+        {715827883, 3, 715827886, 715827880, kMax},
+        {-715827883, 3, -715827880, -715827886, kMin},
+    };
+    for (const Op& c : cases) {
+        EXPECT_EQ(engine::saturating_add(c.a, c.b), c.sum) << c.a << " + " << c.b;
+        EXPECT_EQ(engine::saturating_sub(c.a, c.b), c.difference) << c.a << " - " << c.b;
+        EXPECT_EQ(engine::saturating_mul(c.a, c.b), c.product) << c.a << " * " << c.b;
+    }
+    // Unsigned: below zero stops at zero.
+    EXPECT_EQ(engine::saturating_sub(std::uint32_t{1}, std::uint32_t{2}), 0u);
+    EXPECT_EQ(engine::saturating_add(std::numeric_limits<std::uint32_t>::max(), std::uint32_t{1}),
+              std::numeric_limits<std::uint32_t>::max());
+}
+
 }  // namespace

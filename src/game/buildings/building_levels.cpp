@@ -1,9 +1,9 @@
 #include "game/buildings/building_levels.h"
 
-#include <limits>
 #include <string>
 
 #include "engine/game_object.h"
+#include "engine/saturate.h"
 #include "engine/ui.h"
 #include "engine/world.h"
 #include "game/resources/cost_labels.h"
@@ -29,7 +29,7 @@ void BuildingLevel::updateBuildingValues() {
 
 void BuildingLevel::upgradeTenkaidoBuilding() {
     // A tampered level at the top of the range stays there rather than wrapping negative.
-    if (TenkaidoBuildingLevel < std::numeric_limits<std::int32_t>::max()) ++TenkaidoBuildingLevel;
+    TenkaidoBuildingLevel = engine::saturating_add(TenkaidoBuildingLevel, std::int32_t{1});
     world().store().set_int(row_.level_key, TenkaidoBuildingLevel);
     updateBuildingValues();
 }

@@ -1,13 +1,14 @@
 #include "game/feedback/level_looks.h"
 
 #include "engine/game_object.h"
+#include "engine/saturate.h"
 #include "engine/world_objects.h"
 #include "game/buildings/building_levels.h"
 
 namespace game {
 
 int LevelLooks::look_of(int stored_level) {
-    const int shown = stored_level + 1;
+    const int shown = engine::saturating_add(stored_level, 1);
     int look = 0;
     for (int i = 0; i < kLooks; ++i) {
         if (shown >= kFirstLevel[static_cast<std::size_t>(i)]) look = i;

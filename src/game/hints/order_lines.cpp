@@ -12,7 +12,8 @@ namespace game {
 
 void TrainingOrderLines::on_frame() {
     if (manager == nullptr) return;
-    const float order = manager->Training;
+    // A saved order below 0 is no order: neither its time nor its size shows negative.
+    const float order = manager->Training > 0 ? manager->Training : 0.0f;
     if (shown_ && order == shownOrder_) return;
     shown_ = true;
     shownOrder_ = order;

@@ -1,6 +1,9 @@
 #include "game/hints/reward_texts.h"
 
+#include <algorithm>
+
 #include "engine/game_object.h"
+#include "engine/saturate.h"
 #include "engine/ui.h"
 #include "game/rewards/milestone_trackers.h"
 #include "game/troops/barracks_managers.h"
@@ -46,8 +49,10 @@ void UpgradeRewardText::refresh() {
     if (tracker == nullptr || text == nullptr || (popup != nullptr && popup->active_self())) return;
     const std::int32_t every = tracker->countToReward;
     if (every <= 0) return;
-    // The next multiple of the step above the count: the one the next popup is shown at.
-    const std::int32_t next = (tracker->upgradeCount / every + 1) * every;
+    // The next multiple of the step above the count: the one the next popup is shown at. A saved
+    // count below 0 says no more than 0 does.
+    const std::int32_t count = std::max(tracker->upgradeCount, std::int32_t{0});
+    const std::int32_t next = engine::saturating_mul(engine::saturating_add(count / every, std::int32_t{1}), every);
     text->set_text(text_.get(next, every, building, items, [&] { return upgrade_reward_text(next, every, building, items); }));
 }
 

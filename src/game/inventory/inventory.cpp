@@ -1,9 +1,9 @@
 #include "game/inventory/inventory.h"
 
-#include <limits>
 #include <string>
 
 #include "engine/game_object.h"
+#include "engine/saturate.h"
 #include "engine/world.h"
 #include "game/inventory/inventory_ui.h"
 #include "game/rules/keys.h"
@@ -38,7 +38,7 @@ void Inventory::RewardItem(std::int32_t itemNumber) {
     std::string id = item_id(itemNumber);
     if (auto it = items.find(id); it != items.end()) {
         // A count at the top of its range stays there rather than wrapping negative.
-        if (it->second.quantity < std::numeric_limits<std::int32_t>::max()) ++it->second.quantity;
+        it->second.quantity = engine::saturating_add(it->second.quantity, std::int32_t{1});
     } else {
         GameItem item(id, itemNumber, item_type_number(itemNumber), 1);
         items.emplace(std::move(id), std::move(item));

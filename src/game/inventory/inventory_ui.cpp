@@ -1,9 +1,9 @@
 #include "game/inventory/inventory_ui.h"
 
-#include <limits>
 #include <string>
 
 #include "engine/game_object.h"
+#include "engine/saturate.h"
 #include "engine/ui.h"
 #include "engine/world.h"
 #include "game/common/scene_refs.h"
@@ -67,7 +67,7 @@ void InventoryNotification::AddNewItemToInventory() {
     auto& store = world().store();
     const std::int32_t n = store.get_int(NewItemKey, 0);
     // A count at the top of its range stays there rather than wrapping negative (and hiding).
-    const std::int32_t next = n < std::numeric_limits<std::int32_t>::max() ? n + 1 : n;
+    const std::int32_t next = engine::saturating_add(n, std::int32_t{1});
     ShowBadge(next);
     store.set_int(NewItemKey, next);
     store.save();

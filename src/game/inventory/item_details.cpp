@@ -1,5 +1,6 @@
 #include "game/inventory/item_details.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/game_object.h"
@@ -17,7 +18,7 @@ void ItemDetails::Show(std::int32_t itemNumber) {
         if (auto it = items.find(item_id(itemNumber)); it != items.end()) held = it->second.quantity;
     }
     if (nameText != nullptr) nameText->set_text(std::string(names[k]));
-    if (countText != nullptr) countText->set_text("Held: " + std::to_string(held));
+    if (countText != nullptr) countText->set_text("Held: " + std::to_string(std::max(held, std::int32_t{0})));
     if (descriptionText != nullptr) descriptionText->set_text(std::string(descriptions[k]));
     if (details != nullptr) details->show();
 }

@@ -1,9 +1,11 @@
 #include "game/report/away_state.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
 #include "engine/preference_store.h"
+#include "engine/saturate.h"
 #include "game/inventory/game_item.h"
 #include "game/power/player_power.h"
 #include "game/saved/time_codec.h"
@@ -32,9 +34,10 @@ int item_number(std::string_view id) {
     return ec == std::errc() && end == last ? n : 0;
 }
 
-std::int32_t whole(float v) { return std::isfinite(v) ? static_cast<std::int32_t>(std::lround(v)) : 0; }
+std::int32_t whole(float v) { return std::isfinite(v) ? engine::saturating_round<std::int32_t>(v) : 0; }
 
-std::string troops_text(std::int32_t n) { return std::to_string(n) + (n == 1 ? " troop" : " troops"); }
+// A count below 0 (a tampered save) says no more than 0 does.
+std::string troops_text(std::int32_t n) { return std::to_string(std::max(n, 0)) + (n == 1 ? " troop" : " troops"); }
 
 // ", 12 min 30 s left"; nothing when the save holds no end still ahead.
 std::string left_text(const std::optional<engine::Ticks>& end, engine::Ticks now) {
@@ -86,14 +89,17 @@ std::vector<std::string> away_lines(const AwayRows& rows, const AwaySnapshot& be
         const auto& a = after.buildings[i];
         const std::string name(rows.buildings[i].name);
         // The level shown is one above the stored one.
-        if (a.level > b.level) lines.push_back(name + " reached level " + std::to_string(a.level + 1));
+        if (a.level > b.level) {
+            const std::int32_t shown = engine::saturating_add(std::max(a.level, std::int32_t{0}), std::int32_t{1});
+            lines.push_back(name + " reached level " + std::to_string(shown));
+        }
         if (a.upgrade.running) running.push_back(name + " upgrade" + left_text(a.upgrade.end, now));
     }
     for (std::size_t i = 0; i < rows.barracks.size(); ++i) {
         const auto& b = before.barracks[i];
         const auto& a = after.barracks[i];
         const std::string name(rows.barracks[i].name);
-        const std::int32_t added = whole(a.troops) - whole(b.troops);
+        const std::int32_t added = engine::saturating_sub(whole(a.troops), whole(b.troops));
         if (added > 0) lines.push_back(name + " trained " + troops_text(added));
         if (a.training.running) {
             running.push_back(name + " training " + troops_text(whole(a.order)) + left_text(a.training.end, now));
@@ -107,7 +113,7 @@ std::vector<std::string> away_lines(const AwayRows& rows, const AwaySnapshot& be
     if (after.power > before.power) lines.push_back("Power +" + power_text(after.power - before.power, group_separator));
     std::string rewards;
     for (std::size_t i = 0; i < after.items.size(); ++i) {
-        const std::int32_t got = after.items[i] - before.items[i];
+        const std::int32_t got = engine::saturating_sub(after.items[i], before.items[i]);
         if (got <= 0) continue;
         if (!rewards.empty()) rewards += ", ";
         rewards += std::string(rows.item_names[i]);

@@ -1,7 +1,6 @@
 #include "game/rewards/milestone_trackers.h"
 
 #include <cmath>
-#include <limits>
 
 #include "engine/game_object.h"
 #include "engine/saturate.h"
@@ -31,7 +30,7 @@ void BuildingUpgradeTracker::on_create() {
 
 void BuildingUpgradeTracker::OnBuildingUpgraded() {
     // A tampered save at the top of the range stays there rather than wrapping negative.
-    if (upgradeCount < std::numeric_limits<std::int32_t>::max()) ++upgradeCount;
+    upgradeCount = engine::saturating_add(upgradeCount, std::int32_t{1});
     if (!upgradeKey.empty()) {
         auto& store = world().store();
         store.set_int(upgradeKey, upgradeCount);

@@ -1,8 +1,7 @@
 #include "game/shell/player_profile.h"
 
-#include <limits>
-
 #include "engine/game_object.h"
+#include "engine/saturate.h"
 #include "engine/world.h"
 #include "game/common/scene_refs.h"
 #include "game/rules/keys.h"
@@ -66,7 +65,7 @@ void CreateUsernameManager::on_frame() {
 
 void CreateUsernameManager::RemoveCreateUser() {
     // A flag read back from the store can be anything; never step past the largest value.
-    if (RemoveCreateUsername < std::numeric_limits<std::int32_t>::max()) RemoveCreateUsername += 1;
+    RemoveCreateUsername = engine::saturating_add(RemoveCreateUsername, std::int32_t{1});
     world().store().set_int(keys::kRemoveCreateUsername, RemoveCreateUsername);
     world().load_scene(std::string(kGameSceneName));
 }

@@ -12,8 +12,9 @@
 
 // The persistent countdown: the one mechanism under all twelve timed activities (two harvest
 // regrows, six building upgrades, four training orders). It keeps the remaining time in memory,
-// turns it into an absolute UTC end time at every pause and quit (and flushes the store), and on
-// start or resume recomputes it from that end time, finishing at once when it has passed.
+// turns it into an absolute UTC end time when the activity starts and at every pause and quit (and
+// flushes the store), and on start or resume recomputes it from that end time, finishing at once
+// when it has passed.
 //
 // How a member plugs in:
 //  - Kinds of member have a base of their own on top of this one: HarvestCountdown

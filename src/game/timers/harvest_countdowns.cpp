@@ -18,6 +18,14 @@ void HarvestCountdown::on_start() {
 void HarvestCountdown::WeatHaventHarvestedVoid() {
     weatHaventHavested = 0;
     write_flag(0);
+    // A ready field keeps whatever its start restored (an end still ahead after the clock went
+    // back): the regrow of this harvest starts whole in the next frame step, never from that.
+    timeRemaining = 0;
+}
+
+void HarvestCountdown::on_running_at_zero() {
+    timeRemaining = row_.regrow_seconds;
+    store_end_in(timeRemaining);
 }
 
 void HarvestCountdown::finish_steps() {

@@ -23,8 +23,10 @@ inline constexpr HarvestCountdownRow kWoodHarvestRow{
     {"addWoodCountdown", keys::kWoodHarvestKeys, CountdownLabel::minutes_seconds}, 20.0f};
 
 // A field's regrow countdown. It runs while harvestWeat is true; the field's tap sets it while the
-// countdown stands at 0, and the next frame step starts the regrow. Finishing makes the field
-// ready again (ready flag 1). Ready fields stay ready: nothing piles up while the game is closed.
+// countdown stands at 0, and the next frame step starts the regrow and stores its end at once (the
+// tap's frame, so the ready flag 0 is never committed beside an end time of an earlier cycle): a
+// start after a crash goes on from that end. Finishing makes the field ready again (ready flag 1).
+// Ready fields stay ready: nothing piles up while the game is closed.
 class HarvestCountdown : public Countdown {
 public:
     // True from the start, so that a new game grows its first harvest at once and a regrow cut
@@ -47,7 +49,7 @@ protected:
     explicit HarvestCountdown(const HarvestCountdownRow& row) : Countdown(row.countdown), row_(row) {}
 
     bool activity_running() const override { return harvestWeat; }
-    void on_running_at_zero() override { timeRemaining = row_.regrow_seconds; }
+    void on_running_at_zero() override;
     void on_resumed() override { LoadTimerData(); }
     void finish_steps() override;
     void draw_labels(const std::string& text) override;
