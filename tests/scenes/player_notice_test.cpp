@@ -5,7 +5,7 @@
 #include <string>
 
 #include "frontend/pointer_input.h"
-#include "game/saved/keys.h"
+#include "game/rules/keys.h"
 #include "scene_fixture.h"
 
 namespace scenes_test {

@@ -14,7 +14,7 @@
 #include "engine/sound_setting.h"
 #include "game/inventory/game_item.h"
 #include "game/report/away_state.h"
-#include "game/saved/keys.h"
+#include "game/rules/keys.h"
 #include "scene_fixture.h"
 
 namespace scenes_test {

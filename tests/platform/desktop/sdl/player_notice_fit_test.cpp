@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <string>
 
-#include "game/saved/keys.h"
+#include "game/rules/keys.h"
 #include "platform/desktop/sdl/frontend.h"
 #include "png_probe.h"
 #include "scenes/register_scenes.h"
