@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "app/session.h"
+#include "app/temp_dir.h"
+#include "platform/desktop/sqlite_store.h"
 #include "engine/log.h"
 #include "platform/desktop/save_paths.h"
 #include "platform/desktop/save_reader.h"
@@ -64,6 +66,32 @@ TEST_P(QuitOnAFullDisk, StillFullAtTheQuitSaysSoAndWhy) {
     EXPECT_EQ(said, 1) << "said once, though the flush was tried again";
     disk_.free();
     EXPECT_GT(game_time_on_disk(dir_), 0) << "what was committed before stays readable";
+}
+
+// A backup that the quit could not write (here a folder stands where its copy is written) is told,
+// kept due in the save, and written at the next game's first pause.
+TEST(QuitBackup, OneThatFailedIsToldAndWrittenAtTheNextPause) {
+    app::TempDir dir("empire-backup");
+    const platform::SavePaths paths(dir.path());
+    app::Session session{app_testing::tiny_options(dir.path())};
+    session.start();
+    session.settle(1.0 / 60);
+    const std::filesystem::path blocker = paths.backup_file().string() + ".tmp";
+    std::filesystem::create_directories(blocker / "in the way");
+    EXPECT_TRUE(session.quit()) << "the progress itself is saved";
+    const std::vector<std::string> notes = session.log().take_player_notes();
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_EQ(notes[0].rfind("The backup copy could not be written: ", 0), 0u) << notes[0];
+    EXPECT_FALSE(std::filesystem::exists(paths.backup_file()));
+
+    std::filesystem::remove_all(blocker);
+    session.start();
+    session.settle(1.0 / 60);
+    EXPECT_FALSE(std::filesystem::exists(paths.backup_file()));
+    session.pause(true);
+    EXPECT_TRUE(std::filesystem::exists(paths.backup_file()));
+    EXPECT_TRUE(session.log().take_player_notes().empty());
+    EXPECT_FALSE(session.sqlite_store().backup_due());
 }
 
 INSTANTIATE_TEST_SUITE_P(Disks, QuitOnAFullDisk, ::testing::ValuesIn(SmallDisk::kinds()),

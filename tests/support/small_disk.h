@@ -27,10 +27,21 @@ class SmallDisk {
 public:
     enum class Kind { tmpfs, file_cap };
 
-    // tmpfs first when it can be tried.
+    // tmpfs first when it can be mounted (root, and a system that lets it mount).
     static std::vector<Kind> kinds() {
-        if (::geteuid() == 0) return {Kind::tmpfs, Kind::file_cap};
+        if (::geteuid() == 0 && can_mount()) return {Kind::tmpfs, Kind::file_cap};
         return {Kind::file_cap};
+    }
+    static bool can_mount() {
+        static const bool can = [] {
+            try {
+                SmallDisk probe(Kind::tmpfs, 1u << 20);
+                return true;
+            } catch (const std::runtime_error&) {
+                return false;
+            }
+        }();
+        return can;
     }
     static const char* name(Kind k) { return k == Kind::tmpfs ? "tmpfs" : "file_cap"; }
 

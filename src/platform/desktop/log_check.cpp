@@ -4,7 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <time.h>
+
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cerrno>
 #include <cstring>
 
@@ -26,6 +30,10 @@ std::uint32_t big_endian(std::string_view bytes, std::size_t at) {
 std::uint32_t little_endian(std::string_view bytes, std::size_t at) {
     const auto b = [&](std::size_t i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + i])); };
     return b(3) << 24 | b(2) << 16 | b(1) << 8 | b(0);
+}
+
+std::uint32_t native(std::string_view bytes, std::size_t at) {
+    return std::endian::native == std::endian::big ? big_endian(bytes, at) : little_endian(bytes, at);
 }
 
 struct Checksum {
@@ -85,20 +93,35 @@ std::uint32_t page_size_of(const std::filesystem::path& save) {
     return n == 1 ? 65536 : n;
 }
 
+// The frames that `last` names and the log no longer holds, `replayed` being those of its run that
+// SQLite replays.
+LogCheck cut_short(LogCheck r, const LastCommit* last, std::string_view salt, std::int64_t replayed) {
+    if (last == nullptr || last->frames <= last->folded) return r;
+    if (salt != last->salt) replayed = 0;  // none of the frames it names are in this log
+    if (replayed >= last->frames) return r;
+    if (!r.damaged) {
+        r.damaged = true;
+        r.why = "it ends before the last frame the game committed";
+    }
+    r.frames = std::max(r.frames, last->frames);
+    r.dropped = std::max(r.dropped, last->frames - replayed);
+    return r;
+}
+
 }  // namespace
 
-LogCheck check_log(std::string_view log, std::uint32_t page_size) {
-    if (log.empty()) return {};
-    if (log.size() < kLogHeaderBytes) return unreadable(log, page_size, "it is too short to be a log");
+LogCheck check_log(std::string_view log, std::uint32_t page_size, const LastCommit* last) {
+    if (log.empty()) return cut_short({}, last, {}, 0);
+    if (log.size() < kLogHeaderBytes) return cut_short(unreadable(log, page_size, "it is too short to be a log"), last, {}, 0);
     const std::uint32_t magic = big_endian(log, 0);
     if ((magic & ~1u) != kMagic || big_endian(log, 4) != kVersion) {
-        return unreadable(log, page_size, "it does not start as a log");
+        return cut_short(unreadable(log, page_size, "it does not start as a log"), last, {}, 0);
     }
     const bool big = (magic & 1u) != 0;
     const std::uint32_t log_page = big_endian(log, 8);
     const Checksum header{big_endian(log, 24), big_endian(log, 28)};
     if (!valid_page_size(log_page) || add({}, log.substr(0, 24), big) != header) {
-        return unreadable(log, page_size, "its header fails its checksum");
+        return cut_short(unreadable(log, page_size, "its header fails its checksum"), last, {}, 0);
     }
     const std::uint32_t salt0 = big_endian(log, 16), salt1 = big_endian(log, 20);
 
@@ -139,14 +162,59 @@ LogCheck check_log(std::string_view log, std::uint32_t page_size) {
         r.damaged = true;
         r.why = "a frame fails its checksum";
     }
-    return r;
+    return cut_short(r, last, log.substr(16, 8), replayed);
+}
+
+namespace {
+
+// The index's layout: two copies of its header (48 bytes each, in the machine's byte order; whole
+// when they are the same and the checksum of the first 40 bytes holds), then the count of frames
+// folded into the save.
+constexpr std::size_t kIndexHeaderBytes = 48;
+constexpr std::size_t kIndexBytes = 2 * kIndexHeaderBytes + 4;
+
+bool written_since_start(const struct stat& st) {
+    timespec now{}, up{};
+    if (::clock_gettime(CLOCK_REALTIME, &now) != 0 || ::clock_gettime(CLOCK_BOOTTIME, &up) != 0) return false;
+    const double started = static_cast<double>(now.tv_sec - up.tv_sec) + static_cast<double>(now.tv_nsec - up.tv_nsec) * 1e-9;
+    return static_cast<double>(st.st_mtim.tv_sec) + static_cast<double>(st.st_mtim.tv_nsec) * 1e-9 > started;
+}
+
+}  // namespace
+
+std::optional<LastCommit> read_last_commit(const std::filesystem::path& save) {
+    const std::filesystem::path index = with_suffix(save, "-shm");
+    const int fd = ::open(index.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return std::nullopt;
+    struct stat st {};
+    std::array<char, kIndexBytes> buf{};
+    const bool read = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && written_since_start(st) &&
+                      ::pread(fd, buf.data(), buf.size(), 0) == static_cast<ssize_t>(buf.size());
+    ::close(fd);
+    if (!read) return std::nullopt;
+    const std::string_view b(buf.data(), buf.size());
+    const std::string_view header = b.substr(0, kIndexHeaderBytes);
+    const bool big = std::endian::native == std::endian::big;
+    const Checksum sum = add({}, header.substr(0, 40), big);
+    if (header != b.substr(kIndexHeaderBytes, kIndexHeaderBytes) || native(b, 0) != kVersion || b[12] != 1 ||
+        sum != Checksum{native(b, 40), native(b, 44)}) {
+        return std::nullopt;
+    }
+    LastCommit last;
+    last.salt = std::string(b.substr(32, 8));  // as the log's header has them
+    last.frames = native(b, 16);
+    last.folded = std::min<std::int64_t>(native(b, 2 * kIndexHeaderBytes), last.frames);
+    return last;
 }
 
 LogCheck check_log_file(const std::filesystem::path& save) {
     const std::filesystem::path log = with_suffix(save, "-wal");
     const int fd = ::open(log.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
-        if (errno == ENOENT) return {};
+        if (errno == ENOENT) {
+            const std::optional<LastCommit> last = read_last_commit(save);
+            return check_log({}, 0, last ? &*last : nullptr);
+        }
         const int err = errno;
         throw StoreError(StoreError::Reason::cannot_write,
                          "Cannot read the save's log " + log.string() + ": " + std::strerror(err), 0, err);
@@ -160,7 +228,8 @@ LogCheck check_log_file(const std::filesystem::path& save) {
         throw;
     }
     ::close(fd);
-    return check_log(bytes, page_size_of(save));
+    const std::optional<LastCommit> last = read_last_commit(save);
+    return check_log(bytes, page_size_of(save), last ? &*last : nullptr);
 }
 
 }  // namespace platform

@@ -13,6 +13,7 @@
 #include "platform/desktop/durable_files.h"
 #include "platform/desktop/log_check.h"
 #include "platform/desktop/log_link.h"
+#include "platform/desktop/save_rows.h"
 #include "platform/desktop/save_schema.h"
 #include "platform/desktop/store_error.h"
 
@@ -49,10 +50,25 @@ void use_write_ahead_log(Database& db) {
     db.exec(("PRAGMA journal_size_limit = " + std::to_string(kLogSizeLimit)).c_str());
 }
 
+// A build from before the changes table played the save after this one last wrote rows there and
+// stopped without merging them (as a crash does): that build's game goes on, and the rows, older
+// than what it did, are dropped rather than laid over it.
+void settle_changes(Database& db, engine::Log& log) {
+    if (!changes_overridden(db)) return;
+    const std::int64_t keys = db.query_int(save_schema::kChangedKeys);
+    db.exec(save_schema::kDropMovedChanges);
+    if (keys == 0) return;
+    log.tell_player(engine::LogLevel::warning,
+                    "The save was played by an older version of Empire after this one stopped without closing it: "
+                    "the game goes on where the older version left it, and the " + std::to_string(keys) +
+                        " values this version had saved before that were dropped");
+}
+
 // The store's own settings and tables, on a save found sound.
-void make_ready(Database& db) {
+void make_ready(Database& db, engine::Log& log) {
     use_write_ahead_log(db);
     if (db.query_int("PRAGMA user_version") < save_schema::kVersion) db.exec(save_schema::kUpgrade);
+    settle_changes(db, log);
 }
 
 // A new, empty save is built under a temporary name and renamed into place, so a crash while
@@ -77,7 +93,7 @@ bool restore_backup(const SavePaths& paths, engine::Log& log) {
     if (!path_exists(backup)) return false;
     if (const std::string what = not_a_file(backup); !what.empty()) {
         const fs::path moved = move_aside(backup, aside_suffix("damaged"));
-        log.error("The backup " + backup.string() + " is not a file (" + what + "); it was moved to " +
+        log.tell_player(engine::LogLevel::error, "The backup " + backup.string() + " is not a file (" + what + "); it was moved to " +
                   moved.string());
         return false;
     }
@@ -87,50 +103,58 @@ bool restore_backup(const SavePaths& paths, engine::Log& log) {
     if (!problem.empty()) {
         fs::remove(tmp);  // our own copy; the backup itself is kept below
         const fs::path moved = move_aside(backup, aside_suffix("damaged"));
-        log.error("The backup " + backup.string() + " is damaged too (" + problem + "); it was moved to " +
+        log.tell_player(engine::LogLevel::error, "The backup " + backup.string() + " is damaged too (" + problem + "); it was moved to " +
                   moved.string());
         return false;
     }
     rename_durably(tmp, paths.save_file());
-    log.error("Restored the save from the backup made at the last clean quit: " + backup.string());
+    log.tell_player(engine::LogLevel::error, "Restored the save from the backup made at the last clean quit: " + backup.string());
     return true;
 }
 
 void restore_or_start_new(const SavePaths& paths, engine::Log& log) {
     if (restore_backup(paths, log)) return;
-    log.error("No usable backup of the save was found; a new game starts");
+    log.tell_player(engine::LogLevel::error, "No usable backup of the save was found; a new game starts");
     create_new(paths);
 }
 
-Database open_sound(const SavePaths& paths) {
+Database open_sound(const SavePaths& paths, engine::Log& log) {
     CheckedSave c = open_checked(paths.save_file(), SQLITE_OPEN_READWRITE);
     if (!c.problem.empty()) {
         throw StoreError(StoreError::Reason::sqlite,
                          "The save " + paths.save_file().string() + " is unusable: " + c.problem);
     }
-    make_ready(c.db);
+    make_ready(c.db, log);
     return std::move(c.db);
 }
 
 // SQLite drops a log's frames from the first bad one on, and the first write after that reuses
 // their place; a copy keeps them for whoever wants to look. A log that is not a file at all is
-// moved aside instead, as SQLite could not open the save beside it.
+// moved aside instead, as SQLite could not open the save beside it. A log cut short of the frames
+// its index names is told the same way, and so is one that is gone while its index names frames
+// not yet folded into the save.
 void keep_damaged_log(const fs::path& save, engine::Log& log) {
     const fs::path wal = with_suffix(save, "-wal");
-    if (!path_exists(wal)) return;
-    if (const std::string what = not_a_file(wal); !what.empty()) {
-        const fs::path moved = move_aside(wal, aside_suffix("damaged"));
-        log.error("The save's log " + wal.string() + " is not a file (" + what + "); it was moved to " +
-                  moved.string());
-        return;
+    const bool there = path_exists(wal);
+    if (there) {
+        if (const std::string what = not_a_file(wal); !what.empty()) {
+            const fs::path moved = move_aside(wal, aside_suffix("damaged"));
+            log.tell_player(engine::LogLevel::error, "The save's log " + wal.string() + " is not a file (" + what +
+                                                         "); it was moved to " + moved.string());
+            return;
+        }
     }
     replace_log_link(wal, log);
     const LogCheck check = check_log_file(save);
     if (!check.damaged) return;
+    if (!there) {
+        log.tell_player(engine::LogLevel::error, damaged_log_message(wal, check) + "; the log itself is gone");
+        return;
+    }
     const fs::path copy = free_name(with_suffix(wal, aside_suffix("damaged")));
     copy_file_durably(wal, copy);
     fsync_dir(save.parent_path());
-    log.error(damaged_log_message(wal, check) + "; a copy of the log is kept as " + copy.string());
+    log.tell_player(engine::LogLevel::error, damaged_log_message(wal, check) + "; a copy of the log is kept as " + copy.string());
 }
 
 }  // namespace
@@ -186,10 +210,10 @@ Database open_save(const SavePaths& paths, engine::Log& log) {
     if (path_exists(save)) {
         if (const std::string what = not_a_file(save); !what.empty()) {
             const fs::path moved = move_aside(save, aside_suffix("damaged"));
-            log.error("The save " + save.string() + " is not a file (" + what + "); it was moved to " +
+            log.tell_player(engine::LogLevel::error, "The save " + save.string() + " is not a file (" + what + "); it was moved to " +
                       moved.string());
             restore_or_start_new(paths, log);
-            return open_sound(paths);
+            return open_sound(paths, log);
         }
         keep_damaged_log(where_save_is(save), log);  // SQLite's log is beside the file a link leads to
     }
@@ -198,29 +222,29 @@ Database open_save(const SavePaths& paths, engine::Log& log) {
         if (path_exists(with_suffix(save, "-wal")) || path_exists(with_suffix(save, "-shm")) ||
             path_exists(with_suffix(save, "-journal"))) {
             const fs::path moved = move_aside(save, aside_suffix("orphan"));
-            log.warning("Found the log of a save without the save itself; it was moved beside " +
+            log.tell_player(engine::LogLevel::warning, "Found the log of a save without the save itself; it was moved beside " +
                         moved.string());
         }
         if (path_exists(paths.backup_file())) {
-            log.error("The save " + save.string() + " is missing");
+            log.tell_player(engine::LogLevel::error, "The save " + save.string() + " is missing");
             restore_or_start_new(paths, log);
         } else {
             log.info("Starting a new game: " + save.string());
             create_new(paths);
         }
-        return open_sound(paths);
+        return open_sound(paths, log);
     }
 
     CheckedSave c = open_checked(save, SQLITE_OPEN_READWRITE);
     if (c.problem.empty()) {
-        make_ready(c.db);
+        make_ready(c.db, log);
         return std::move(c.db);
     }
     const fs::path moved = move_aside(save, aside_suffix("damaged"));
-    log.error("The save " + save.string() + " is damaged (" + c.problem + "); it was moved to " +
+    log.tell_player(engine::LogLevel::error, "The save " + save.string() + " is damaged (" + c.problem + "); it was moved to " +
               moved.string());
     restore_or_start_new(paths, log);
-    return open_sound(paths);
+    return open_sound(paths, log);
 }
 
 }  // namespace platform

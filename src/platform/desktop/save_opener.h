@@ -25,8 +25,11 @@ inline constexpr std::int64_t kLogSizeLimit = 8 << 20;
 // logged. So is a save that is not a file (a folder, a link to nothing, a pipe, a device). A
 // write-ahead log that SQLite would not replay in full is copied aside first
 // ("save.db-wal.damaged-<UTC>") and logged with the number of frames dropped; the valid part is
-// used. Errors that say nothing about the file (I/O, permissions, a full disk) throw StoreError
-// and leave every file as it was. The caller holds the save's lock.
+// used. So is a log cut short of the frames its index names (see read_last_commit). Every such
+// repair is told to the player (engine::Log::tell_player), with where the damaged file is kept.
+// Rows of the changes table that a build from before it played over are dropped, and said so
+// (see changes_overridden). Errors that say nothing about the file (I/O, permissions, a full
+// disk) throw StoreError and leave every file as it was. The caller holds the save's lock.
 Database open_save(const SavePaths& paths, engine::Log& log);
 
 struct CheckedSave {

@@ -36,8 +36,8 @@ std::optional<engine::StoredValue> decode(std::int64_t kind, const Statement& ro
     return std::nullopt;
 }
 
-bool has_changes_table(const Database& db) {
-    Statement st(db, save_schema::kHasChanges);
+bool has_table(const Database& db, const char* query) {
+    Statement st(db, query);
     const bool has = st.step() && st.column_int(0) > 0;
     st.reset();
     return has;
@@ -46,7 +46,7 @@ bool has_changes_table(const Database& db) {
 std::vector<engine::StoreEntry> read_both(const Database& db, engine::Log& log) {
     // A key's latest row in changes is its value; nullopt when that row cannot be read.
     std::map<std::string, std::optional<engine::StoredValue>, std::less<>> latest;
-    if (has_changes_table(db)) {
+    if (has_table(db, save_schema::kHasChanges) && !changes_overridden(db)) {
         Statement changes(db, save_schema::kSelectChanges);
         while (changes.step()) latest[changes.column_bytes(0)] = decode(changes.column_int(1), changes);
     }
@@ -68,6 +68,14 @@ std::vector<engine::StoreEntry> read_both(const Database& db, engine::Log& log) 
 }
 
 }  // namespace
+
+bool changes_overridden(const Database& db) {
+    if (!has_table(db, save_schema::kHasState)) return false;
+    Statement st(db, save_schema::kPreferencesMoved);
+    const bool moved = st.step() && st.column_int(0) != 0;
+    st.reset();
+    return moved;
+}
 
 std::vector<engine::StoreEntry> read_rows(const Database& db, engine::Log& log) {
     // One read transaction, so that both tables come from the same commit even beside a writer.

@@ -35,6 +35,9 @@ Database Database::open(const std::filesystem::path& file, int flags) {
         throw StoreError(StoreError::Reason::sqlite, "Cannot open " + file.string() + ": " + message, code, err);
     }
     sqlite3_extended_result_codes(db, 1);
+    // The save's triggers mark a write by a build that knows preferences alone (see
+    // save_schema::kUpgrade); this game writes both tables knowingly, and not a row more.
+    sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
     return Database(db);
 }
 
@@ -110,6 +113,13 @@ std::int64_t Database::pad_log_file(std::int64_t size) {
         at += n;
     }
     return at;
+}
+
+bool Database::trim_log_file(std::int64_t size) {
+    sqlite3_file* log = log_file();
+    sqlite3_int64 at = 0;
+    if (log == nullptr || log->pMethods->xFileSize(log, &at) != SQLITE_OK) return false;
+    return at <= size || log->pMethods->xTruncate(log, size) == SQLITE_OK;
 }
 
 bool Database::checkpoint() {

@@ -46,6 +46,10 @@ public:
     // for no frames. Returns the file's size then, or -1 when the log is not open or the zeros did
     // not all go in (a full disk), and the file was cut back to the size it had.
     std::int64_t pad_log_file(std::int64_t size);
+    // Cuts the log's file back to `size` bytes when it is longer, through SQLite's own handle: the
+    // room written ahead of the log past its last frame goes back to the disk. False when the log
+    // is not open or the cut failed.
+    bool trim_log_file(std::int64_t size);
     // Folds the write-ahead log into the database file (fsyncing both) so it starts again small.
     // False when a reader kept some of it from being folded.
     bool checkpoint();

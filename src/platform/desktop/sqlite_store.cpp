@@ -1,6 +1,7 @@
 #include "platform/desktop/sqlite_store.h"
 
 #include <sqlite3.h>
+#include <sys/statvfs.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -80,7 +81,8 @@ SqliteStore::SqliteStore(SavePaths paths, SaveLock lock, Database db, engine::Lo
       upsert_(db_, save_schema::kUpsert),
       merge_changes_(db_, save_schema::kMergeChanges),
       clear_changes_(db_, save_schema::kClearChanges),
-      page_count_(db_, "PRAGMA page_count") {
+      page_count_(db_, "PRAGMA page_count"),
+      mark_backup_(db_, save_schema::kSetBackupDue) {
     set_log(&log);
     std::error_code ec;
     const auto bytes = fs::file_size(paths_.save_file(), ec);
@@ -88,6 +90,7 @@ SqliteStore::SqliteStore(SavePaths paths, SaveLock lock, Database db, engine::Lo
     if (!ec) file_pages_ = static_cast<std::int64_t>(bytes) / page_bytes_;
     frame_bytes_ = static_cast<std::int64_t>(kFrameHeaderBytes) + page_bytes_;
     change_bytes_ = db_.query_int(save_schema::kChangesBytes);
+    backup_due_ = db_.query_int(save_schema::kBackupDue) != 0;
     // Replaces SQLite's automatic checkpoints, which would put two fsyncs into some frame's
     // commit; save() folds the log instead (see commit()).
     sqlite3_wal_hook(db_.get(), &SqliteStore::after_commit, this);
@@ -96,6 +99,7 @@ SqliteStore::SqliteStore(SavePaths paths, SaveLock lock, Database db, engine::Lo
 int SqliteStore::after_commit(void* self, sqlite3* db, const char*, int frames) {
     auto* store = static_cast<SqliteStore*>(self);
     store->log_frames_ = frames;
+    store->log_end_ = static_cast<std::int64_t>(kLogHeaderBytes) + frames * store->frame_bytes_;
     // Only a game that commits for a long time without ever saving gets here.
     if (frames >= kLogFramesLimit &&
         sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) == SQLITE_OK) {
@@ -137,7 +141,11 @@ std::vector<engine::StoreEntry> SqliteStore::entries() const {
 
 void SqliteStore::end_frame() { commit(false, Merge::when_due); }
 
-void SqliteStore::save() { commit(true, Merge::when_due); }
+void SqliteStore::save() {
+    commit(true, Merge::when_due);
+    // A pause, or a timer's start: the backup that could not be written last time is tried again.
+    if (backup_due_ && !failing_) backup();
+}
 
 void SqliteStore::write_dirty(Statement& into) {
     for (const Map::iterator& it : dirty_) {
@@ -212,7 +220,16 @@ void SqliteStore::keep_log_room() {
     const std::int64_t most = std::min(static_cast<std::int64_t>(kLogHeaderBytes) + kLogRoomFrames * frame_bytes_,
                                        kLogSizeLimit);
     const std::int64_t half_step = kLogRoomStep / 2 * frame_bytes_;
-    if (log_file_bytes_ - end >= half_step || log_file_bytes_ >= most || end < next_room_try_) return;
+    const bool wanted = log_file_bytes_ - end < half_step && log_file_bytes_ < most && end >= next_room_try_;
+    if (!wanted && log_file_bytes_ == end) return;
+    // The room is for speed only: a disk nearly full needs the space more, for a backup or for
+    // other programs, so there the room goes back and none is added.
+    if (disk_tight()) {
+        give_back_log_room();
+        next_room_try_ = end + half_step;
+        return;
+    }
+    if (!wanted) return;
     const std::int64_t size = db_.pad_log_file(std::min(log_file_bytes_ + kLogRoomStep * frame_bytes_, most));
     if (size >= 0) {
         log_file_bytes_ = size;
@@ -221,6 +238,20 @@ void SqliteStore::keep_log_room() {
         // and the room is tried for again half a step later.
         next_room_try_ = end + half_step;
     }
+}
+
+bool SqliteStore::disk_tight() const {
+    struct statvfs st {};
+    if (::statvfs(paths_.dir().c_str(), &st) != 0) return false;
+    const auto free = static_cast<std::int64_t>(st.f_bavail) * static_cast<std::int64_t>(st.f_frsize);
+    // Less than a backup of the save and two steps of room.
+    return free < file_pages_ * page_bytes_ + 2 * kLogRoomStep * frame_bytes_;
+}
+
+void SqliteStore::give_back_log_room() {
+    // Only up to the frames SQLite last said the log holds: before this run's first commit that is
+    // not known, and no room of this run is there to give back either.
+    if (log_end_ > 0 && db_.trim_log_file(log_end_)) log_file_bytes_ = log_end_;
 }
 
 void SqliteStore::roll_back() {
@@ -256,6 +287,7 @@ bool SqliteStore::fold_log_for_room() {
         return false;
     }
     log_frames_ = 0;
+    log_end_ = static_cast<std::int64_t>(kLogHeaderBytes);
     log_file_bytes_ = 0;
     next_room_try_ = 0;
     unsynced_ = false;  // a checkpoint syncs the save file
@@ -300,8 +332,17 @@ void SqliteStore::failed(const std::string& why) {
 
 bool SqliteStore::backup() {
     if (closed_) return false;
-    // Merged, so that the copy is one table, as any build reads it.
+    // Merged, so that the copy is one table, as any build reads it. A commit short of room merges
+    // nothing (its pending writes come first); the room it freed may take the merge next.
     commit(true, Merge::all);
+    if (change_bytes_ > 0) commit(true, Merge::all);
+    if (change_bytes_ > 0) {
+        return backup_failed("the latest changes could not be merged into the save first (" +
+                             (last_error_.empty() ? std::string("the disk is full") : last_error_) + ")");
+    }
+    // The copy needs the room the log holds more than the log does: folded, the log gives all of
+    // it back (a clean close folds it anyway); else at least the room written ahead of it.
+    if (!fold_log_for_room()) give_back_log_room();
     const fs::path backup = paths_.backup_file();
     fs::path tmp = backup;
     tmp += ".tmp";
@@ -310,12 +351,38 @@ bool SqliteStore::backup() {
         copy_database(db_, tmp);
         fsync_file(tmp);
         rename_durably(tmp, backup);
-        return true;
     } catch (const std::exception& e) {
-        events_.error("Could not write the backup " + backup.string() + ": " + e.what());
         std::error_code ignored;
         fs::remove(tmp, ignored);
-        return false;
+        return backup_failed(e.what());
+    }
+    if (backup_due_) {
+        mark_backup_due(false);
+        events_.info("The backup copy is written again: " + backup.string());
+    }
+    backup_told_ = false;
+    return true;
+}
+
+bool SqliteStore::backup_failed(const std::string& why) {
+    // Kept in the save, so that a backup that failed at the quit is tried again in the next game.
+    if (!backup_due_) mark_backup_due(true);
+    if (!backup_told_) {
+        events_.tell_player(engine::LogLevel::error, "The backup copy could not be written: " + why +
+                                                         "; it is tried again at the next pause");
+        backup_told_ = true;
+    }
+    return false;
+}
+
+void SqliteStore::mark_backup_due(bool due) {
+    backup_due_ = due;
+    try {
+        mark_backup_.bind_int(1, due ? 1 : 0);
+        mark_backup_.run();
+        db_.sync_log();
+    } catch (const StoreError&) {
+        // Then it is known for this game only; the backup is tried again all the same.
     }
 }
 
@@ -325,7 +392,8 @@ void SqliteStore::abandon() {
     for (const Map::iterator& it : dirty_) it->second.dirty = false;
     dirty_.clear();
     // Statements go before the connection; the log stays unfolded, as after a crash.
-    for (Statement* st : {&begin_, &commit_, &rollback_, &add_change_, &upsert_, &merge_changes_, &clear_changes_, &page_count_}) {
+    for (Statement* st : {&begin_, &commit_, &rollback_, &add_change_, &upsert_, &merge_changes_, &clear_changes_,
+                          &page_count_, &mark_backup_}) {
         *st = Statement();
     }
     db_.fold_log_on_close(false);

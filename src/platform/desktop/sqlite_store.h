@@ -44,10 +44,14 @@ public:
     std::vector<engine::StoreEntry> entries() const override;
     const engine::StoredValue* find(std::string_view key) const override;
 
-    // For a clean quit, after the final flush: flushes with the changes table merged, then writes
-    // a consistent copy of the save to the backup file (through a temporary name, fsynced, renamed). A failure is logged and
-    // returns false; the save itself is untouched by it.
+    // For a clean quit, after the final flush: flushes with the changes table merged, folds the
+    // log (giving its room to the copy), then writes a consistent copy of the save to the backup
+    // file (through a temporary name, fsynced, renamed). Never from a save whose changes could
+    // not all be merged. A failure returns false and is told to the player once ("The backup copy
+    // could not be written: ..."); the save itself is untouched by it, and the backup is tried
+    // again at each save() until it works, also in later games (the save keeps that it is due).
     bool backup();
+    bool backup_due() const { return backup_due_; }
 
     // Dies as a crash would: drops the writes not yet committed and lets go of the file and the
     // lock without any further write. The store holds nothing afterwards that reaches the disk.
@@ -84,6 +88,10 @@ private:
     static bool merge_due(Merge merge, std::int64_t change_bytes);
     void roll_back();
     void keep_log_room();
+    bool disk_tight() const;
+    void give_back_log_room();
+    bool backup_failed(const std::string& why);
+    void mark_backup_due(bool due);
     bool fold_log_for_room();
     void grow_file(std::int64_t pages);
     void failed(const std::string& why);
@@ -94,7 +102,7 @@ private:
     std::optional<SaveLock> lock_;
     Database db_;
     // Prepared once, reused for every commit.
-    Statement begin_, commit_, rollback_, add_change_, upsert_, merge_changes_, clear_changes_, page_count_;
+    Statement begin_, commit_, rollback_, add_change_, upsert_, merge_changes_, clear_changes_, page_count_, mark_backup_;
     Map values_;
     std::vector<Map::iterator> dirty_;
     int log_frames_ = 0;     // pages in the write-ahead log, as SQLite last reported
@@ -102,10 +110,13 @@ private:
     std::int64_t frame_bytes_ = 0;  // one page in the log, with its frame header
     std::int64_t change_bytes_ = 0;  // keys and values in the changes table, as committed
     std::int64_t log_file_bytes_ = 0;  // the log's file is known to be at least this long
+    std::int64_t log_end_ = 0;  // where the log's last frame ends, as SQLite last said (0: not known yet)
     std::int64_t next_room_try_ = 0;   // no room is written ahead before the log ends here
     std::int64_t file_pages_ = 0;  // pages the save file is known to hold (0: not known yet)
     bool unsynced_ = false;  // committed since the last save() without an fsync
     bool failing_ = false;   // the last commit failed; its writes are still pending
+    bool backup_due_ = false;   // the last backup could not be written
+    bool backup_told_ = false;  // and the player was told why
     std::string last_error_;
     bool closed_ = false;
 };

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <filesystem>
 #include <string>
@@ -48,6 +49,31 @@ protected:
             if (e.key == "TotalWeat") return std::get<float>(e.value);
         }
         return -1;
+    }
+
+    // The wheat in the backup, read as the game reads a save, and the rows of one of its tables.
+    float backup_wheat() {
+        const fs::path look = disk_.path() / "look";
+        fs::create_directories(look);
+        fs::copy_file(dir() / "save.db.bak", look / "save.db", fs::copy_options::overwrite_existing);
+        engine::Log log;
+        for (const engine::StoreEntry& e : read_save(look, log)) {
+            if (e.key == "TotalWeat") return std::get<float>(e.value);
+        }
+        return -1;
+    }
+    std::int64_t backup_rows(const std::string& table) {
+        sqlite3* db = nullptr;
+        sqlite3_stmt* st = nullptr;
+        std::int64_t n = -1;
+        const std::string sql = "SELECT count(*) FROM " + table;
+        if (sqlite3_open_v2((dir() / "save.db.bak").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+            sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW) {
+            n = sqlite3_column_int64(st, 0);
+        }
+        sqlite3_finalize(st);
+        sqlite3_close(db);
+        return n;
     }
 
     SmallDisk disk_{GetParam()};
@@ -152,6 +178,74 @@ TEST_P(DiskFull, AtStartIsNamedAsSuch) {
     EXPECT_EQ(read_file(dir() / "save.db"), save) << "nothing was set aside or rewritten";
     EXPECT_EQ(read_file(dir() / "save.db-wal"), wal);
     EXPECT_EQ(open()->get_float("TotalWeat"), wheat_);
+}
+
+// The quit's backup on a disk left with 1 MiB, as bench/disk_full.sh plays it: the log's room ahead
+// must not take the space the copy needs, and the copy is of the merged save.
+TEST_P(DiskFull, ABackupOnANearlyFullDiskIsWrittenWholeFromTheMergedSave) {
+    {
+        auto store = open();
+        store->set_string("InventoryData", std::string(600u << 10, 'j'));
+    }
+    // Room for a step of room ahead of the log, which would leave less than the copy needs.
+    disk_.leave_free(1600u << 10);
+    auto store = open();
+    for (int i = 0; i < 40; ++i) {
+        play(*store, 20);
+        store->save();  // a timer's start: the log keeps room written ahead of it
+    }
+    ASSERT_EQ(store->pending(), 0u) << store->last_error();
+    EXPECT_TRUE(store->backup());
+    EXPECT_TRUE(log_.take_player_notes().empty());
+    store.reset();
+    disk_.free();
+    EXPECT_EQ(backup_rows("changes"), 0) << "merged, as any build reads it";
+    EXPECT_EQ(backup_wheat(), wheat_);
+}
+
+TEST_P(DiskFull, ABackupThatCannotBeWrittenIsToldOnceAndWrittenAtTheNextPause) {
+    auto store = open();
+    store->set_string("InventoryData", std::string(2u << 20, 'j'));  // more than the log's room
+    play(*store, 5);
+    store->save();
+    ASSERT_TRUE(store->backup());
+    play(*store, 5);
+    store->save();
+    disk_.fill();
+    EXPECT_FALSE(store->backup());
+    EXPECT_FALSE(store->backup());
+    EXPECT_FALSE(fs::exists(dir() / "save.db.bak.tmp"));
+    const std::vector<std::string> notes = log_.take_player_notes();
+    ASSERT_EQ(notes.size(), 1u) << "told once";
+    EXPECT_EQ(notes[0].rfind("The backup copy could not be written: ", 0), 0u) << notes[0];
+    EXPECT_TRUE(store->backup_due());
+    disk_.free();
+    play(*store, 1);
+    store->save();  // a pause
+    EXPECT_FALSE(store->backup_due());
+    store.reset();
+    EXPECT_EQ(backup_wheat(), wheat_);
+}
+
+TEST_P(DiskFull, TheRoomAheadOfTheLogGoesBackWhenTheDiskGetsTight) {
+    if (disk_.kind() != SmallDisk::Kind::tmpfs) {
+        GTEST_SKIP() << "needs a small tmpfs (root, and a system that lets it mount one"
+                     << (SmallDisk::can_mount() ? "" : ", which this one does not") << "): a cap on file sizes "
+                     << "leaves the disk's free space as it is";
+    }
+    auto store = open();
+    play(*store, 3);
+    store->save();
+    const auto log_bytes = [&] {
+        return kLogHeaderBytes + static_cast<std::uintmax_t>(check_log_file(dir() / "save.db").frames) *
+                                     (kFrameHeaderBytes + 4096);
+    };
+    ASSERT_GT(fs::file_size(dir() / "save.db-wal"), log_bytes()) << "room written ahead";
+    disk_.leave_free(256u << 10);
+    play(*store, 1);
+    store->save();
+    EXPECT_EQ(store->pending(), 0u) << store->last_error();
+    EXPECT_EQ(fs::file_size(dir() / "save.db-wal"), log_bytes()) << "the room went back";
 }
 
 INSTANTIATE_TEST_SUITE_P(Disks, DiskFull, ::testing::ValuesIn(SmallDisk::kinds()),

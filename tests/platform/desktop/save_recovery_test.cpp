@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -120,6 +121,14 @@ TEST_P(DamagedSave, IsMovedAsideAndTheBackupRestored) {
     EXPECT_TRUE(logged_error_starting(log_, "The save " + save().string() + " is damaged (") &&
                 log_.entries().front().text.find("moved to " + aside[0].string()) != std::string::npos)
         << log_.entries().front().text;
+    // Each step is told to the player too, with where the damaged file is kept.
+    const std::vector<std::string> notes = log_.take_player_notes();
+    ASSERT_FALSE(notes.empty());
+    EXPECT_EQ(notes[0], log_.entries().front().text);
+    EXPECT_NE(notes[0].find("moved to " + aside[0].string()), std::string::npos) << notes[0];
+    EXPECT_EQ(notes.back(), with_backup ? "Restored the save from the backup made at the last clean quit: " +
+                                              (dir_.path() / "save.db.bak").string()
+                                        : "No usable backup of the save was found; a new game starts");
     if (with_backup) {
         EXPECT_TRUE(log_.contains("Restored the save from the backup made at the last clean quit: " +
                                   (dir_.path() / "save.db.bak").string()));
@@ -245,6 +254,9 @@ TEST_P(FoundInPlace, IsKeptAsideLoggedAndTheGameStarts) {
     ASSERT_TRUE(logged_error_starting(start, found.logged)) << start.entries().front().text;
     const std::string& said = start.entries().front().text;
     EXPECT_NE(said.find(aside[0].string()), std::string::npos) << said;
+    const std::vector<std::string> notes = start.take_player_notes();
+    ASSERT_FALSE(notes.empty());
+    EXPECT_EQ(notes[0], said) << "the player is told where it is kept";
     EXPECT_GE(store->get_int("Level"), found.min_level) << said;
     EXPECT_LE(store->get_int("Level"), found.max_level) << said;
 
@@ -294,15 +306,21 @@ TEST(DamagedLog, SaysHowManyFramesWereDropped) {
 TEST(DamagedLog, ACommitCutShortByADeathIsNoDamage) {
     TempDir dir;
     engine::Log log;
+    const fs::path index = dir.path() / "save.db-shm";
+    std::string index_before_level_4;
     {
         auto store = SqliteStore::open(dir.path(), log);
         for (int level = 1; level <= 4; ++level) {
+            if (level == 4) store->save();  // with room written ahead: the frames are followed by zeros
+            if (level == 4) index_before_level_4 = read_file(index);
             store->set_int("Level", level);
             store->end_frame();  // one frame of the log each
         }
-        store->save();  // with room written ahead: the frames are followed by zeros
         store->abandon();
     }
+    // SQLite's index of the log names a commit only once its frames are written: a death in the
+    // middle of Level 4's leaves the index as it was before.
+    write_file(index, index_before_level_4);
     const fs::path wal = dir.path() / "save.db-wal";
     std::string bytes = read_file(wal);
     ASSERT_GT(bytes.size(), 32u + 6 * (24 + 4096));
@@ -318,6 +336,83 @@ TEST(DamagedLog, ACommitCutShortByADeathIsNoDamage) {
     for (const auto& e : start.entries()) EXPECT_EQ(e.level, engine::LogLevel::info) << e.text;
     EXPECT_TRUE(files_starting(dir.path(), "save.db-wal.damaged-").empty());
 }
+
+// A log cut short, after a game that committed Levels 2 to 6 in a frame of the log each and was
+// killed. SQLite's index of the log (save.db-shm) names the frames committed; a kill while Level
+// 6's commit was written leaves it naming Level 5's. Only a log that lost frames the index names
+// is damage; where the index cannot be trusted (written before the machine last started, as after
+// a power loss) nothing can be told.
+struct Cut {
+    const char* name;
+    std::int64_t at;          // bytes of the log kept: 32 + frames * 4120 + bytes of the next frame
+    bool index_at_level_6;    // the index as the last commit left it, else as it was before it
+    bool index_before_start;  // the index's time is before the machine started
+    int level;                // what the game opens with
+    const char* why;          // what is said wrong with the log; null: nothing
+    int dropped;              // of the 5 frames, those reported dropped
+};
+
+constexpr std::int64_t kFrame = 24 + 4096;
+constexpr const char* kEndsEarly = "it ends before the last frame the game committed";
+constexpr Cut kCuts[] = {
+    {"inside_the_last_committed_frame", 32 + 4 * kFrame + 100, true, false, 5, kEndsEarly, 1},
+    {"at_a_frame_boundary_before_the_last_commit", 32 + 3 * kFrame, true, false, 4, kEndsEarly, 2},
+    {"to_nothing", 0, true, false, 1, kEndsEarly, 5},
+    {"inside_the_header", 20, true, false, 1, "it is too short to be a log", 5},
+    {"killed_while_writing_the_last_commit", 32 + 4 * kFrame + 100, false, false, 5, nullptr, 0},
+    {"only_past_the_last_frame", 32 + 5 * kFrame, true, false, 6, nullptr, 0},
+    {"index_from_before_the_machine_started", 32 + 3 * kFrame, true, true, 4, nullptr, 0},
+};
+static_assert(std::size(kCuts) == 7);
+
+class CutLog : public ::testing::TestWithParam<Cut> {};
+
+TEST_P(CutLog, IsDamageOnlyWhenItLostCommittedFrames) {
+    const Cut& cut = GetParam();
+    TempDir dir;
+    const fs::path wal = dir.path() / "save.db-wal";
+    const fs::path index = dir.path() / "save.db-shm";
+    engine::Log log;
+    SqliteStore::open(dir.path(), log)->set_int("Level", 1);
+    std::string index_at_level_5;
+    {
+        auto store = SqliteStore::open(dir.path(), log);
+        for (int level = 2; level <= 6; ++level) {
+            if (level == 6) index_at_level_5 = read_file(index);
+            store->set_int("Level", level);
+            store->end_frame();
+        }
+        store->abandon();
+    }
+    ASSERT_EQ(fs::file_size(wal), 32u + 5 * kFrame) << "one frame a commit";
+    if (!cut.index_at_level_6) write_file(index, index_at_level_5);
+    if (cut.index_before_start) {
+        const timespec times[2] = {{946684800, 0}, {946684800, 0}};  // 2000-01-01
+        ASSERT_EQ(::utimensat(AT_FDCWD, index.c_str(), times, 0), 0);
+    }
+    fs::resize_file(wal, static_cast<std::uintmax_t>(cut.at));
+    const std::string cut_bytes = read_file(wal);
+
+    engine::Log start;
+    auto store = SqliteStore::open(dir.path(), start);
+    EXPECT_EQ(store->get_int("Level"), cut.level);
+    const auto copy = files_starting(dir.path(), "save.db-wal.damaged-");
+    const std::vector<std::string> notes = start.take_player_notes();
+    if (cut.why == nullptr) {
+        EXPECT_TRUE(copy.empty());
+        EXPECT_TRUE(notes.empty()) << notes.front();
+        return;
+    }
+    ASSERT_EQ(copy.size(), 1u);
+    EXPECT_EQ(read_file(copy[0]), cut_bytes);
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_EQ(notes[0], "The save's log " + wal.string() + " is damaged (" + cut.why + "): " + std::to_string(cut.dropped) +
+                            " of its 5 frames cannot be replayed and were dropped; a copy of the log is kept as " +
+                            copy[0].string());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cuts, CutLog, ::testing::ValuesIn(kCuts),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 using SaveRecovery = testing::SaveDir;
 

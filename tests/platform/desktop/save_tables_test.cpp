@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <bit>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -52,7 +54,9 @@ TEST_F(SaveTables, TheLatestRowOfAKeyCountsWhicheverTableItIsIn) {
          " (CAST('good, then bad' AS BLOB), 1, 5), (CAST('preferences only' AS BLOB), 1, 7);"
          "INSERT INTO changes (key, kind, value) VALUES (CAST('in both' AS BLOB), 1, 2),"
          " (CAST('in both' AS BLOB), 3, CAST('three' AS BLOB)), (CAST('bad, then good' AS BLOB), 1, 4),"
-         " (CAST('good, then bad' AS BLOB), 1, 4294967296), (CAST('changes only' AS BLOB), 1, 9);");
+         " (CAST('good, then bad' AS BLOB), 1, 4294967296), (CAST('changes only' AS BLOB), 1, 9);"
+         // As this game leaves them: only a build that knows preferences alone marks its writes.
+         "UPDATE save_state SET preferences_moved = 0;");
     // As found, and again once the close has merged the rows into preferences.
     for (const char* when : {"as found", "merged"}) {
         SCOPED_TRACE(when);
@@ -123,8 +127,87 @@ TEST_F(SaveTables, ASaveFromBeforeTheChangesTableKeepsItsValuesAndTakesNewOnes) 
     store->set_int("TotalWeat", 41);
     store->end_frame();
     store->abandon();
-    EXPECT_EQ(query(save(), "PRAGMA user_version"), 2);
+    EXPECT_EQ(query(save(), "PRAGMA user_version"), save_schema::kVersion);
     EXPECT_EQ(open()->get_int("TotalWeat"), 41);
+}
+
+// A game killed with rows in changes, then the save opened by a build from before the changes
+// table, which knows preferences alone: it replays the log, ignores changes, and plays on from
+// the last merge. Its write must win over the older rows; a look without a write changes nothing.
+TEST_F(SaveTables, RowsOfChangesNeverOverrideALaterWriteOfAnOlderBuild) {
+    const auto bits = [](float f) { return std::to_string(std::bit_cast<std::uint32_t>(f)); };
+    // What ran on the save between this build's crash and its next start, on a connection of its own.
+    enum class Between { older_build_writes, older_build_looks, build_with_changes_merges_then_plays };
+    for (const Between between :
+         {Between::older_build_writes, Between::older_build_looks, Between::build_with_changes_merges_then_plays}) {
+        const bool older_build_writes = between == Between::older_build_writes;
+        SCOPED_TRACE(static_cast<int>(between));
+        fs::remove_all(dir_.path());
+        fs::create_directories(dir_.path());
+        {
+            auto store = open();
+            store->set_float("TotalWeat", 2000);
+            store->set_int("Level", 1);
+        }  // merged at the close
+        {
+            auto store = open();
+            store->set_float("TotalWeat", 2800);
+            store->set_int("Level", 2);
+            store->set_int("OnlyInChanges", 5);
+            store->end_frame();
+            store->abandon();
+        }
+        ASSERT_GT(query(save(), "SELECT count(*) FROM changes"), 0);
+        // The older build's own statement, on its own connection (the close folds the log).
+        const std::string upsert = " ON CONFLICT (key) DO UPDATE SET kind = excluded.kind, value = excluded.value";
+        switch (between) {
+            case Between::older_build_writes:
+                exec(save(), ("INSERT INTO preferences (key, kind, value) VALUES (CAST('TotalWeat' AS BLOB), 2, " +
+                              bits(3600) + ")" + upsert)
+                                 .c_str());
+                break;
+            case Between::older_build_looks: exec(save(), "SELECT count(*) FROM preferences"); break;
+            case Between::build_with_changes_merges_then_plays:
+                // A build that knows the changes table but not the marks writes preferences only
+                // to merge them, and plays on in new rows: those are its latest values.
+                exec(save(), ("BEGIN; INSERT INTO preferences (key, kind, value) SELECT key, kind, value FROM changes"
+                              " WHERE true ORDER BY seq" + upsert + "; DELETE FROM changes; COMMIT;"
+                              "INSERT INTO changes (key, kind, value) VALUES (CAST('TotalWeat' AS BLOB), 2, " +
+                              bits(3300) + ")")
+                                 .c_str());
+                break;
+        }
+        engine::Log looked;
+        float dumped = -1;
+        for (const auto& e : read_save(dir_.path(), looked)) {
+            if (e.key == "TotalWeat") dumped = std::get<float>(e.value);
+        }
+        log_.clear();
+        log_.take_player_notes();
+        auto store = open();
+        const std::vector<std::string> notes = log_.take_player_notes();
+        if (older_build_writes) {
+            EXPECT_EQ(store->get_float("TotalWeat"), 3600);
+            EXPECT_EQ(store->get_int("Level"), 1) << "its game goes on as it left it";
+            EXPECT_FALSE(store->has_key("OnlyInChanges"));
+            ASSERT_EQ(notes.size(), 1u);
+            EXPECT_EQ(notes[0],
+                      "The save was played by an older version of Empire after this one stopped without closing it: "
+                      "the game goes on where the older version left it, and the 3 values this version had saved "
+                      "before that were dropped");
+        } else {
+            EXPECT_EQ(store->get_float("TotalWeat"), between == Between::older_build_looks ? 2800 : 3300);
+            EXPECT_EQ(store->get_int("Level"), 2);
+            EXPECT_EQ(store->get_int("OnlyInChanges"), 5);
+            EXPECT_TRUE(notes.empty()) << notes.front();
+        }
+        EXPECT_EQ(dumped, store->get_float("TotalWeat")) << "a look at the save sees what the game opens";
+        // Rows written after this are this build's again.
+        store->set_int("Level", 7);
+        store->end_frame();
+        store->abandon();
+        EXPECT_EQ(open()->get_int("Level"), 7);
+    }
 }
 
 }  // namespace
