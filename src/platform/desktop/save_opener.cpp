@@ -201,8 +201,11 @@ CheckedSave check_save(const fs::path& file, int flags) {
 }
 
 std::string damaged_log_message(const fs::path& wal, const LogCheck& check) {
-    return "The save's log " + wal.string() + " is damaged (" + check.why + "): " + std::to_string(check.dropped) +
-           " of its " + std::to_string(check.frames) + " frames cannot be replayed and were dropped";
+    const std::string head = "The save's log " + wal.string() + " is damaged (" + check.why + "): ";
+    // A file that is no log at all has no frames to count.
+    if (check.frames == 0 && check.dropped == 0) return head + "nothing in it can be replayed";
+    return head + std::to_string(check.dropped) + " of its " + std::to_string(check.frames) +
+           " frames cannot be replayed and were dropped";
 }
 
 Database open_save(const SavePaths& paths, engine::Log& log) {

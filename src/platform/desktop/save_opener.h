@@ -42,7 +42,8 @@ struct CheckedSave {
 // so that a save is never taken for damaged for a fault of the machine.
 CheckedSave check_save(const std::filesystem::path& file, int flags);
 
-// "The save's log <wal> is damaged (<why>): N of its M frames cannot be replayed and were dropped"
+// "The save's log <wal> is damaged (<why>): N of its M frames cannot be replayed and were dropped",
+// or "...: nothing in it can be replayed" for a file with no frame at all.
 std::string damaged_log_message(const std::filesystem::path& wal, const LogCheck& check);
 
 }  // namespace platform

@@ -303,6 +303,25 @@ TEST(DamagedLog, SaysHowManyFramesWereDropped) {
         << start.entries().front().text;
 }
 
+TEST(DamagedLog, ALogWithNoFrameAtAllSaysNothingCouldBeReplayed) {
+    TempDir dir;
+    engine::Log log;
+    {
+        auto store = SqliteStore::open(dir.path(), log);
+        store->set_int("Level", 3);
+    }
+    const fs::path wal = dir.path() / "save.db-wal";
+    write_file(wal, "junk\n");
+    engine::Log start;
+    auto store = SqliteStore::open(dir.path(), start);
+    EXPECT_EQ(store->get_int("Level"), 3);
+    const std::vector<std::string> notes = start.take_player_notes();
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_TRUE(notes[0].starts_with("The save's log " + wal.string() +
+                                     " is damaged (it is too short to be a log): nothing in it can be replayed; a copy"))
+        << notes[0];
+}
+
 TEST(DamagedLog, ACommitCutShortByADeathIsNoDamage) {
     TempDir dir;
     engine::Log log;
