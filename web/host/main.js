@@ -266,7 +266,8 @@ async function main() {
   const fonts = Promise.all([document.fonts.load('400 24px "Empire Sans"'), document.fonts.load('700 24px "Empire Sans"')]).catch(() => {});
   const opened = openSave();
   opened.catch(() => {});
-  const instance = await WebAssembly.instantiate(await loadModule(), imports);
+  const compiled = await loadModule();
+  const instance = await WebAssembly.instantiate(compiled, imports);
   performance.mark("module ready");
   await fonts;
   performance.mark("fonts ready");
