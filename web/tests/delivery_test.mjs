@@ -2,11 +2,18 @@
 //   node web/tests/delivery_test.mjs SITE CASE
 // A first visit through the real server moves each file once and compressed; the first frame is
 // the page's own title and bar, before any script of ours or the module has come; the bar follows
-// the download; a module that cannot load is said so, with a retry that works.
-import { devices, runCase } from "./browser.mjs";
+// the download; a module that cannot load is said so, with a retry that works; a new build on the
+// server takes over at the start after the old page is closed, its own files and not the old ones.
+import { execFileSync } from "node:child_process";
+import { appendFileSync, cpSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { dirname, join } from "node:path";
+import { fileURLToPath } from "node:url";
+import { devices, runCase, site } from "./browser.mjs";
 import { pageLog, serverLog, slowPhone } from "./wire.mjs";
 
 const [folder, name] = process.argv.slice(2);
+const web = join(dirname(fileURLToPath(import.meta.url)), "..");
 
 function expect(what, ok, seen) {
   if (!ok) throw new Error(`${what} (seen: ${JSON.stringify(seen)})`);
@@ -171,6 +178,67 @@ const cases = {
     expect("without WebAssembly the page says so", /cannot run WebAssembly/.test(shown.problem ?? "") && shown.retry, shown);
     await context.close();
   },
+};
+
+// The site written again by the build's own script from a copy of the host's files, `change`
+// made to that copy: a new build on the server.
+function build(out, source, change = () => {}) {
+  const glyphs = /unicode-range: ([^;]+);/.exec(readFileSync(join(folder, "index.html"), "utf8"))[1];
+  change(source);
+  execFileSync(process.execPath, [join(web, "build", "site.mjs"), out, source, join(folder, "empire.wasm"), join(folder, "cut-fonts"), glyphs]);
+}
+
+// Waits until the page's worker registration is as `ready` says (a function's source), for 30 s at most.
+async function workerState(page, what, ready) {
+  const ok = await page.evaluate(async (source) => {
+    const r = await navigator.serviceWorker.getRegistration();
+    const test = new Function("r", `return (${source})(r);`);
+    for (const end = Date.now() + 30000; !test(r); await new Promise((done) => setTimeout(done, 50))) {
+      if (Date.now() > end) return false;
+    }
+    return true;
+  }, ready.toString());
+  expect(what, ok, null);
+}
+
+cases.new_build_takes_over = async ({ browser }) => {
+  const dir = mkdtempSync(join(tmpdir(), "empire-update-"));
+  const out = join(dir, "site"), source = join(dir, "web");
+  mkdirSync(out);
+  for (const f of readdirSync(folder).filter((f) => /^icon.*\.png$/.test(f))) cpSync(join(folder, f), join(out, f));
+  cpSync(join(web, "host"), join(source, "host"), { recursive: true });
+  cpSync(join(web, "worker"), join(source, "worker"), { recursive: true });
+  build(out, source);
+  const { server, url } = await site(out);
+  const context = await browser.newContext({ ...devices.desktop });
+  const version = (page) => page.evaluate(() => window.buildVersion ?? 1);
+  const open = async () => {
+    const page = await context.newPage();
+    await page.goto(url);
+    await started(page);
+    return page;
+  };
+  try {
+    let page = await open();
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 60000 });
+    // The browser's HTTP cache keeps this build's main.js; the new one differs from it.
+    build(out, source, (s) => appendFileSync(join(s, "host", "main.js"), "\nwindow.buildVersion = 2;\n"));
+    await page.reload();
+    await started(page);
+    expect("a page open while the new build comes plays on the old one", (await version(page)) === 1, null);
+    await workerState(page, "the new build's worker waits", (r) => r.waiting !== null);
+    await page.close();
+    // Its page closed, the old worker gives way; the start after that is the new build.
+    page = await open();
+    await workerState(page, "the new build's worker is active", (r) => !r.waiting && !r.installing && r.active?.state === "activated");
+    await page.close();
+    page = await open();
+    expect("the start after the old page closed is the new build, with its own files", (await version(page)) === 2, null);
+  } finally {
+    await context.close();
+    server.close();
+    rmSync(dir, { recursive: true, force: true });
+  }
 };
 
 if (!cases[name]) {
