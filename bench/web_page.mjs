@@ -4,7 +4,7 @@
 // game frame against a plain page that draws one rectangle; 3. a frame's cost at 1280x720, scale
 // 1, with the game scene idle and with every countdown running; 4. the page's memory (JS heap and
 // the module's memory) after M minutes of play (0 leaves it out).
-import { mkdtempSync, readdirSync, readFileSync, rmSync, statSync, symlinkSync, writeFileSync } from "node:fs";
+import { cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { gzipSync } from "node:zlib";
@@ -25,7 +25,8 @@ const kb = (n) => `${(n / 1024).toFixed(1)} KB`;
 const mb = (n) => `${(n / 1048576).toFixed(1)} MB`;
 
 // 1. Download size.
-const files = readdirSync(folder).filter((f) => /\.(wasm|js|html|css)$/.test(f));
+// The module the page loads is the hashed one; the linker's empire.wasm beside it is not sent.
+const files = readdirSync(folder).filter((f) => /\.(wasm|js|html|css)$/.test(f) && f !== "empire.wasm");
 let raw = 0, packed = 0;
 for (const f of files) {
   const body = readFileSync(join(folder, f));
@@ -38,7 +39,8 @@ console.log(`download: module + host ${kb(packed)} gzipped (${kb(raw)} raw, ${fi
 
 // The site with the floor page beside it.
 const dir = mkdtempSync(join(tmpdir(), "empire-bench-"));
-for (const f of readdirSync(folder)) if (statSync(join(folder, f)).isFile() || f === "fonts") symlinkSync(join(folder, f), join(dir, f));
+// Copies: the server sends no file whose real path is outside its folder, so links would not do.
+for (const f of readdirSync(folder)) if (statSync(join(folder, f)).isFile() || f === "fonts") cpSync(join(folder, f), join(dir, f), { recursive: true });
 writeFileSync(join(dir, "floor.html"), `<!doctype html><html><head><meta charset="utf-8"></head><body style="margin:0">
 <canvas id="c" style="width:100vw;height:100vh;display:block"></canvas><script type="module">
 const c = document.getElementById("c"); c.width = innerWidth; c.height = innerHeight;

@@ -24,7 +24,7 @@ const browser = await launchWithProfile(profile);
 try {
   const page = browser.pages()[0] ?? (await browser.newPage());
   // A page of the site's origin without the game, so that only the store runs.
-  await page.goto(url + "page.css");
+  await page.goto(url + "manifest.webmanifest");
   const figures = await page.evaluate(async ([keys, runs]) => {
     const { openDatabase, Store } = await import("./store.js");
     const db = await openDatabase();

@@ -7,6 +7,7 @@ import { Sound } from "./sound.js";
 import { legacySave, forgetLegacySave } from "./save.js";
 import { openDatabase, holdSaveLock, NewerSaveError, Store } from "./store.js";
 import { saveFiles } from "./save_files.js";
+import { loadModule, showGame } from "./loader.js";
 
 const canvas = document.getElementById("game");
 const typing = document.getElementById("typing");
@@ -74,6 +75,7 @@ function refuse(text) {
   const p = document.getElementById("failure");
   p.textContent = text;
   p.hidden = false;
+  showGame();
   window.empire.refused = text;
 }
 
@@ -264,8 +266,8 @@ async function main() {
   const fonts = Promise.all([document.fonts.load('400 24px "Empire Sans"'), document.fonts.load('700 24px "Empire Sans"')]).catch(() => {});
   const opened = openSave();
   opened.catch(() => {});
-  const compiled = window.empireModule ?? WebAssembly.compileStreaming(fetch("empire.wasm"));
-  const instance = await WebAssembly.instantiate(await compiled, imports);
+  const compiled = await loadModule();
+  const instance = await WebAssembly.instantiate(compiled, imports);
   performance.mark("module ready");
   await fonts;
   performance.mark("fonts ready");
@@ -303,6 +305,7 @@ async function main() {
   if (hidden) exports.empire_lifecycle(0);
   // The first frame at once; the next ones on the display's beat.
   loop(performance.now());
+  showGame();
   // Offline and installable, once the game shows; a new version waits for the next start.
   navigator.serviceWorker?.register("sw.js").catch((e) => console.warn(`No offline copy: ${e.message}`));
 }
@@ -311,5 +314,6 @@ main().catch((e) => {
   const p = document.getElementById("failure");
   p.textContent = `Empire could not start: ${e.message}`;
   p.hidden = false;
+  showGame();
   console.error(e);
 });

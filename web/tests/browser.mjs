@@ -73,7 +73,7 @@ export async function runCase(label, folder, body) {
   const browser = await launch();
   let failed = null;
   try {
-    await body({ browser, url });
+    await body({ browser, url, server });
   } catch (e) {
     failed = e;
   } finally {

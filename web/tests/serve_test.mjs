@@ -1,5 +1,6 @@
 // The static server: the types a browser needs (a module only compiles as application/wasm),
-// nothing outside its folder (not through a link either), a folder's index.html, and only GET and HEAD.
+// nothing outside its folder (not through a link either), a folder's index.html, only GET and HEAD,
+// the compressed copies the browser takes, ETags, and a cache for good for names with a hash.
 import { test } from "node:test";
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
@@ -11,7 +12,7 @@ import { serve } from "../serve.mjs";
 
 // A raw request, so that "../", backslashes and any method reach the server as written. It fails
 // instead of waiting on a server that does not answer.
-function ask(port, method, path) {
+function ask(port, method, path, headers = {}) {
   return new Promise((done, fail) => {
     const socket = connect(port, "127.0.0.1");
     const chunks = [];
@@ -31,7 +32,8 @@ function ask(port, method, path) {
       if (headers["transfer-encoding"] === "chunked") body = unchunk(body);
       done({ status: Number(statusLine.split(" ")[1]), type: headers["content-type"], headers, body });
     });
-    socket.write(`${method} ${path} HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n`);
+    const more = Object.entries(headers).map(([k, v]) => `${k}: ${v}\r\n`).join("");
+    socket.write(`${method} ${path} HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n${more}\r\n`);
   });
 }
 
@@ -173,6 +175,100 @@ test("the server answers GET and HEAD, and 405 with the methods it takes to ever
         assert.equal(r.status, 405, `${method} ${path}`);
         assert.equal(r.headers.allow, "GET, HEAD", `${method} ${path}`);
         assert.ok(!r.body.includes("export {}") && !r.body.includes("not for the network"), `${method} ${path}`);
+      }
+    }
+  } finally {
+    server.close();
+  }
+});
+
+// A built site's shape: files with their .br and .gz, a module named by its hash, an icon without.
+function compressedSite() {
+  const site = mkdtempSync(join(tmpdir(), "empire-serve-packed-"));
+  const files = {
+    "index.html": "<!doctype html>", "main.js": "export {}", "empire.0123456789abcdef.wasm": "\0asm", "icon.png": "png",
+  };
+  for (const [name, body] of Object.entries(files)) {
+    writeFileSync(join(site, name), body);
+    if (!name.endsWith(".png")) {
+      writeFileSync(join(site, `${name}.br`), `br of ${name}`);
+      writeFileSync(join(site, `${name}.gz`), `gz of ${name}`);
+    }
+  }
+  writeFileSync(join(site, "only-gz.js"), "export {}");
+  writeFileSync(join(site, "only-gz.js.gz"), "gz of only-gz.js");
+  return site;
+}
+
+test("the server sends the compressed copy the browser takes, with Vary, an ETag and the right cache", async () => {
+  const server = await serve(compressedSite(), 0, "127.0.0.1");
+  const port = server.address().port;
+  try {
+    const cases = [
+      // path, Accept-Encoding, body sent, Content-Encoding, Vary
+      ["/main.js", "gzip, deflate, br, zstd", "br of main.js", "br", true],
+      ["/main.js", "gzip", "gz of main.js", "gzip", true],
+      ["/main.js", "br;q=0, gzip", "gz of main.js", "gzip", true],
+      ["/main.js", "br;q=0.5, gzip;q=0.8", "gz of main.js", "gzip", true],
+      ["/main.js", "*", "br of main.js", "br", true],
+      ["/main.js", "*;q=0, identity", "export {}", undefined, true],
+      ["/main.js", "deflate", "export {}", undefined, true],
+      ["/main.js", undefined, "export {}", undefined, true],
+      ["/only-gz.js", "br, gzip", "gz of only-gz.js", "gzip", true],
+      ["/", "br", "br of index.html", "br", true],
+      ["/empire.0123456789abcdef.wasm", "gzip, br", "br of empire.0123456789abcdef.wasm", "br", true],
+      ["/icon.png", "gzip, br", "png", undefined, false],
+    ];
+    for (const [path, accepts, body, encoding, vary] of cases) {
+      const r = await ask(port, "GET", path, accepts === undefined ? {} : { "Accept-Encoding": accepts });
+      const what = `${path} with ${accepts}`;
+      assert.equal(r.status, 200, what);
+      assert.equal(r.body, body, what);
+      assert.equal(r.headers["content-encoding"], encoding, what);
+      assert.equal(r.headers["content-length"], String(body.length), what);
+      assert.equal(r.headers.vary, vary ? "Accept-Encoding" : undefined, what);
+      assert.match(r.headers.etag ?? "", /^"[^"]+"$/, what);
+      const head = await ask(port, "HEAD", path, accepts === undefined ? {} : { "Accept-Encoding": accepts });
+      assert.equal(head.headers["content-encoding"], encoding, `HEAD ${what}`);
+      assert.equal(head.headers["content-length"], String(body.length), `HEAD ${what}`);
+    }
+    const plain = await ask(port, "GET", "/main.js");
+    const packed = await ask(port, "GET", "/main.js", { "Accept-Encoding": "br" });
+    assert.notEqual(plain.headers.etag, packed.headers.etag, "each copy has its own ETag");
+    // Hashed names are kept for good; the page, its scripts and the worker are asked again each time.
+    assert.equal((await ask(port, "GET", "/empire.0123456789abcdef.wasm")).headers["cache-control"], "public, max-age=31536000, immutable");
+    for (const path of ["/", "/main.js", "/icon.png"]) assert.equal((await ask(port, "GET", path)).headers["cache-control"], "no-cache", path);
+  } finally {
+    server.close();
+  }
+});
+
+test("the server answers 304 without a body when If-None-Match names the copy it would send", async () => {
+  const server = await serve(compressedSite(), 0, "127.0.0.1");
+  const port = server.address().port;
+  try {
+    const br = { "Accept-Encoding": "br" };
+    const tag = (await ask(port, "GET", "/main.js", br)).headers.etag;
+    const plainTag = (await ask(port, "GET", "/main.js")).headers.etag;
+    const cases = [
+      [tag, br, 304],
+      [`W/${tag}`, br, 304],
+      [`"other", ${tag}`, br, 304],
+      ["*", br, 304],
+      ['"other"', br, 200],
+      [tag, {}, 200],          // the plain copy is another representation
+      [plainTag, {}, 304],
+      [plainTag, br, 200],
+    ];
+    for (const [match, headers, status] of cases) {
+      for (const method of ["GET", "HEAD"]) {
+        const r = await ask(port, method, "/main.js", { ...headers, "If-None-Match": match });
+        const what = `${method} If-None-Match: ${match} ${JSON.stringify(headers)}`;
+        assert.equal(r.status, status, what);
+        if (status === 304) {
+          assert.equal(r.body, "", what);
+          assert.ok(r.headers.etag && r.headers["cache-control"] === "no-cache" && r.headers.vary === "Accept-Encoding", what);
+        }
       }
     }
   } finally {

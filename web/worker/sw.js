@@ -3,10 +3,31 @@
 // is open: the new version takes over at the next start, never in the middle of a game.
 const VERSION = "__VERSION__";
 const CACHE = `empire-${VERSION}`;
+// Each file of the shell with the hash of its content.
 const FILES = __FILES__;
 
+const hex = (buffer) => [...new Uint8Array(buffer)].map((b) => b.toString(16).padStart(2, "0")).join("");
+
+// On a first visit the page has just fetched every file the game needs, so the browser's HTTP
+// cache answers and nothing is downloaded twice. A copy there that is not this version's (the
+// cache kept an older index.html or module script) is fetched again from the server.
+async function keep(cache, { url, sha256 }) {
+  for (const mode of ["force-cache", "reload"]) {
+    const res = await fetch(url, { cache: mode });
+    if (!res.ok) throw new Error(`${url}: ${res.status}`);
+    if (hex(await crypto.subtle.digest("SHA-256", await res.clone().arrayBuffer())) === sha256) return cache.put(url, res);
+  }
+  // The server has a newer version already; its own worker will come with it.
+  throw new Error(`${url} is not the file of version ${VERSION}`);
+}
+
 self.addEventListener("install", (e) => {
-  e.waitUntil(caches.open(CACHE).then((c) => c.addAll(FILES)));
+  // All or nothing: a worker that failed to install leaves no half cache behind.
+  e.waitUntil(caches.open(CACHE).then((c) => Promise.all(FILES.map((f) => keep(c, f))))
+    .catch(async (err) => {
+      await caches.delete(CACHE);
+      throw err;
+    }));
 });
 
 self.addEventListener("activate", (e) => {
