@@ -143,7 +143,13 @@ async function frozenTab(context, url) {
     const b = document.getElementById("failure-button");
     return b.hidden ? null : b.textContent;
   });
-  await second.player.until("the second tab offers Play here", async () => (await button()) === "Play here" || await button(), 10000);
+  // The freeze may land a moment after the call returned: a tab that still answered is asked
+  // again, as the player would with the button.
+  await second.player.until("the second tab offers Play here", async () => {
+    const b = await button();
+    if (b === "Check again") await second.page.click("#failure-button");
+    return b === "Play here" || b;
+  }, 20000);
   const screen = await second.page.evaluate(() => {
     const f = document.getElementById("failure"), r = f.getBoundingClientRect(), css = getComputedStyle(f);
     return { w: r.width, h: r.height, iw: innerWidth, ih: innerHeight, size: parseFloat(getComputedStyle(document.getElementById("failure-text")).fontSize), bg: css.backgroundColor };
@@ -158,7 +164,9 @@ async function frozenTab(context, url) {
   await second.page.evaluate(() => window.empire.flush());
 
   await cdp.send("Page.setWebLifecycleState", { state: "active" });
-  await first.page.waitForFunction(() => document.getElementById("failure-text").textContent.includes("went on in another tab"), null, { timeout: 10000 });
+  // Woken, the page may stay hidden (it draws no frames): its timers still run.
+  await first.page.waitForFunction(() => document.getElementById("failure-text").textContent.includes("went on in another tab"), null,
+    { timeout: 20000, polling: 100 });
   expect("the first says it on the page", await first.page.isVisible("#failure"), null);
   await first.page.evaluate(() => {
     window.empire.testWrite(4);
