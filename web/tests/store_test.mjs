@@ -101,7 +101,9 @@ async function unfocusedBrowser() {
     const end = Date.now() + 30000;
     const look = () => {
       try {
-        return resolve(readFileSync(join(dir, "DevToolsActivePort"), "utf8").split("\n")[0]);
+        // The file may be caught half written.
+        const port = readFileSync(join(dir, "DevToolsActivePort"), "utf8").split("\n")[0];
+        if (/^[1-9]\d*$/.test(port)) return resolve(port);
       } catch {}
       if (Date.now() > end) return reject(new Error("the browser did not open its debugging port"));
       setTimeout(look, 50);
