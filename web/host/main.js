@@ -228,9 +228,9 @@ function automation() {
   }
 }
 
-// Which save the game starts on: the store's (source 0); its backup when the store is empty or
-// damaged (1: restored, the store written again from it); the old localStorage mirror when
-// there is neither (2: carried over). A damaged store is kept aside first.
+// Which save the game starts on: the store's (source 0); its backup when the store holds no
+// record that reads (1: restored, the store written again from it); the old localStorage mirror
+// when there is neither (2: carried over).
 //
 // Every record is read as what the page wrote (its key's bytes, a byte record that is one whole
 // entry of that key); any other (a number, null, an object, a string, a cut record) is put aside
