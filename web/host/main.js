@@ -5,7 +5,8 @@ import { canvasImports } from "./canvas.js";
 import { attachInput } from "./input.js";
 import { Sound } from "./sound.js";
 import { legacySave, forgetLegacySave } from "./save.js";
-import { openDatabase, holdSaveLock, NewerSaveError, Store } from "./store.js";
+import { openDatabase, NewerSaveError, Store } from "./store.js";
+import { holdSaveLock, waitForLock, otherTabAlive, answerOtherTabs, whenLockLost } from "./tab_lock.js";
 import { saveFiles } from "./save_files.js";
 import { loadModule, showGame } from "./loader.js";
 
@@ -70,13 +71,22 @@ function showNotice(text) {
   n.hidden = text === "";
 }
 
-// A page that cannot play (another tab holds the save, a newer save): the message, no game.
-function refuse(text) {
-  const p = document.getElementById("failure");
-  p.textContent = text;
-  p.hidden = false;
+// What stands in the way of a game (another tab holds the save, a newer save, a failed start):
+// the message over the whole page, with what the player can do about it as its button.
+function refuse(text, button = null, press = null) {
+  document.getElementById("failure-text").textContent = text;
+  const b = document.getElementById("failure-button");
+  b.hidden = button === null;
+  b.textContent = button ?? "";
+  b.onclick = press;
+  document.getElementById("failure").hidden = false;
   showGame();
+  if (button !== null) b.focus();
   window.empire.refused = text;
+}
+function unrefuse() {
+  document.getElementById("failure").hidden = true;
+  delete window.empire.refused;
 }
 
 // The canvas covers the page in CSS pixels and holds device pixels, so the game is crisp.
@@ -155,7 +165,8 @@ function lifecycle() {
   // A canvas whose pixels the browser let go comes back blank: the next frame is drawn whole.
   canvas.addEventListener("contextrestored", () => exports.empire_repaint());
   document.addEventListener("visibilitychange", () => {
-    if (quitted) return;
+    // Once per change: a repeated one would send another backup for nothing.
+    if (quitted || document.hidden === hidden) return;
     if (document.hidden) {
       hidden = true;
       exports.empire_lifecycle(0);  // the pause, then the flush
@@ -215,41 +226,77 @@ function automation() {
     window.empire.drawWhole = () => exports.empire_draw_whole();
     window.empire.testWrite = (n) => exports.empire_test_write(n);
     window.empire.rejectWrites = (on) => (store.rejecting = on);
+    window.empire.holdWrites = (on) => store.hold(on);
   }
 }
 
-// Which save the game starts on: the store's (source 0); its backup when the store is empty or
-// damaged (1: restored, the store written again from it); the old localStorage mirror when
-// there is neither (2: carried over). A damaged store is kept aside first.
-function chooseSave(saved) {
-  const readable = (b) => b !== null && b.length > 0 && exports.empire_save_readable(putText(b)) === 1;
-  const main = Store.join(saved.records);
-  if (readable(main)) return { blob: main, source: 0 };
-  if (saved.records.length > 0) {
-    store.keepAside(saved.records).catch(() => {});
-    console.warn("The save in this browser could not be read; it is kept aside");
+// Which save the game starts on: the store's (source 0); its backup when the store holds no
+// record that reads (1: restored, the store written again from it); the old localStorage mirror
+// when there is neither (2: carried over).
+//
+// Every record is read as what the page wrote (its key's bytes, a byte record that is one whole
+// entry of that key); any other (a number, null, an object, a string, a cut record) is put aside
+// and its key taken from the backup copy where it holds it (the module does, and tells the
+// player), else counts as absent. The page starts whatever the store holds.
+async function chooseSave(saved) {
+  const readable = (b) => b instanceof Uint8Array && b.length > 0 && exports.empire_save_readable(putText(b)) === 1;
+  const backup = readable(saved.backup) ? saved.backup : null;
+  const good = [], damaged = [];
+  for (const r of saved.records) (wholeRecord(r) ? good : damaged).push(r);
+  if (damaged.length > 0) {
+    console.warn(`${damaged.length} records of the save in this browser could not be read; they are kept aside`);
+    await store.keepAside(damaged).catch((e) => console.warn(`They could not be kept aside: ${e?.message ?? e}`));
   }
-  if (readable(saved.backup)) {
-    console.warn("The save in this browser was missing or damaged; its backup copy was restored");
-    return { blob: saved.backup, source: 1 };
+  if (good.length > 0 || (damaged.length > 0 && !backup)) {
+    return { blob: Store.join(good.map((r) => r.value)), source: 0, backup: damaged.length > 0 ? backup : null, damaged };
   }
+  if (backup) return { blob: backup, source: 1 };
   const old = legacySave();
   if (readable(old)) return { blob: old, source: 2 };
-  return { blob: main, source: saved.records.length > 0 ? 1 : 0 };
+  return { blob: new Uint8Array(0), source: 0 };
+}
+function wholeRecord({ key, value }) {
+  if (!(key instanceof ArrayBuffer) || !(value instanceof Uint8Array)) return false;
+  const k = new Uint8Array(key);
+  return exports.empire_record_readable(k.length, putText(join(k, value)) - k.length) === 1;
+}
+function join(...parts) {
+  const out = new Uint8Array(parts.reduce((n, p) => n + p.length, 0));
+  let at = 0;
+  for (const p of parts) {
+    out.set(p, at);
+    at += p.length;
+  }
+  return out;
+}
+// The keys of the records put aside, for the module: u32 length (little end first; 0xffffffff
+// where the key was not the page's) and bytes, each.
+function damagedKeys(damaged = []) {
+  return join(...damaged.map(({ key }) => {
+    const k = key instanceof ArrayBuffer ? new Uint8Array(key) : null;
+    const out = new Uint8Array(4 + (k?.length ?? 0));
+    new DataView(out.buffer).setUint32(0, k ? k.length : 0xffffffff, true);
+    if (k) out.set(k, 4);
+    return out;
+  }));
 }
 
 // The save's lock and store, opened while the module compiles: what stands in the way of a game
 // (another tab, a newer save) or what it starts on.
 async function openSave() {
   const [locked, db] = await Promise.all([holdSaveLock(), openDatabase().catch((e) => e)]);
-  // One game per save, as the desktop's lock: a second tab plays nothing and says why.
-  if (!locked) {
-    if (!(db instanceof Error)) db.close();
-    return { refused: "Empire is already open in another tab or window of this browser, on the same save. Play on there, or close it and reload this page." };
-  }
+  // One game per save, as the desktop's lock: a second tab plays only once it has the save.
+  if (!locked) await waitForTheSave();
+  whenLockLost(() => (store ? store.lose() : lostTheGame()));
   try {
     if (db instanceof Error) throw db;
-    store = new Store(db, (id, ok) => exports.empire_written(id, ok ? 1 : 0), storeMode);
+    store = new Store(db, {
+      written: (id, ok) => exports.empire_written(id, ok ? 1 : 0),
+      progress: (id, permille) => exports.empire_write_progress(id, permille),
+      lost: lostTheGame,
+    }, storeMode);
+    store.claim().catch(() => (store.owner = null));
+    stopAnswering = answerOtherTabs();
     return { saved: await store.load() };
   } catch (e) {
     if (e instanceof NewerSaveError) {
@@ -257,6 +304,45 @@ async function openSave() {
     }
     throw e;
   }
+}
+
+// Another tab holds the save: it is asked whether it plays. One that answers is left to play (this
+// page starts once it is closed); one that does not may be taken over. Resolved when this page
+// has the save.
+const ELSEWHERE = "Empire is already open in another tab or window of this browser, on the same save.";
+async function waitForTheSave() {
+  const { mine, takeOver } = waitForLock();
+  let settled = false, asking = false;
+  const ask = async () => {
+    if (asking || settled) return;
+    asking = true;
+    refuse(`${ELSEWHERE} Checking whether it still plays\u2026`);
+    const alive = await otherTabAlive();
+    asking = false;
+    if (settled) return;
+    if (alive) {
+      refuse(`${ELSEWHERE} Play on there, or close it: the game then starts here.`, "Check again", ask);
+    } else {
+      refuse(`${ELSEWHERE} It does not answer (a phone may have put it to sleep). You can play here instead; the other one then stops.`,
+        "Play here", () => {
+          refuse("Taking the game over\u2026");
+          takeOver();
+        });
+    }
+  };
+  ask();
+  await mine;
+  settled = true;
+  unrefuse();
+}
+
+// Another tab took the game over: this one stops at once and writes nothing more.
+let stopAnswering = () => {};
+function lostTheGame() {
+  quitted = true;
+  stopAnswering();
+  refuse("The game went on in another tab or window of this browser, so it stopped here and this page saves nothing more. " +
+    "Play on there, or reload this page to play here.", "Reload", () => location.reload());
 }
 
 async function main() {
@@ -279,10 +365,12 @@ async function main() {
     refuse(refused);
     return;
   }
-  const { blob, source } = chooseSave(saved);
+  const { blob, source, backup, damaged } = await chooseSave(saved);
   if (blob.length === 0 && navigator.storage?.persist) navigator.storage.persist().catch(() => {});
   const [w, h, pw, ph] = fit();
-  exports.empire_start(putText(blob), source, w, h, pw, ph);
+  const keys = damagedKeys(damaged), copy = backup ?? new Uint8Array(0);
+  putText(join(blob, copy, keys));
+  exports.empire_start(blob.length, source, copy.length, keys.length, w, h, pw, ph);
   performance.mark("game started");
   if (source === 2) store.whenFlushed(exports.empire_flush()).then(forgetLegacySave);
   navigator.storage?.persisted?.().then((p) => exports.empire_persistent(p ? 1 : 0), () => {});
@@ -311,9 +399,6 @@ async function main() {
 }
 
 main().catch((e) => {
-  const p = document.getElementById("failure");
-  p.textContent = `Empire could not start: ${e.message}`;
-  p.hidden = false;
-  showGame();
+  refuse(`Empire could not start: ${e.message}`, "Reload", () => location.reload());
   console.error(e);
 });

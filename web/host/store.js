@@ -3,7 +3,9 @@
 // header and the records in key order are the whole save. Each write is one transaction; a flush
 // is one of strict durability, reported done only when it completed. "backup" holds whole saves
 // (the blob form): "save", copied at each pause and quit, and saves kept aside before an import.
-// "aside" keeps what a damaged store held; "meta" the format.
+// "aside" keeps what a damaged store held; "meta" the format and the tab that plays on the save
+// ("owner"): every write checks it in its own transaction, so that a tab whose game went on in
+// another (tab_lock.js) cannot write over it, whatever it runs first when it wakes.
 const NAME = "empire";
 const VERSION = 1;
 const FORMAT = 1;
@@ -63,28 +65,61 @@ function* records(batch) {
 }
 
 export class Store {
-  // written(id, ok) goes back to the module. mode "broken" is the deliberately wrong store of the
-  // crash test: a transaction per key, one after the other, and a flush said done at once.
-  constructor(db, written, mode = "") {
+  // written(id, ok) goes back to the module, and progress(id, permille) while a replacing write
+  // (an import) puts its records; lost() once another tab took the save over. mode "broken" is
+  // the deliberately wrong store of the crash test: a transaction per key, one after the other,
+  // and a flush said done at once.
+  constructor(db, { written, progress = () => {}, lost = () => {} }, mode = "") {
     this.db = db;
     this.written = written;
+    this.progress = progress;
+    this.lost = lost;
     this.mode = mode;
+    this.owner = crypto.randomUUID?.() ?? `${Date.now()}-${Math.random()}`;
+    this.gone = false;        // the save went on in another tab: nothing more is written here
     this.rejecting = false;   // tests: every write fails, as with a full disk
+    this.holding = null;      // tests: the module's answers kept back (a slow commit)
     this.flushWaiters = new Map();
-    this.stats = { flushes: 0, backups: 0, failures: 0 };  // completed ones, for tests
+    // Completed ones, for tests; `strict`: flushes whose transaction the browser ran as strict.
+    this.stats = { flushes: 0, strict: 0, backups: 0, failures: 0 };
     this.chain = Promise.resolve();
   }
 
-  // What the store holds: the format, the records in key order, the backup copy.
+  // What the store holds: the format, its records with their keys in key order, the backup copy.
   async load() {
     const tx = this.db.transaction(["save", "backup", "meta"], "readonly");
-    const [format, values, backup] = await Promise.all([
+    const save = tx.objectStore("save");
+    const [format, keys, values, backup] = await Promise.all([
       request(tx.objectStore("meta").get("format")),
-      request(tx.objectStore("save").getAll()),
+      request(save.getAllKeys()),
+      request(save.getAll()),
       request(tx.objectStore("backup").get("save")),
     ]);
     if (typeof format === "number" && format > FORMAT) throw new NewerSaveError(`format ${format}`);
-    return { records: values, backup: backup ?? null };
+    return { records: keys.map((key, i) => ({ key, value: values[i] })), backup: backup ?? null };
+  }
+
+  // This tab plays on the save from now on; earlier writes of another tab stop at the check.
+  claim() {
+    const tx = this.db.transaction("meta", "readwrite");
+    tx.objectStore("meta").put(this.owner, "owner");
+    return done(tx);
+  }
+  // In a transaction over "meta" and what it writes, before its first request: the transaction
+  // is undone when another tab owns the save now.
+  guard(tx) {
+    request(tx.objectStore("meta").get("owner")).then((owner) => {
+      // owner null here: this tab could not claim the save (a full disk), and the lock alone
+      // keeps other tabs off.
+      if (this.owner === null || owner === undefined || owner === this.owner) return;
+      tx.abort();
+      this.lose();
+    }, () => {});
+  }
+  lose() {
+    if (this.gone) return;
+    this.gone = true;
+    this.lost();
   }
 
   // The records joined into the blob form.
@@ -106,16 +141,30 @@ export class Store {
     const answer = (ok) => {
       if (ok && durable) this.stats.flushes++;
       if (!ok) this.stats.failures++;
-      this.written(id, ok);
-      if (durable) this.flushed(id, ok);
+      const tell = () => {
+        this.written(id, ok);
+        if (durable) this.flushed(id, ok);
+      };
+      if (this.holding) this.holding.push(tell);
+      else tell();
     };
+    if (this.gone) return;
     if (this.mode === "broken") return this.writeKeyByKey(id, batch, replace, durable, answer);
     let tx;
     try {
       tx = this.db.transaction(["save", "meta"], "readwrite", { durability: durable ? "strict" : "relaxed" });
+      this.guard(tx);
       const save = tx.objectStore("save");
       if (replace) save.clear();
-      for (const [key, record] of records(batch)) save.put(record, key);
+      const all = [...records(batch)];
+      // A replacing write is an import or a whole rewrite: its progress, at each hundredth.
+      const step = replace ? Math.max(1, Math.ceil(all.length / 100)) : 0;
+      all.forEach(([key, record], i) => {
+        const put = save.put(record, key);
+        if (step && ((i + 1) % step === 0 || i + 1 === all.length)) {
+          put.onsuccess = () => this.progress(id, Math.floor((1000 * (i + 1)) / all.length));
+        }
+      });
       tx.objectStore("meta").put(FORMAT, "format");
       if (this.rejecting) tx.abort();
     } catch (e) {
@@ -123,10 +172,21 @@ export class Store {
       queueMicrotask(() => answer(false));
       return;
     }
-    done(tx).then(() => answer(true), (e) => {
+    done(tx).then(() => {
+      if (durable && tx.durability === "strict") this.stats.strict++;
+      answer(true);
+    }, (e) => {
+      if (this.gone) return;
       console.warn(`The save could not be written: ${e?.message ?? e}`);
       answer(false);
     });
+  }
+
+  // Tests: while on, the module hears of completed writes only when it is switched off again.
+  hold(on) {
+    const held = this.holding;
+    this.holding = on ? held ?? [] : null;
+    if (!on && held) for (const tell of held) tell();
   }
 
   writeKeyByKey(id, batch, replace, durable, answer) {
@@ -149,16 +209,19 @@ export class Store {
 
   // A whole save into the backup store under `name`.
   backup(name, blob) {
+    if (this.gone) return;
     try {
-      const tx = this.db.transaction("backup", "readwrite", { durability: "strict" });
+      const tx = this.db.transaction(["backup", "meta"], "readwrite", { durability: "strict" });
+      this.guard(tx);
       tx.objectStore("backup").put(blob, name);
-      done(tx).then(() => this.stats.backups++).catch((e) => console.warn(`The backup could not be written: ${e?.message ?? e}`));
+      done(tx).then(() => this.stats.backups++).catch((e) => this.gone || console.warn(`The backup could not be written: ${e?.message ?? e}`));
     } catch (e) {
       console.warn(`The backup could not be written: ${e.message}`);
     }
   }
 
-  // A damaged store's records, kept under the time they were found.
+  // Records of the store that were damaged ({ key, value } as found), kept under the time they
+  // were found.
   async keepAside(records) {
     const tx = this.db.transaction("aside", "readwrite");
     tx.objectStore("aside").put(records, `damaged-${new Date().toISOString()}`);
@@ -182,15 +245,3 @@ export class Store {
   }
 }
 
-// One game per save: the lock is held as long as the page lives. False when another tab has it.
-// index.html asks for it as the page starts to load.
-export function holdSaveLock() {
-  if (window.empireSaveLock) return window.empireSaveLock;
-  if (!navigator.locks) return Promise.resolve(true);
-  return new Promise((resolve) => {
-    navigator.locks.request("empire-save", { ifAvailable: true }, (lock) => {
-      resolve(lock !== null);
-      return lock === null ? undefined : new Promise(() => {});
-    });
-  });
-}

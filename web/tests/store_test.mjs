@@ -5,7 +5,10 @@ import { execFileSync } from "node:child_process";
 import { mkdtempSync, rmSync, truncateSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { runCase } from "./browser.mjs";
+import { spawn } from "node:child_process";
+import { readFileSync } from "node:fs";
+import { chromium } from "playwright-core";
+import { chromiumOnPath, runCase } from "./browser.mjs";
 import { Player } from "./player.mjs";
 
 const [folder, name, empire] = process.argv.slice(2);
@@ -56,6 +59,129 @@ async function keys(player) {
   return out;
 }
 
+
+// A played save (into the game, its first-run steps done) and a bigger one of 2 MB, as exported
+// JSON files in a folder of their own; the page started on the first through an import from the
+// main menu, Test/0..9 written with 5 and flushed, and the settings panel open.
+async function intoPanel(context, url) {
+  const dir = mkdtempSync(join(tmpdir(), "empire-import-"));
+  const save = (entries) => JSON.stringify({ format: "empire-save", version: 1, entries });
+  const played = [["HasSeenMessage", "integer", 1], ["RemoveCreateUsername", "integer", 1], ["Username", "text", "Kaido"]];
+  const entries = played.map(([key, kind, value]) => ({ key, kind, value }));
+  writeFileSync(join(dir, "played.json"), save(entries));
+  const big = Array.from({ length: 2000 }, (_, i) => ({ key: `Big/${i}`, kind: "text", value: "x".repeat(1000) }));
+  writeFileSync(join(dir, "big.json"), save([...big, ...entries, { key: "Test/Imported", kind: "integer", value: 1 }]));
+  const { page, player } = await open(context, url);
+  const chooser = page.waitForEvent("filechooser");
+  await page.evaluate(() => document.getElementById("import-file").click());
+  await (await chooser).setFiles(join(dir, "played.json"));
+  await player.until("the played save is in the game", async () => (await player.shown("Canvas/TopBar/SettingsButton")) === true);
+  await page.evaluate(() => window.empire.testWrite(5));
+  await player.frames(2);
+  await page.evaluate(() => window.empire.flush());
+  await player.tap("Canvas/TopBar/SettingsButton");
+  await player.wait(0.5);
+  return { page, player, dir };
+}
+async function importThroughPanel(page, player, file) {
+  const chooser = page.waitForEvent("filechooser");
+  await player.tap("Canvas/SettingsPanel/ImportButton");
+  await (await chooser).setFiles(file);
+}
+
+// The frozen-tab case's browser: Playwright emulates focus on the pages it makes, and a page that
+// holds the focus is never frozen, so this browser is started here and Playwright only connects
+// to it, leaving its default context as a player's.
+async function unfocusedBrowser() {
+  const dir = mkdtempSync(join(tmpdir(), "empire-frozen-"));
+  const child = spawn(chromiumOnPath(), ["--headless", "--disable-gpu", "--no-first-run", "--disable-background-networking",
+    ...(process.getuid?.() === 0 ? ["--no-sandbox"] : []), "--remote-debugging-port=0", "--window-size=1280,720",
+    `--user-data-dir=${dir}`, "about:blank"], { stdio: "ignore" });
+  const port = await new Promise((resolve, reject) => {
+    const end = Date.now() + 30000;
+    const look = () => {
+      try {
+        // The file may be caught half written.
+        const port = readFileSync(join(dir, "DevToolsActivePort"), "utf8").split("\n")[0];
+        if (/^[1-9]\d*$/.test(port)) return resolve(port);
+      } catch {}
+      if (Date.now() > end) return reject(new Error("the browser did not open its debugging port"));
+      setTimeout(look, 50);
+    };
+    look();
+  });
+  const browser = await chromium.connectOverCDP(`http://127.0.0.1:${port}`, { noDefaults: true });
+  return {
+    context: browser.contexts()[0],
+    async close() {
+      await browser.close().catch(() => {});
+      child.kill();
+      await new Promise((r) => (child.exitCode !== null ? r() : child.once("exit", r)));
+      try {
+        rmSync(dir, { recursive: true, force: true, maxRetries: 5 });
+      } catch {}  // the browser's helpers may still be writing there as they go
+    },
+  };
+}
+
+// A phone froze the first tab: the second asks it, gets no answer, offers "Play here" and plays
+// there; the first, woken, says the game went on elsewhere and writes nothing more.
+async function frozenTab(context, url) {
+  const first = await open(context, url);
+  await first.page.evaluate(() => window.empire.testWrite(3));
+  await first.player.frames(2);
+  await first.page.evaluate(() => window.empire.flush());
+  // As on a phone: the tab is left (the pause: its flush and backup), then frozen.
+  const stats = await first.page.evaluate(() => window.empire.saveStats());
+  await first.player.setHidden(true);
+  await first.player.until("the pause's flush and backup completed", async () => {
+    const now = await first.page.evaluate(() => window.empire.saveStats());
+    return (now.flushes > stats.flushes && now.backups > stats.backups) || now;
+  });
+  const cdp = await context.newCDPSession(first.page);
+  await cdp.send("Page.setWebLifecycleState", { state: "frozen" });
+  const second = await open(context, url);
+  const button = () => second.page.evaluate(() => {
+    const b = document.getElementById("failure-button");
+    return b.hidden ? null : b.textContent;
+  });
+  // The freeze may land a moment after the call returned: a tab that still answered is asked
+  // again, as the player would with the button.
+  await second.player.until("the second tab offers Play here", async () => {
+    const b = await button();
+    if (b === "Check again") await second.page.click("#failure-button");
+    return b === "Play here" || b;
+  }, 20000);
+  const screen = await second.page.evaluate(() => {
+    const f = document.getElementById("failure"), r = f.getBoundingClientRect(), css = getComputedStyle(f);
+    return { w: r.width, h: r.height, iw: innerWidth, ih: innerHeight, size: parseFloat(getComputedStyle(document.getElementById("failure-text")).fontSize), bg: css.backgroundColor };
+  });
+  expect("the screen fills the page in large text", screen.w === screen.iw && screen.h === screen.ih && screen.size >= 18, screen);
+  await second.page.click("#failure-button");
+  await second.page.waitForFunction(() => window.empire.started === true, null, { timeout: 30000 });
+  expect("the screen is gone", !(await second.page.isVisible("#failure")), null);
+  await second.player.expectKey("Test/0", 3);
+  await second.page.evaluate(() => window.empire.testWrite(9));
+  await second.player.frames(2);
+  await second.page.evaluate(() => window.empire.flush());
+
+  await cdp.send("Page.setWebLifecycleState", { state: "active" });
+  // Woken, the page may stay hidden (it draws no frames): its timers still run.
+  await first.page.waitForFunction(() => document.getElementById("failure-text").textContent.includes("went on in another tab"), null,
+    { timeout: 20000, polling: 100 });
+  expect("the first says it on the page", await first.page.isVisible("#failure"), null);
+  await first.page.evaluate(() => {
+    window.empire.testWrite(4);
+    window.empire.flush();
+  });
+  // Read through the first tab's own database: any write it sent comes before.
+  const saved = await inDatabase(first.page, (db) => new Promise((ok) => {
+    const r = db.transaction("save").objectStore("save").get(new TextEncoder().encode("Test/0").buffer);
+    r.onsuccess = () => ok(new TextDecoder().decode(r.result));
+  }));
+  expect("the first wrote nothing more", saved === "i 6 Test/0 9\n", saved);
+}
+
 const cases = {
   // A second tab on the same save plays nothing and says why; the first plays on.
   async second_tab({ context, url }) {
@@ -65,12 +191,19 @@ const cases = {
     const refused = await second.page.evaluate(() => window.empire.refused ?? null);
     expect("the second tab is refused", refused?.includes("already open in another tab"), refused);
     expect("it says so on the page", await second.page.isVisible("#failure"), null);
+    // The first answers: the second says to play on there, with a button to ask again.
+    await second.player.until("the second tab was answered", () => second.page.evaluate(() => {
+      const b = document.getElementById("failure-button");
+      return (!b.hidden && b.textContent === "Check again") || b.textContent;
+    }), 10000);
     await first.page.evaluate(() => window.empire.testWrite(3));
     await first.player.frames(2);
     await first.page.evaluate(() => window.empire.flush());
     expect("the first tab plays on", (await first.player.key("Test/0")) === 3, await first.player.key("Test/0"));
-    // Once the first is gone, the save opens again.
+    // Once the first is gone, the second starts by itself, and the save opens again.
     await first.page.close();
+    await second.page.waitForFunction(() => window.empire.started === true, null, { timeout: 30000 });
+    await second.player.expectKey("Test/0", 3);
     await reload(second.page);
     await second.player.expectKey("Test/0", 3);
   },
@@ -92,15 +225,20 @@ const cases = {
     expect("the notice is on the page", await page.isVisible("#notice"), null);
     await page.evaluate(() => window.empire.rejectWrites(false));
     await player.until("the notice goes once a write succeeds", async () => (await page.evaluate(() => window.empire.notice())) === "", 8000);
+    // A flush is a transaction the browser runs with strict durability.
+    const strict = await page.evaluate(() => window.empire.saveStats().strict);
     await page.evaluate(() => window.empire.flush());
+    const after = await page.evaluate(() => window.empire.saveStats().strict);
+    expect("the flush was strict", after > strict, { strict, after });
     await reload(page);
     expect("every key kept its last value", (await keys(player)).every((v) => v === 5), await keys(player));
   },
 
-  // A damaged or missing store: the backup copied at the last pause comes back, and says so.
+  // A missing store: the backup copied at the last pause comes back, and says so. A stray record
+  // is put aside alone: the store's own, newer values stay.
   async backup_restores({ context, url }) {
     const { page, player } = await open(context, url);
-    for (const [damage, how] of [["damaged", "a stray record"], ["missing", "emptied"]]) {
+    for (const [damage, how, kept, told] of [["damaged", "a stray record", 8, "kept aside"], ["missing", "emptied", 7, "backup copy was restored"]]) {
       await page.evaluate(() => window.empire.testWrite(7));
       await player.frames(1);
       const before = await page.evaluate(() => window.empire.saveStats().backups);
@@ -117,21 +255,92 @@ const cases = {
         await new Promise((ok, no) => { t.oncomplete = ok; t.onerror = no; });
       }, damage);
       await reload(page);
-      expect(`${how}: the backup's values are back`, (await keys(player)).every((v) => v === 7), await keys(player));
+      expect(`${how}: the values are the ${kept === 7 ? "backup's" : "store's"}`, (await keys(player)).every((v) => v === kept), await keys(player));
       const log = await player.log();
-      expect(`${how}: the restore is logged`, log.some((e) => e.text.includes("backup copy was restored")), log);
+      expect(`${how}: the repair is logged`, log.some((e) => e.text.includes(told)), log);
       // Written back whole: the next start reads the store itself.
       await page.evaluate(() => window.empire.flush());
       await reload(page);
       const again = await player.log();
-      expect(`${how}: the store was written again`, !again.some((e) => e.text.includes("restored")), again);
-      await player.expectKey("Test/0", 7);
+      expect(`${how}: the store was written again`, !again.some((e) => e.text.includes(told)), again);
+      await player.expectKey("Test/0", kept);
     }
     const aside = await inDatabase(page, (db) => new Promise((ok) => {
       const r = db.transaction("aside").objectStore("aside").count();
       r.onsuccess = () => ok(r.result);
     }));
     expect("the damaged store was kept aside", aside === 1, aside);
+  },
+
+  // Any record of the store that is not what the page wrote is put aside; its key comes back from
+  // the backup copy where it holds it, else it is absent; the player is told; the page starts.
+  async damaged_records({ context, url }) {
+    const { page, player } = await open(context, url);
+    await page.evaluate(() => window.empire.testWrite(7));
+    await player.frames(1);
+    const before = await page.evaluate(() => window.empire.saveStats().backups);
+    await player.setHidden(true);  // the pause: flush and backup
+    await player.until("the backup was written", async () => (await page.evaluate(() => window.empire.saveStats().backups)) > before);
+    await player.setHidden(false);
+    await page.evaluate(() => window.empire.testWrite(8));  // newer than the backup
+    await player.frames(1);
+    await page.evaluate(() => window.empire.flush());
+    const text = (s) => ({ bytes: s });  // a byte record, as the page writes them
+    // What, under which key, the value it then has (the backup's where it holds the key).
+    const rows = [
+      ["a number", "Test/0", 5, 7],
+      ["null", "Test/1", null, 7],
+      ["an object", "Test/2", { length: 3 }, 7],
+      ["a string where a float was", "Test/Float", "f 10 Test/Float 40f00000\n", 7.5],
+      ["a cut record", "Test/3", text("i 6 Test/3 8"), 7],
+      ["another key's record", "Test/4", text("i 6 Test/5 8\n"), 7],
+      ["a key the backup does not hold", "Stray", 12, null],
+    ];
+    for (const [what, key, value, then] of rows) {
+      const asideBefore = await inDatabase(page, (db) => new Promise((ok) => {
+        const r = db.transaction("aside").objectStore("aside").count();
+        r.onsuccess = () => ok(r.result);
+      }));
+      await inDatabase(page, async (db, [key, value]) => {
+        const t = db.transaction("save", "readwrite");
+        const v = value?.bytes !== undefined ? new TextEncoder().encode(value.bytes) : value;
+        t.objectStore("save").put(v, new TextEncoder().encode(key).buffer);
+        await new Promise((ok, no) => { t.oncomplete = ok; t.onerror = no; });
+      }, [key, value]);
+      await reload(page);
+      expect(`${what}: the page started`, await page.evaluate(() => window.empire.started === true && !window.empire.refused), await page.evaluate(() => window.empire.refused));
+      expect(`${what}: ${key} is ${then}`, (await player.key(key)) === then, await player.key(key));
+      expect(`${what}: the others keep the store's values`, (await player.key("Test/9")) === 8, await player.key("Test/9"));
+      const aside = await inDatabase(page, (db) => new Promise((ok) => {
+        const r = db.transaction("aside").objectStore("aside").getAll();
+        r.onsuccess = () => ok(r.result.map((list) => list.map((e) => ({
+          key: e.key instanceof ArrayBuffer ? new TextDecoder().decode(e.key) : e.key,
+          value: e.value instanceof Uint8Array ? { bytes: new TextDecoder().decode(e.value) } : e.value,
+        }))));
+      }));
+      expect(`${what}: the record is kept aside`, aside.length === asideBefore + 1 &&
+        aside.some((list) => list.some((e) => e.key === key && JSON.stringify(e.value) === JSON.stringify(value))), aside);
+      const log = await player.log();
+      const note = then === null ? "did not hold it" : "restored all of it";
+      expect(`${what}: the player is told`, log.some((e) => e.level === "warning" && e.text.includes("could not be read") && e.text.includes(note)), log);
+      // Written back whole, without the record put aside.
+      await page.evaluate(() => window.empire.flush());
+      await reload(page);
+      expect(`${what}: told once`, !(await player.log()).some((e) => e.text.includes("could not be read")), await player.log());
+    }
+    // A damaged backup copy, and the store's only record damaged: a new game, told.
+    await inDatabase(page, async (db) => {
+      const t = db.transaction(["save", "backup"], "readwrite");
+      t.objectStore("save").clear();
+      t.objectStore("save").put(3, new TextEncoder().encode("Test/0").buffer);
+      t.objectStore("backup").put("empire-save 1\n", "save");
+      await new Promise((ok, no) => { t.oncomplete = ok; t.onerror = no; });
+    });
+    await reload(page);
+    expect("no backup: the page started", await page.evaluate(() => window.empire.started === true), null);
+    expect("no backup: a new game", (await player.key("Test/0")) === null, await player.key("Test/0"));
+    const log = await player.log();
+    expect("no backup: the player is told", log.some((e) => e.text.includes("could not be read") && e.text.includes("starts anew")), log);
   },
 
   // A save of a newer format is refused with a message and left as it is.
@@ -204,6 +413,71 @@ const cases = {
     await player.expectKey("Username", "Unknown Kaido");
     await context.setOffline(false);
   },
+
+  // An import that cannot be stored (writes fail) says so and keeps the old save: after a reload
+  // it is there, and nothing of the file.
+  async import_failed({ context, url }) {
+    const { page, player, dir } = await intoPanel(context, url);
+    try {
+      await page.evaluate(() => window.empire.rejectWrites(true));
+      await importThroughPanel(page, player, join(dir, "big.json"));
+      await player.until("the panel says the import failed", async () => {
+        const t = await player.text("Canvas/SettingsPanel/Status");
+        return (t?.startsWith("Cannot import big.json:") && t.endsWith("Nothing was changed.")) || t;
+      });
+      const log = await player.log();
+      expect("it never said Imported", !log.some((e) => e.text.startsWith("Imported ") && e.text.includes("big.json")), log);
+      await page.evaluate(() => window.empire.rejectWrites(false));
+      await page.evaluate(() => window.empire.flush());
+      await reload(page);
+      await player.expectKey("Test/0", 5);
+      await player.expectKey("Big/0", null);
+    } finally {
+      rmSync(dir, { recursive: true, force: true });
+    }
+  },
+
+  // "Imported" only once the import's strict flush completed (its answer held back meanwhile,
+  // as a slow commit), the progress shown until then; a reload right after keeps the import.
+  async import_flushed({ context, url }) {
+    const { page, player, dir } = await intoPanel(context, url);
+    try {
+      await page.evaluate(() => window.empire.holdWrites(true));
+      const before = await page.evaluate(() => window.empire.saveStats().flushes);
+      await importThroughPanel(page, player, join(dir, "big.json"));
+      await player.until("the panel shows the records written, the commit to come", async () => {
+        const t = await player.text("Canvas/SettingsPanel/Status");
+        return t === "Importing\u2026 90%" || t;
+      });
+      await player.frames(10);
+      await player.expectText("Canvas/SettingsPanel/Status", "Importing\u2026 90%");
+      expect("not Imported yet", !(await player.log()).some((e) => e.text.startsWith("Imported ") && e.text.includes("big.json")), await player.log());
+      await player.expectKey("Test/0", 5);  // the old save plays on meanwhile
+      await page.evaluate(() => window.empire.holdWrites(false));
+      await player.until("the panel says Imported", async () => {
+        const t = await player.text("Canvas/SettingsPanel/Status");
+        return t?.startsWith("Imported 2004 keys from big.json.") || t;
+      });
+      const flushes = await page.evaluate(() => window.empire.saveStats().flushes);
+      expect("its flush completed first", flushes >= before + 2, { before, flushes });
+      await reload(page);
+      await player.expectKey("Big/0", "x".repeat(1000));
+      await player.expectKey("Test/0", null);
+    } finally {
+      rmSync(dir, { recursive: true, force: true });
+    }
+  },
+
+  // A frozen first tab is taken over from a second (frozenTab).
+  async frozen_tab({ url }) {
+    const { context, close } = await unfocusedBrowser();
+    try {
+      await frozenTab(context, url);
+    } finally {
+      await close();
+    }
+  },
+
 
   // Desktop export -> page import -> page export -> desktop import: the same dump.
   async transfer({ context, url }) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,16 +42,50 @@ EMPIRE_EXPORT(empire_answer_length) std::uint32_t empire_answer_length() {
     return static_cast<std::uint32_t>(g_answer.size());
 }
 
-// The page's save is in the buffer (len 0: none); `rewrite` where it came from (WebApp::Source:
-// 0 the page's store, 1 its backup, 2 the old localStorage mirror). 1: started; 0: started new, the save
-// was damaged.
+namespace {
+
+std::uint32_t read_length(std::string_view s, std::size_t at) {
+    std::uint32_t n = 0;
+    for (int i = 0; i < 4; ++i) n |= static_cast<std::uint32_t>(static_cast<unsigned char>(s[at + i])) << (8 * i);
+    return n;
+}
+
+// The keys of the records the page put aside: for each, its length (u32, little end first;
+// 0xffffffff where the key itself could not be read) and its bytes.
+std::vector<std::optional<std::string>> damaged_keys(std::string_view s) {
+    std::vector<std::optional<std::string>> out;
+    for (std::size_t at = 0; at + 4 <= s.size();) {
+        const std::uint32_t n = read_length(s, at);
+        at += 4;
+        if (n == 0xffffffffu) {
+            out.emplace_back();
+            continue;
+        }
+        out.emplace_back(std::string(s.substr(at, std::min<std::size_t>(n, s.size() - at))));
+        at += n;
+    }
+    return out;
+}
+
+}  // namespace
+
+// The page's save is in the buffer: the records that read whole in the blob form (len 0: none),
+// then the backup copy (backup_len), then the keys of the records it put aside (damaged_len);
+// `rewrite` where it came from (WebApp::Source: 0 the page's store, 1 its backup, 2 the old
+// localStorage mirror). 1: started; 0: started new, the save was damaged.
 EMPIRE_EXPORT(empire_start)
-int empire_start(std::uint32_t len, int rewrite, float css_w, float css_h, int px_w, int px_h) {
+int empire_start(std::uint32_t len, int rewrite, std::uint32_t backup_len, std::uint32_t damaged_len, float css_w,
+                 float css_h, int px_w, int px_h) {
     g_app = std::make_unique<platform::web::WebApp>();
     g_app->resize(css_w, css_h, px_w, px_h);
     using Source = platform::web::WebApp::Source;
-    const Source from = rewrite == 1 ? Source::backup : rewrite == 2 ? Source::old_mirror : Source::store;
-    return g_app->start(buffer_text(len), from) ? 1 : 0;
+    const std::string_view all = buffer_text(len + backup_len + damaged_len);
+    platform::web::WebApp::Saved saved;
+    saved.blob = all.substr(0, len);
+    saved.backup = all.substr(std::min<std::size_t>(len, all.size()), backup_len);
+    saved.damaged = damaged_keys(all.substr(std::min<std::size_t>(len + backup_len, all.size())));
+    saved.source = rewrite == 1 ? Source::backup : rewrite == 2 ? Source::old_mirror : Source::store;
+    return g_app->start(saved) ? 1 : 0;
 }
 
 // 1 when the save in the buffer reads whole, so the page can choose between its store and its
@@ -59,9 +94,22 @@ EMPIRE_EXPORT(empire_save_readable) int empire_save_readable(std::uint32_t len) 
     return platform::web::decode_save(buffer_text(len), nullptr) ? 1 : 0;
 }
 
+// 1 when the record in the buffer after its key (key_len bytes) is exactly one whole entry of
+// that key: the page puts any other record of its store aside.
+EMPIRE_EXPORT(empire_record_readable) int empire_record_readable(std::uint32_t key_len, std::uint32_t len) {
+    const std::string_view all = buffer_text(key_len + len);
+    const std::size_t n = std::min<std::size_t>(key_len, all.size());
+    return platform::web::decode_record(all.substr(0, n), all.substr(n)) ? 1 : 0;
+}
+
 // The page's answer for a store write (1 completed, 0 failed).
 EMPIRE_EXPORT(empire_written) void empire_written(std::uint32_t id, int ok) {
     if (g_app) g_app->written(id, ok != 0);
+}
+
+// How far the page got with write `id`, in thousandths (an import's records written so far).
+EMPIRE_EXPORT(empire_write_progress) void empire_write_progress(std::uint32_t id, int permille) {
+    if (g_app) g_app->write_progress(id, permille / 1000.0);
 }
 
 // A flush now; the id of its transaction (the page reports when it completed).
@@ -91,10 +139,11 @@ EMPIRE_EXPORT(empire_import) void empire_import(std::uint32_t name_len, double s
 }
 
 // Tests of the store (window.empire.testWrite, with ?clock=test): ten keys written with `n` in
-// the current frame, so that a torn frame shows as keys that differ.
+// the current frame, so that a torn frame shows as keys that differ, and a float, n + 0.5.
 EMPIRE_EXPORT(empire_test_write) void empire_test_write(int n) {
     if (!running()) return;
     for (int i = 0; i < 10; ++i) g_app->store().set_int("Test/" + std::to_string(i), n);
+    g_app->store().set_float("Test/Float", static_cast<float>(n) + 0.5f);
 }
 
 EMPIRE_EXPORT(empire_frame) void empire_frame(double dt) {

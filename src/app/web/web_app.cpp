@@ -42,23 +42,45 @@ WebApp::WebApp() : store_(page_store()), host_(store_, clock_) {
 
 WebApp::~WebApp() = default;
 
-bool WebApp::start(std::string_view saved, Source source) {
+bool WebApp::start(const Saved& saved) {
     bool intact = true;
-    if (!saved.empty()) {
+    if (!saved.blob.empty()) {
         std::string why;
-        if (!store_.load(saved, &why)) {
+        if (!store_.load(saved.blob, &why)) {
             intact = false;
-            log_.error("The game saved in this browser cannot be read (" + why +
-                       "); a new game starts and the old one is kept aside");
+            log_.tell_player(engine::LogLevel::error, "The game saved in this browser cannot be read (" + why +
+                                                          "); a new game starts and the old one is kept aside");
         }
     }
-    if (intact && source == Source::backup) {
-        log_.warning("The save in this browser was missing or could not be read; its backup copy was restored");
+    if (intact && saved.source == Source::backup) {
+        log_.tell_player(engine::LogLevel::warning,
+                         "The save in this browser was missing or could not be read; its backup copy was restored");
     }
-    if (intact && source == Source::old_mirror) log_.info("The save kept by an earlier version of this page was carried over");
-    if (source != Source::store || !intact) store_.rewrite_all();
+    if (intact && saved.source == Source::old_mirror) log_.info("The save kept by an earlier version of this page was carried over");
+    if (intact && !saved.damaged.empty()) restore_damaged(saved);
+    // Written back whole, the page's store emptied first: the records put aside go with it.
+    if (saved.source != Source::store || !intact || !saved.damaged.empty()) store_.rewrite_all();
     start_world();
     return intact;
+}
+
+void WebApp::restore_damaged(const Saved& saved) {
+    std::vector<std::string> keys;
+    for (const auto& k : saved.damaged) {
+        if (k) keys.push_back(*k);
+    }
+    const std::size_t n = saved.damaged.size();
+    const std::size_t restored = store_.restore_from(saved.backup, keys).size();
+    const std::string count = std::to_string(n) + (n == 1 ? " entry" : " entries");
+    std::string text = "Part of the save in this browser could not be read (" + count + "). It is kept aside; ";
+    if (restored >= n) {
+        text += "the backup copy restored all of it.";
+    } else if (restored == 0) {
+        text += "the backup copy did not hold it, so that part starts anew.";
+    } else {
+        text += "the backup copy restored " + std::to_string(restored) + " of the " + count + ", the rest starts anew.";
+    }
+    log_.tell_player(engine::LogLevel::warning, text);
 }
 
 void WebApp::start_world() {
@@ -78,28 +100,65 @@ void WebApp::refuse_import(std::string_view name, const std::string& why) {
 
 void WebApp::import_file(std::string_view name, std::string_view text) {
     if (!world_) return;
+    auto tell = [this](const std::string& what) {
+        if (auto* panel = game::SettingsPanel::Instance(*world_)) panel->Tell(what);
+    };
+    if (store_.import_state() == WebStore::Import::running) {
+        tell("Cannot import " + std::string(name) + " yet: the last import is still being saved. Nothing was changed.");
+        return;
+    }
     std::string why;
     auto entries = save::save_from_json(text, &why);
     if (!entries) {
         refuse_import(name, why);
         return;
     }
-    // The game ends as at a quit; the save it leaves is kept in the backup store under its own
-    // name; the page's store is then emptied and written with the imported entries in one
-    // transaction, and flushed.
-    world_->quit();
+    // The save as it stands is flushed and kept in the backup store under its own name; the
+    // imported entries then go as one transaction of strict durability, the game playing on the
+    // old save until the page says it completed.
     store_.save();
     store_.backup("before-import-" + save::utc_stamp(clock_.utc_now()));
-    const std::size_t keys = entries->size();
-    store_.replace(std::move(*entries));
-    store_.save();
-    life_.reset();
-    input_.reset();
-    world_.reset();
-    start_world();
-    pending_tell_ = "Imported " + std::to_string(keys) + " keys from " + std::string(name) +
-                    ". The previous save is kept in this browser's backup.";
-    log_.info(pending_tell_);
+    import_name_ = std::string(name);
+    import_keys_ = entries->size();
+    import_shown_ = -1;
+    store_.import_save(std::move(*entries));
+    log_.info("Importing " + import_name_ + " (" + std::to_string(import_keys_) + " keys)");
+    show_import_progress();
+}
+
+void WebApp::written(std::uint32_t id, bool ok) {
+    store_.written(id, ok);
+    settle_import();
+}
+
+void WebApp::settle_import() {
+    const WebStore::Import state = store_.import_state();
+    if (state == WebStore::Import::done) {
+        store_.import_seen();
+        life_.reset();
+        input_.reset();
+        world_.reset();
+        start_world();
+        pending_tell_ = "Imported " + std::to_string(import_keys_) + " keys from " + import_name_ +
+                        ". The previous save is kept in this browser's backup.";
+        log_.info(pending_tell_);
+    } else if (state == WebStore::Import::failed) {
+        store_.import_seen();
+        pending_tell_ = "Cannot import " + import_name_ +
+                        ": this browser could not store it (its storage may be full). Nothing was changed.";
+        log_.warning(pending_tell_);
+    }
+}
+
+void WebApp::show_import_progress() {
+    if (!world_ || store_.import_state() != WebStore::Import::running) return;
+    // The records written count for nine tenths; the commit, which makes them durable, the rest.
+    const int percent = static_cast<int>(std::floor(90 * store_.import_progress()));
+    if (percent == import_shown_) return;
+    if (auto* panel = game::SettingsPanel::Instance(*world_)) {
+        panel->ShowStatus("Importing… " + std::to_string(percent) + "%");
+        import_shown_ = percent;
+    }
 }
 
 void WebApp::hidden() {
@@ -137,6 +196,7 @@ int WebApp::target_frame_rate() const {
 void WebApp::frame(double dt) {
     if (!world_) return;
     world_->frame(dt);
+    show_import_progress();
     if (!pending_tell_.empty()) {
         if (auto* panel = game::SettingsPanel::Instance(*world_)) {
             panel->Tell(pending_tell_);

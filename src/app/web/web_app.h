@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -33,12 +34,24 @@ public:
     // Where the save the page starts on comes from: its store, the backup (the store was empty or
     // damaged), the old localStorage mirror. From anywhere but the store it is written back whole.
     enum class Source { store = 0, backup = 1, old_mirror = 2 };
-    // Starts on the page's save (the blob form; empty: a first start). False when it was damaged:
-    // the game then starts new and the page keeps the damaged copy aside.
-    bool start(std::string_view saved, Source source);
+    // The save as the page read it: the records of its store that read whole, in the blob form
+    // (empty: a first start), where it came from, and the records the page put aside as damaged:
+    // their keys (none where the key itself could not be read), taken from `backup` (the backup
+    // copy) where it holds them, else absent.
+    struct Saved {
+        std::string_view blob;
+        Source source = Source::store;
+        std::vector<std::optional<std::string>> damaged;
+        std::string_view backup;
+    };
+    // Starts on the page's save. False when it was damaged: the game then starts new and the page
+    // keeps the damaged copy aside. Every repair is told to the player.
+    bool start(const Saved& saved);
     // A file the player picked in the settings panel: checked whole first; a bad one changes
-    // nothing and the panel says why; a good one ends the game as a quit does, keeps the old save
-    // in the backup store, replaces the save and starts the game again on it.
+    // nothing and the panel says why; a good one keeps the old save in the backup store and is
+    // written as one transaction of strict durability, its progress in the panel, while the game
+    // plays on. Once it completed the game starts again on it ("Imported"); a failure says so and
+    // the old save plays on.
     void import_file(std::string_view name, std::string_view text);
     // The panel says why the file `name` is not imported, and that nothing changed.
     void refuse_import(std::string_view name, const std::string& why);
@@ -63,7 +76,8 @@ public:
     // Quit hooks, then the flush and the backup; nothing runs after.
     void quit();
     // The page's answer for a store write.
-    void written(std::uint32_t id, bool ok) { store_.written(id, ok); }
+    void written(std::uint32_t id, bool ok);
+    void write_progress(std::uint32_t id, double fraction) { store_.progress(id, fraction); }
     // A flush; the id of its transaction, which the page reports done when it completed.
     std::uint32_t flush();
     void set_persistent(int state) { host_.set_persistent(state); }
@@ -84,9 +98,17 @@ public:
 private:
     void play(const std::string& clip);
     void start_world();
+    void restore_damaged(const Saved& saved);
+    // The import's outcome, once the page answered: the game again on the imported save, or the
+    // old one playing on; and while it is written, its progress in the panel.
+    void settle_import();
+    void show_import_progress();
 
     // What the settings panel is to say once the restarted game has built it.
     std::string pending_tell_;
+    std::string import_name_;
+    std::size_t import_keys_ = 0;
+    int import_shown_ = -1;  // the percentage the panel shows
     engine::Log log_;
     BrowserClock clock_;
     WebStore store_;

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-// What the page's JavaScript host gives the module (the `empire` imports in web/host/main.js). Positions and sizes are
+// What the page's JavaScript host gives the module (web/host/main.js, canvas.js). Positions and sizes are
 // canvas pixels; colours are straight RGBA in 0..1; texts are UTF-8 bytes at (ptr, len).
 #define EMPIRE_IMPORT(name) __attribute__((import_module("empire"), import_name(#name)))
 

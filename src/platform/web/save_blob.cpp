@@ -116,4 +116,10 @@ std::optional<std::vector<engine::StoreEntry>> decode_save(std::string_view blob
     return out;
 }
 
+std::optional<engine::StoreEntry> decode_record(std::string_view key, std::string_view record) {
+    auto entries = decode_save(std::string(kHeader) + std::string(record), nullptr);
+    if (!entries || entries->size() != 1 || entries->front().key != key) return std::nullopt;
+    return std::move(entries->front());
+}
+
 }  // namespace platform::web

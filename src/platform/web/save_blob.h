@@ -25,5 +25,7 @@ std::string save_header();
 
 // Nothing (and *why) when the blob is not exactly such a save: a cut, a stray byte, a bad number.
 std::optional<std::vector<engine::StoreEntry>> decode_save(std::string_view blob, std::string* why);
+// One record of the page's store alone: nothing unless it is exactly one whole entry of `key`.
+std::optional<engine::StoreEntry> decode_record(std::string_view key, std::string_view record);
 
 }  // namespace platform::web

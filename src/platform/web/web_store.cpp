@@ -12,6 +12,10 @@ void put_length(std::string& out, std::size_t n) {
     for (int i = 0; i < 4; ++i) out += static_cast<char>((n >> (8 * i)) & 0xff);
 }
 
+void set_in(engine::MemoryStore& m, std::string_view key, std::int32_t v) { m.set_int(key, v); }
+void set_in(engine::MemoryStore& m, std::string_view key, float v) { m.set_float(key, v); }
+void set_in(engine::MemoryStore& m, std::string_view key, const std::string& v) { m.set_string(key, v); }
+
 }  // namespace
 
 bool WebStore::load(std::string_view blob, std::string* why) {
@@ -27,29 +31,48 @@ void WebStore::rewrite_all() {
     replace_next_ = true;
 }
 
-void WebStore::replace(std::vector<engine::StoreEntry> entries) {
-    memory_ = engine::MemoryStore();
-    for (engine::StoreEntry& e : entries) put(e.key, std::move(e.value));
-    rewrite_all();
+std::vector<std::string> WebStore::restore_from(std::string_view backup, const std::vector<std::string>& keys) {
+    std::vector<std::string> restored;
+    const auto entries = decode_save(backup, nullptr);
+    if (!entries) return restored;
+    const std::set<std::string, std::less<>> wanted(keys.begin(), keys.end());
+    for (const engine::StoreEntry& e : *entries) {
+        if (!wanted.contains(e.key)) continue;
+        put(e.key, e.value);
+        restored.push_back(e.key);
+    }
+    return restored;
+}
+
+void WebStore::import_save(std::vector<engine::StoreEntry> entries) {
+    imported_ = engine::MemoryStore();
+    std::string batch;
+    for (engine::StoreEntry& e : entries) {
+        const std::string record = encode_entry(e);
+        put_length(batch, e.key.size());
+        batch += e.key;
+        put_length(batch, record.size());
+        batch += record;
+        std::visit([&](auto&& v) { set_in(imported_, e.key, v); }, e.value);
+    }
+    import_ = Import::running;
+    import_progress_ = 0;
+    import_id_ = next_id_++;
+    last_flush_ = import_id_;
+    if (page_.write) page_.write(import_id_, batch, true, true);
+}
+
+void WebStore::progress(std::uint32_t id, double fraction) {
+    if (id == import_id_ && import_ == Import::running) import_progress_ = std::clamp(fraction, 0.0, 1.0);
 }
 
 void WebStore::put(std::string_view key, engine::StoredValue value) {
     if (auto it = dirty_.find(key); it == dirty_.end()) dirty_.emplace(key);
-    std::visit(
-        [&](auto&& v) {
-            using T = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<T, std::int32_t>) {
-                memory_.set_int(key, v);
-            } else if constexpr (std::is_same_v<T, float>) {
-                memory_.set_float(key, v);
-            } else {
-                memory_.set_string(key, v);
-            }
-        },
-        value);
+    std::visit([&](auto&& v) { set_in(memory_, key, v); }, value);
 }
 
 void WebStore::end_frame() {
+    if (import_ == Import::running) return;
     if (dirty_.empty() && !replace_next_ && !durable_next_) return;
     if (failing_ && --retry_in_ > 0) return;
     send(durable_next_);
@@ -57,7 +80,11 @@ void WebStore::end_frame() {
 
 void WebStore::save() {
     // Always a transaction, even with nothing pending: its strict durability is what makes the
-    // earlier, relaxed ones durable too.
+    // earlier, relaxed ones durable too. While an import is written it is owed instead.
+    if (import_ == Import::running) {
+        durable_next_ = true;
+        return;
+    }
     send(true);
 }
 
@@ -86,16 +113,26 @@ void WebStore::send(bool durable) {
 }
 
 void WebStore::written(std::uint32_t id, bool ok) {
+    if (id == import_id_ && import_ == Import::running) {
+        import_ = ok ? Import::done : Import::failed;
+        if (!ok) return;
+        // What the page holds now: the imported save and nothing else. Writes sent before it ran
+        // before it; a late failure of one must not send the old save's keys again.
+        memory_ = std::move(imported_);
+        imported_ = engine::MemoryStore();
+        dirty_.clear();
+        in_flight_.clear();
+        replace_next_ = false;
+        durable_next_ = false;
+        ok_again();
+        return;
+    }
     auto it = std::find_if(in_flight_.begin(), in_flight_.end(), [id](const InFlight& w) { return w.id == id; });
     if (it == in_flight_.end()) return;
     InFlight w = std::move(*it);
     in_flight_.erase(it);
     if (ok) {
-        if (failing_) {
-            failing_ = false;
-            told_ = false;
-            if (page_.notice) page_.notice("");
-        }
+        ok_again();
         return;
     }
     // Kept for the next try, with the current values of the keys.
@@ -108,6 +145,13 @@ void WebStore::written(std::uint32_t id, bool ok) {
         told_ = true;
         if (page_.notice) page_.notice(kCannotSave);
     }
+}
+
+void WebStore::ok_again() {
+    if (!failing_) return;
+    failing_ = false;
+    told_ = false;
+    if (page_.notice) page_.notice("");
 }
 
 void WebStore::backup(const std::string& name) {

@@ -39,18 +39,33 @@ public:
     // nothing is taken.
     bool load(std::string_view blob, std::string* why);
     // Every key goes with the next write, the page's store emptied first: after a restored backup,
-    // a save carried over from the old localStorage mirror, an import.
+    // a save carried over from the old localStorage mirror, records put aside.
     void rewrite_all();
-    // An import: these entries and no others from now on (written as rewrite_all() says).
-    void replace(std::vector<engine::StoreEntry> entries);
+    // The keys whose records the page put aside as damaged, taken from the backup copy (the blob
+    // form) where it holds them; the keys it restored.
+    std::vector<std::string> restore_from(std::string_view backup, const std::vector<std::string>& keys);
+
+    // An import: these entries replace the save in one transaction of strict durability. Until the
+    // page answers, reads stay the old save's and the store's own writes wait, so that nothing of
+    // the game running meanwhile lands over the imported save, nor the imported save half over the
+    // old one. Then import_state() is done (the imported entries are the store's) or failed
+    // (nothing changed; the waiting writes go on).
+    enum class Import { none, running, done, failed };
+    void import_save(std::vector<engine::StoreEntry> entries);
+    Import import_state() const { return import_; }
+    // How much of the import the page has written, 0..1 (its commit is the rest).
+    double import_progress() const { return import_progress_; }
+    // The outcome was acted on: back to none.
+    void import_seen() { import_ = Import::none; }
 
     void save() override;
     void end_frame() override;
     std::vector<engine::StoreEntry> entries() const override { return memory_.entries(); }
     const engine::StoredValue* find(std::string_view key) const override { return memory_.find(key); }
 
-    // The page's answer for write `id`.
+    // The page's answer for write `id`, and its word on how far it got (0..1).
     void written(std::uint32_t id, bool ok);
+    void progress(std::uint32_t id, double fraction);
     // A copy of the whole save for the backup store: "save" at each pause and quit (the copy a
     // damaged store is restored from), another name for a save kept aside (before an import).
     void backup(const std::string& name = kBackupName);
@@ -78,6 +93,8 @@ private:
         bool durable;
     };
     void send(bool durable);
+    // A write completed: a failing store is told it writes again.
+    void ok_again();
 
     Page page_;
     engine::MemoryStore memory_;
@@ -90,6 +107,10 @@ private:
     bool failing_ = false;
     bool told_ = false;
     int retry_in_ = 0;
+    Import import_ = Import::none;
+    std::uint32_t import_id_ = 0;
+    double import_progress_ = 0;
+    engine::MemoryStore imported_;
 };
 
 }  // namespace platform::web

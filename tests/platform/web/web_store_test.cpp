@@ -137,15 +137,124 @@ TEST(WebStore, OneTransactionPerFrameThatChangedSomethingHoldingOnlyItsKeys) {
     EXPECT_TRUE(page.writes[2].records.empty());
     EXPECT_EQ(store.last_flush(), page.writes[2].id);
 
-    // rewrite_all (a restored backup, an import): every key, the page's store emptied first.
-    store.replace({{"Z", std::int32_t{9}}});
-    EXPECT_FALSE(store.has_key("A"));
+    // rewrite_all (a restored backup, records put aside): every key, the page's store emptied first.
+    store.rewrite_all();
     store.end_frame();
     ASSERT_EQ(page.writes.size(), 4u);
     EXPECT_TRUE(page.writes[3].replace);
-    EXPECT_EQ(page.writes[3].records.size(), 1u);
-    for (int i = 0; i < 4; ++i) page.answer(store, true);
-    EXPECT_EQ(page.blob(), encode_save({{"Z", std::int32_t{9}}}));
+    EXPECT_EQ(page.writes[3].records.size(), 3u);
+    for (int i = 0; i < 3; ++i) page.answer(store, true);
+    page.kept["Stray"] = "x 1 ?\n";  // a damaged record the rewrite must take away
+    page.answer(store, true);
+    EXPECT_EQ(page.blob(), encode_save(store.entries()));
+}
+
+// A rewrite that failed (quota) goes again whole: the page's store is still emptied first, so a
+// record put aside does not come back with the retry.
+TEST(WebStore, ARewriteThatFailedIsTriedAgainStillEmptyingTheStore) {
+    FakePage page;
+    WebStore store(page.page());
+    ASSERT_TRUE(store.load(encode_save({{"A", std::int32_t{1}}, {"B", std::int32_t{2}}}), nullptr));
+    page.kept = {{"A", "i 1 A 1\n"}, {"B", "i 1 B 2\n"}, {"Stray", "x 1 ?\n"}};
+    store.rewrite_all();
+    store.end_frame();
+    ASSERT_EQ(page.writes.size(), 1u);
+    EXPECT_TRUE(page.writes[0].replace);
+    page.answer(store, false);
+    for (int i = 0; i < WebStore::kRetryFrames; ++i) store.end_frame();
+    ASSERT_EQ(page.writes.size(), 1u);
+    EXPECT_TRUE(page.writes[0].replace);
+    page.answer(store, true);
+    EXPECT_EQ(page.blob(), encode_save(store.entries()));
+}
+
+// An import is one transaction of strict durability that empties the page's store first. Until
+// the page answers, the game reads the old save and its writes wait; done, the imported entries
+// are the save and what the old game wrote meanwhile is dropped; failed, nothing changed and the
+// waiting writes (and the flush they owe) go on.
+TEST(WebStore, AnImportReplacesTheSaveOnlyOnceItsFlushCompleted) {
+    for (const bool ok : {true, false}) {
+        SCOPED_TRACE(ok ? "completed" : "failed");
+        FakePage page;
+        WebStore store(page.page());
+        store.set_int("Old", 1);
+        store.end_frame();
+        page.answer(store, true);
+
+        store.import_save({{"New", std::int32_t{2}}, {"Wheat", 2400.0f}});
+        ASSERT_EQ(page.writes.size(), 1u);
+        const FakePage::Write w = page.writes[0];
+        EXPECT_TRUE(w.replace);
+        EXPECT_TRUE(w.durable);
+        EXPECT_EQ(w.records.size(), 2u);
+        EXPECT_EQ(store.last_flush(), w.id);
+        EXPECT_EQ(store.import_state(), WebStore::Import::running);
+        EXPECT_EQ(store.get_int("Old"), 1);  // the old save plays on meanwhile
+        EXPECT_FALSE(store.has_key("New"));
+        store.set_int("Old", 5);
+        for (int i = 0; i < 3; ++i) store.end_frame();
+        store.save();
+        EXPECT_EQ(page.writes.size(), 1u);  // nothing goes out while the import is written
+        store.progress(w.id, 0.4);
+        EXPECT_DOUBLE_EQ(store.import_progress(), 0.4);
+
+        page.answer(store, ok);
+        if (ok) {
+            EXPECT_EQ(store.import_state(), WebStore::Import::done);
+            EXPECT_FALSE(store.has_key("Old"));
+            EXPECT_EQ(store.get_int("New"), 2);
+            EXPECT_EQ(store.get_float("Wheat"), 2400.0f);
+            store.end_frame();
+            EXPECT_TRUE(page.writes.empty());  // the old game's writes are not sent over it
+            EXPECT_EQ(page.blob(), encode_save({{"New", std::int32_t{2}}, {"Wheat", 2400.0f}}));
+        } else {
+            EXPECT_EQ(store.import_state(), WebStore::Import::failed);
+            EXPECT_FALSE(store.has_key("New"));
+            store.end_frame();
+            ASSERT_EQ(page.writes.size(), 1u);
+            EXPECT_TRUE(page.writes[0].durable);  // the flush owed
+            EXPECT_FALSE(page.writes[0].replace);
+            page.answer(store, true);
+            EXPECT_EQ(page.blob(), encode_save({{"Old", std::int32_t{5}}}));
+        }
+        store.import_seen();
+        EXPECT_EQ(store.import_state(), WebStore::Import::none);
+    }
+}
+
+// The records the page put aside come back from the backup copy where it holds them.
+TEST(WebStore, KeysPutAsideComeBackFromTheBackupWhereItHoldsThem) {
+    const std::string backup = encode_save({{"A", std::int32_t{1}}, {"B", 2.5f}, {"C", std::string("old")}});
+    FakePage page;
+    WebStore store(page.page());
+    ASSERT_TRUE(store.load(encode_save({{"C", std::string("new")}}), nullptr));
+    EXPECT_EQ(store.restore_from(backup, {"A", "B", "Z"}), (std::vector<std::string>{"A", "B"}));
+    EXPECT_EQ(store.get_int("A"), 1);
+    EXPECT_EQ(store.get_float("B"), 2.5f);
+    EXPECT_FALSE(store.has_key("Z"));
+    EXPECT_EQ(store.get_string("C"), "new");  // a record that read whole keeps its newer value
+    EXPECT_EQ(store.pending(), 2u);
+    EXPECT_TRUE(store.restore_from(backup.substr(0, backup.size() - 3), {"A"}).empty());  // a cut backup
+}
+
+TEST(SaveBlob, ARecordReadsOnlyAsOneWholeEntryOfItsKey) {
+    const std::string good = platform::web::encode_entry({"TotalWeat", 2400.0f});
+    EXPECT_TRUE(platform::web::decode_record("TotalWeat", good));
+    struct Case {
+        const char* what;
+        std::string key, record;
+    };
+    const Case cases[] = {
+        {"another key's entry", "TotalWood", good},
+        {"cut", "TotalWeat", good.substr(0, good.size() - 3)},
+        {"two entries", "TotalWeat", good + good},
+        {"empty", "TotalWeat", ""},
+        {"the header", "TotalWeat", platform::web::save_header()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_FALSE(platform::web::decode_record(c.key, c.record));
+    }
 }
 
 TEST(WebStore, AFailedWriteKeepsItsKeysTriesAgainAndTellsThePlayerOnce) {
