@@ -64,8 +64,10 @@ void build_trees(engine::World& w, engine::GameObject& empire) {
     static constexpr Vec3 kTrees[] = {
         {6.8f, 5.2f, 0},   {6.8f, -0.6f, 0},  {6.8f, -6.2f, 0},  {-6.9f, 5.4f, 0},  {-6.9f, -0.6f, 0},
         {-6.9f, -6.3f, 0}, {14.6f, 6.2f, 0},  {14.8f, -0.6f, 0}, {14.6f, -6.6f, 0}, {-14.8f, 6.2f, 0},
-        {-14.8f, -0.6f, 0}, {-14.6f, -6.8f, 0}, {0, 6.2f, 0},    {0, -6.6f, 0},   {22.8f, 6.2f, 0},
-        {22.8f, -0.6f, 0},  {22.8f, -6.6f, 0},
+        {-14.8f, -0.6f, 0}, {-14.6f, -6.8f, 0}, {0, 6.2f, 0},    {0, -6.6f, 0},
+        // The right edge's, wherever the meadow ends.
+        {data::kMeadowMax.x - 1.7f, 6.2f, 0}, {data::kMeadowMax.x - 1.7f, -0.6f, 0},
+        {data::kMeadowMax.x - 1.7f, -6.6f, 0},
     };
     engine::GameObject& trees = world_point(w, &empire, "Trees", {0, 0, 0});
     int n = 0;

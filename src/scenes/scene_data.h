@@ -100,9 +100,16 @@ constexpr bool slots_apart() {
 static_assert(slots_apart(), "each building and field in a slot of its own");
 static_assert(kSlots.size() >= kSlotsInUse.size() + 2, "room in the meadow for two more buildings");
 
-// The meadow: the slots with their trees around them.
-inline constexpr engine::Vec2 kMeadowMin{-16.5f, -8.5f};
-inline constexpr engine::Vec2 kMeadowMax{24.5f, 7.5f};
+// The meadow: the slots' two rows, and their columns with room for the trees around them. A slot
+// added past the last column widens it, and the view's limits with it.
+inline constexpr float kMeadowAroundSlots = 6.1f;
+constexpr float slots_x(bool last) {
+    float x = kSlots[0].x;
+    for (const engine::Vec3& s : kSlots) x = last ? (s.x > x ? s.x : x) : (s.x < x ? s.x : x);
+    return x;
+}
+inline constexpr engine::Vec2 kMeadowMin{slots_x(false) - kMeadowAroundSlots, -8.5f};
+inline constexpr engine::Vec2 kMeadowMax{slots_x(true) + kMeadowAroundSlots, 7.5f};
 // What the empire view may show: the meadow and 0.8 more on every side.
 inline constexpr float kViewMargin = 0.8f;
 inline constexpr engine::Vec2 kEmpireViewMin{kMeadowMin.x - kViewMargin, kMeadowMin.y - kViewMargin};

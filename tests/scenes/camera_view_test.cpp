@@ -95,10 +95,17 @@ TEST(CameraView, PanningReachesTheEdgesAndStopsThereAtEveryZoom) {
             const auto m = g.meadow();
             const std::string at = "zoom " + std::to_string(zoom) + " pull " + std::to_string(pull.x) + "," +
                                    std::to_string(pull.y);
-            EXPECT_GE(s.left, m.left - kMargin) << at;
-            EXPECT_LE(s.right, m.right + kMargin) << at;
-            EXPECT_GE(s.bottom, m.bottom - kMargin) << at;
-            EXPECT_LE(s.top, m.top + kMargin) << at;
+            // Within the margin of the meadow; a view wider (or higher) than that stays on its middle.
+            auto within = [&](float lo, float hi, float m_lo, float m_hi, const char* axis) {
+                if (hi - lo > m_hi - m_lo + 2 * kMargin) {
+                    EXPECT_NEAR((lo + hi) / 2, (m_lo + m_hi) / 2, 1.0f) << axis << " " << at;
+                } else {
+                    EXPECT_GE(lo, m_lo - kMargin) << axis << " " << at;
+                    EXPECT_LE(hi, m_hi + kMargin) << axis << " " << at;
+                }
+            };
+            within(s.left, s.right, m.left, m.right, "x");
+            within(s.bottom, s.top, m.bottom, m.top, "y");
             // And every edge of the meadow is in reach: the whole empire can be seen.
             if (pull.x < 0) EXPECT_GE(s.right, m.right) << at;
             if (pull.x > 0) EXPECT_LE(s.left, m.left) << at;
