@@ -166,10 +166,11 @@ void build_empire_view(GameParts& p) {
 
 namespace {
 
+// The field's regrow countdown, beside the store it fills, so that it runs whichever view is shown.
 template <class Countdown>
 void wire_field_countdown(const Field& f, engine::GameObject& counter, std::int32_t fresh_length,
                           float regrow) {
-    auto* cd = counter.get<Countdown>();
+    auto* cd = &counter.add<Countdown>();
     // Running from the start: a new game grows its first harvest at once, and a regrow cut short
     // by closing the game goes on after a restart (a ready field turns it off when it starts).
     cd->harvestWeat = true;

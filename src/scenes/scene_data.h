@@ -72,12 +72,15 @@ inline constexpr std::size_t kWoodFieldSlot = 1;
 inline constexpr std::size_t kWheatBuildingSlot = 6;
 inline constexpr std::size_t kWoodBuildingSlot = 7;
 
-// Every slot taken: the fields', the barracks' (from their looks) and the other buildings'.
-inline constexpr std::size_t kOtherSlotsInUse = 4;
+// Every slot taken: the fields' and the other buildings' (a new one adds its slot here), and the
+// barracks' from their looks.
+inline constexpr std::size_t kOtherSlotsInUse[] = {kWheatFieldSlot, kWoodFieldSlot, kWheatBuildingSlot,
+                                                   kWoodBuildingSlot};
 inline constexpr auto kSlotsInUse = [] {
-    std::array<std::size_t, kOtherSlotsInUse + kBarracks.size()> in_use{kWheatFieldSlot, kWoodFieldSlot,
-                                                                        kWheatBuildingSlot, kWoodBuildingSlot};
-    for (std::size_t i = 0; i < kBarracks.size(); ++i) in_use[kOtherSlotsInUse + i] = kBarracks[i].slot;
+    constexpr std::size_t others = std::size(kOtherSlotsInUse);
+    std::array<std::size_t, others + kBarracks.size()> in_use{};
+    for (std::size_t i = 0; i < others; ++i) in_use[i] = kOtherSlotsInUse[i];
+    for (std::size_t i = 0; i < kBarracks.size(); ++i) in_use[others + i] = kBarracks[i].slot;
     return in_use;
 }();
 
