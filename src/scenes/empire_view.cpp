@@ -7,13 +7,15 @@
 #include "game/shell/camera_focus.h"
 #include "game/timers/harvest_countdowns.h"
 #include "scenes/countdown_progress.h"
+#include "scenes/empire_parts.h"
 #include "scenes/game_parts.h"
 #include "scenes/layout.h"
 #include "scenes/scene_data.h"
 #include "scenes/style.h"
 
-// The empire view: the player's base. Fields on the left, the four barracks in the middle, the
-// wheat and wood buildings on the right; everything that can be tapped has a name under it.
+// The empire view: the player's base. Each field and building stands in its slot of the meadow
+// (scene_data.h): fields on the left, the four barracks in the middle, the wheat and wood
+// buildings on the right, a free column after them; everything that can be tapped has a name.
 namespace scenes {
 
 namespace {
@@ -58,8 +60,26 @@ engine::GameObject& action_button(engine::World& w, engine::GameObject& holder, 
     return s.game_object();
 }
 
-Field build_field(engine::World& w, engine::GameObject& empire, std::string name, Vec3 at, engine::Color crop_color,
-                  std::string title) {
+void build_trees(engine::World& w, engine::GameObject& empire) {
+    static constexpr Vec3 kTrees[] = {
+        {6.8f, 5.2f, 0},   {6.8f, -0.6f, 0},  {6.8f, -6.2f, 0},  {-6.9f, 5.4f, 0},  {-6.9f, -0.6f, 0},
+        {-6.9f, -6.3f, 0}, {14.6f, 6.2f, 0},  {14.8f, -0.6f, 0}, {14.6f, -6.6f, 0}, {-14.8f, 6.2f, 0},
+        {-14.8f, -0.6f, 0}, {-14.6f, -6.8f, 0}, {0, 6.2f, 0},    {0, -6.6f, 0},
+        // The right edge's, wherever the meadow ends.
+        {data::kMeadowMax.x - 1.7f, 6.2f, 0}, {data::kMeadowMax.x - 1.7f, -0.6f, 0},
+        {data::kMeadowMax.x - 1.7f, -6.6f, 0},
+    };
+    engine::GameObject& trees = world_point(w, &empire, "Trees", {0, 0, 0});
+    int n = 0;
+    for (const Vec3& at : kTrees) {
+        world_sprite(w, &trees, "Tree" + std::to_string(++n), at, {1.3f, 1.6f}, style::kTree, Shape::tree, 0);
+    }
+}
+
+}  // namespace
+
+Field build_field(engine::World& w, engine::GameObject& empire, std::string name, Vec3 at,
+                  engine::Color crop_color, std::string title) {
     Field f;
     engine::GameObject& group = world_point(w, &empire, std::move(name), at);
     world_sprite(w, &group, "Soil", {0, 0, 0}, {6.0f, 4.2f}, style::kSoil, Shape::field, 1);
@@ -79,23 +99,10 @@ Field build_field(engine::World& w, engine::GameObject& empire, std::string name
     return f;
 }
 
-void build_trees(engine::World& w, engine::GameObject& empire) {
-    static constexpr Vec3 kTrees[] = {
-        {6.8f, 5.2f, 0},   {6.8f, -0.6f, 0},  {6.8f, -6.2f, 0},  {-6.9f, 5.4f, 0},  {-6.9f, -0.6f, 0},
-        {-6.9f, -6.3f, 0}, {14.6f, 6.2f, 0},  {14.8f, -0.6f, 0}, {14.6f, -6.6f, 0}, {-14.8f, 6.2f, 0},
-        {-14.8f, -0.6f, 0}, {-14.6f, -6.8f, 0}, {0, 6.2f, 0},    {0, -6.6f, 0},
-    };
-    engine::GameObject& trees = world_point(w, &empire, "Trees", {0, 0, 0});
-    int n = 0;
-    for (const Vec3& at : kTrees) {
-        world_sprite(w, &trees, "Tree" + std::to_string(++n), at, {1.3f, 1.6f}, style::kTree, Shape::tree, 0);
-    }
-}
-
 Barracks build_barracks(engine::World& w, engine::GameObject& empire, const data::BarracksLook& look) {
     Barracks b;
-    engine::Sprite& s = world_sprite(w, &empire, std::string(look.name), look.at, {3.6f, 3.4f}, look.color,
-                                     Shape::castle, 3);
+    engine::Sprite& s = world_sprite(w, &empire, std::string(look.name), data::kSlots[look.slot], {3.6f, 3.4f},
+                                     look.color, Shape::castle, 3);
     b.building = &s.game_object();
     b.building->add<engine::Collider>().layer = 3;
     world_label(w, b.building, "Name", {0, -2.25f, 0}, std::string(look.title),
@@ -126,40 +133,44 @@ ResourceBuilding build_resource_building(engine::World& w, engine::GameObject& e
     return r;
 }
 
-}  // namespace
-
 void build_empire_view(GameParts& p) {
     engine::World& w = *p.world;
     p.empire = &w.create("Empire");
     engine::GameObject& e = *p.empire;
 
-    world_sprite(w, &e, "Meadow", {0, -0.5f, 0}, {33, 16}, style::kGroundPatch, Shape::rounded, -10);
-    world_sprite(w, &e, "PathAcross", {0, -0.5f, 0}, {30, 0.9f}, style::kPath, Shape::rounded, -9);
-    world_sprite(w, &e, "PathDown", {0, -0.5f, 0}, {0.9f, 13}, style::kPath, Shape::rounded, -9);
+    const engine::Vec2 size = data::kMeadowMax - data::kMeadowMin;
+    const Vec3 middle{(data::kMeadowMin.x + data::kMeadowMax.x) / 2, (data::kMeadowMin.y + data::kMeadowMax.y) / 2,
+                      0};
+    world_sprite(w, &e, "Meadow", middle, size, style::kGroundPatch, Shape::rounded, -10);
+    world_sprite(w, &e, "PathAcross", middle, {size.x - 3, 0.9f}, style::kPath, Shape::rounded, -9);
+    world_sprite(w, &e, "PathDown", {0, middle.y, 0}, {0.9f, size.y - 3}, style::kPath, Shape::rounded, -9);
     build_trees(w, e);
 
     // The ground catcher covers the empty ground; it is shown while a barracks is selected.
-    p.ground_catcher = &world_point(w, &e, "GroundCatcher", {0, 0, 0});
+    p.ground_catcher = &world_point(w, &e, "GroundCatcher", {middle.x, 0, 0});
     auto& ground = p.ground_catcher->add<engine::Collider>();
-    ground.size = {44, 30};
+    ground.size = {size.x + 11, size.y + 14};
     ground.layer = 0;
     p.ground_catcher->hide();
 
-    p.wheat_field = build_field(w, e, "WheatField", data::kWheatFieldAt, style::kWheat, "Wheat field");
-    p.wood_field = build_field(w, e, "WoodField", data::kWoodFieldAt, style::kWoodField, "Wood field");
+    // Each in its slot of the meadow.
+    using data::kSlots;
+    p.wheat_field = build_field(w, e, "WheatField", kSlots[data::kWheatFieldSlot], style::kWheat, "Wheat field");
+    p.wood_field = build_field(w, e, "WoodField", kSlots[data::kWoodFieldSlot], style::kWoodField, "Wood field");
     for (std::size_t i = 0; i < kBarracksCount; ++i) p.barracks[i] = build_barracks(w, e, data::kBarracks[i]);
-    p.wheat_building = build_resource_building(w, e, "WheatBuilding", data::kWheatBuildingAt, style::kWheatBuilding,
-                                               "Granary");
-    p.wood_building = build_resource_building(w, e, "WoodBuilding", data::kWoodBuildingAt, style::kWoodBuilding,
-                                              "Lumber Mill");
+    p.wheat_building = build_resource_building(w, e, "WheatBuilding", kSlots[data::kWheatBuildingSlot],
+                                               style::kWheatBuilding, "Granary");
+    p.wood_building = build_resource_building(w, e, "WoodBuilding", kSlots[data::kWoodBuildingSlot],
+                                              style::kWoodBuilding, "Lumber Mill");
 }
 
 namespace {
 
+// The field's regrow countdown, beside the store it fills, so that it runs whichever view is shown.
 template <class Countdown>
 void wire_field_countdown(const Field& f, engine::GameObject& counter, std::int32_t fresh_length,
                           float regrow) {
-    auto* cd = counter.get<Countdown>();
+    auto* cd = &counter.add<Countdown>();
     // Running from the start: a new game grows its first harvest at once, and a regrow cut short
     // by closing the game goes on after a restart (a ready field turns it off when it starts).
     cd->harvestWeat = true;

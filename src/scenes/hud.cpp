@@ -8,7 +8,6 @@
 #include "game/shell/camera_focus.h"
 #include "game/shell/player_profile.h"
 #include "game/shell/views.h"
-#include "game/timers/harvest_countdowns.h"
 #include "scenes/game_parts.h"
 #include "scenes/layout.h"
 #include "scenes/scene_data.h"
@@ -99,12 +98,10 @@ void build_hud(GameParts& p) {
     p.input_blocker = &blocker.game_object();
     p.input_blocker->hide();
 
-    // The stores and the power sit on their counters; the harvest countdowns beside them, so
-    // that they run whichever view is shown.
+    // The stores and the power sit on their counters (the empire view puts each field's harvest
+    // countdown beside its store, so that it runs whichever view is shown).
     p.wheat_counter->add<game::PlayerWeat>();
-    p.wheat_counter->add<game::addWeatCountdown>();
     p.wood_counter->add<game::PlayerWood>();
-    p.wood_counter->add<game::addWoodCountdown>();
     p.power_counter->add<game::PlayerPower>();
     p.player_name->add<game::Username>().UsernameText = p.player_name_text;
     p.bottom_bar->add<game::SwitchToMap>();

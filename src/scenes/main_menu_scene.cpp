@@ -30,16 +30,20 @@ game::PlayerManager* holder(engine::World& w) {
     return o != nullptr ? o->get<game::PlayerManager>() : nullptr;
 }
 
-}  // namespace
-
-void build_main_menu_scene(engine::World& w) {
+// The player's profile: the holder of the name, found by its tag.
+void build_profile(engine::World& w) {
     engine::GameObject& profile = w.create("PlayerManager");
     profile.set_tag(std::string(game::kPlayerManagerTag));
     profile.add<game::PlayerManager>();
+}
 
+void build_camera(engine::World& w) {
     engine::GameObject& camera = w.create("Menu Camera");
     camera.add<engine::Camera>().background = kBackground;
+}
 
+// The canvas with the game's title over the background.
+engine::GameObject& build_canvas(engine::World& w) {
     engine::GameObject& canvas = w.create("Canvas");
     canvas.add<engine::Canvas>();
     ui_card(w, canvas, "Background", fill(), kBackground, 0).raycast_target = false;
@@ -48,12 +52,25 @@ void build_main_menu_scene(engine::World& w) {
     ui_label(w, canvas, "Title", pinned(0.5f, 1, 0, -46, 900, 86), "EMPIRE", text(70, style::kTextLight, true));
     ui_label(w, canvas, "Tagline", pinned(0.5f, 1, 0, -134, 900, 40),
              "Harvest, build, train, and rise above eleven rivals.", text(style::kBodyFont, style::kSecondary));
+    return canvas;
+}
 
-    // The name panel: a card with the field, and the two buttons under it. The field lifts the card
-    // while it is selected (MoveUIOnKeyboard); the buttons stay where they are, so a press on one,
-    // which takes the focus from the field and lets the card down again, still lands on it.
-    engine::GameObject& panel = ui_group(w, canvas, "NamePanel", centered(0, -124, 580, 380));
-    engine::Image& card = ui_card(w, panel, "Card", pinned(0.5f, 1, 0, 0, 580, 250), style::kCard, 24);
+// What the name panel is made of, for its buttons' wiring.
+struct NamePanel {
+    engine::GameObject* panel = nullptr;
+    engine::GameObject* field_object = nullptr;
+    engine::TextField* field = nullptr;
+    engine::Button* confirm = nullptr;
+    engine::Button* skip = nullptr;
+};
+
+// The name panel: a card with the field, and the two buttons under it. The field lifts the card
+// while it is selected (MoveUIOnKeyboard); the buttons stay where they are, so a press on one,
+// which takes the focus from the field and lets the card down again, still lands on it.
+NamePanel build_name_panel(engine::World& w, engine::GameObject& canvas) {
+    NamePanel n;
+    n.panel = &ui_group(w, canvas, "NamePanel", centered(0, -124, 580, 380));
+    engine::Image& card = ui_card(w, *n.panel, "Card", pinned(0.5f, 1, 0, 0, 580, 250), style::kCard, 24);
     engine::GameObject& entry = card.game_object();
     ui_label(w, entry, "Prompt", pinned(0.5f, 1, 0, -26, 520, 44), "What shall we call you?",
              text(style::kTitleFont, style::kText, true));
@@ -61,27 +78,33 @@ void build_main_menu_scene(engine::World& w) {
              text(style::kSmallFont, style::kTextMuted));
 
     engine::Image& field_box = ui_card(w, entry, "UsernameInputField", pinned(0.5f, 1, 0, -118, 460, 64), kField, 14);
-    engine::GameObject& field_object = field_box.game_object();
-    auto& field = field_object.add<engine::TextField>();
-    field.placeholder = "Your name";
-    field.character_limit = kNameLimit;
-    auto& lift = field_object.add<game::MoveUIOnKeyboard>();
+    n.field_object = &field_box.game_object();
+    n.field = &n.field_object->add<engine::TextField>();
+    n.field->placeholder = "Your name";
+    n.field->character_limit = kNameLimit;
+    auto& lift = n.field_object->add<game::MoveUIOnKeyboard>();
     lift.uiBox = entry.get<engine::RectBox>();
 
     const TextStyle caption = text(style::kButtonFont, style::kTextLight, true);
-    engine::Button& confirm =
-        ui_button(w, panel, "ConfirmButton", pinned(0.5f, 0, 120, 20, 220, 70), "Start", style::kPrimary, caption);
-    engine::Button& skip =
-        ui_button(w, panel, "SkipButton", pinned(0.5f, 0, -120, 20, 220, 70), "Skip", style::kSecondary, caption);
+    n.confirm =
+        &ui_button(w, *n.panel, "ConfirmButton", pinned(0.5f, 0, 120, 20, 220, 70), "Start", style::kPrimary, caption);
+    n.skip =
+        &ui_button(w, *n.panel, "SkipButton", pinned(0.5f, 0, -120, 20, 220, 70), "Skip", style::kSecondary, caption);
+    return n;
+}
 
+// Start stores the name typed, Skip the default one; either then ends the name step, once.
+void wire_name_buttons(engine::World& w, const NamePanel& n) {
+    engine::Button& confirm = *n.confirm;
+    engine::Button& skip = *n.skip;
     auto& confirm_step = confirm.game_object().add<game::CreateUsernameManager>();
     confirm_step.skipButton = false;
     auto& skip_step = skip.game_object().add<game::CreateUsernameManager>();
     skip_step.skipButton = true;
     for (game::CreateUsernameManager* step : {&confirm_step, &skip_step}) {
-        step->CreateUserHolder = &panel;
-        step->InputeField = &field_object;
-        step->myInputField = &field;
+        step->CreateUserHolder = n.panel;
+        step->InputeField = n.field_object;
+        step->myInputField = n.field;
     }
 
     // The name is stored before the name step opens the game scene.
@@ -105,8 +128,17 @@ void build_main_menu_scene(engine::World& w) {
     confirm.add_on_click(done);
     skip.add_on_click(done);
     // Enter in the field does what Start does (and nothing while Start cannot be pressed).
-    field.on_submit.push_back([c = &confirm] { c->click(); });
+    n.field->on_submit.push_back([c = &confirm] { c->click(); });
+}
 
+}  // namespace
+
+void build_main_menu_scene(engine::World& w) {
+    build_profile(w);
+    build_camera(w);
+    engine::GameObject& canvas = build_canvas(w);
+    wire_name_buttons(w, build_name_panel(w, canvas));
+    // Last on the canvas, so that it covers the name panel.
     build_player_notice(w, canvas);
 }
 

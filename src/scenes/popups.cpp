@@ -55,13 +55,8 @@ std::string items(int a, int b = 0) { return b == 0 ? item(a) : item(a) + " and 
 constexpr int kWoodItem = 9;
 constexpr int kWheatItem = 10;
 
-}  // namespace
-
-void build_popups(GameParts& p) {
-    engine::World& w = *p.world;
-    engine::GameObject& c = *p.canvas;
-
-    // Reward popups, one per building and one per troop type; their texts come from the trackers.
+// Reward popups, one per building and one per troop type; their texts come from the trackers.
+void build_reward_popups(GameParts& p) {
     for (std::size_t i = 0; i < kBarracksCount; ++i) {
         const data::BarracksLook& look = data::kBarracks[i];
         p.barracks[i].upgrade_popup = &popup(p, std::string(look.name) + "UpgradeReward", "Reward!", "", "Great");
@@ -69,10 +64,13 @@ void build_popups(GameParts& p) {
     }
     p.wood_building.upgrade_popup = &popup(p, "WoodUpgradeReward", "Reward!", "", "Great");
     p.wheat_building.upgrade_popup = &popup(p, "WheatUpgradeReward", "Reward!", "", "Great");
+}
 
-    // The map's answer to a tap on a rival: see-through at rest, popped by "errorMsg".
-    // Its text is on the object itself, see-through too, so that the pop shows both together.
-    engine::Image& err = ui_card(w, c, "ErrorMessage", pinned(0.5f, 0, 0, 110, 640, 64), style::kErrorMessage, 18);
+// The map's answer to a tap on a rival: see-through at rest, popped by "errorMsg".
+// Its text is on the object itself, see-through too, so that the pop shows both together.
+void build_error_message(GameParts& p) {
+    engine::Image& err =
+        ui_card(*p.world, *p.canvas, "ErrorMessage", pinned(0.5f, 0, 0, 110, 640, 64), style::kErrorMessage, 18);
     err.raycast_target = false;
     auto& err_text = err.game_object().add<engine::Label>();
     err_text.set_text("You cannot attack yet: the war has not begun.");
@@ -80,18 +78,12 @@ void build_popups(GameParts& p) {
     err_text.color = {1, 1, 1, 0};
     err_text.bold = true;
     p.error_message = &err.game_object();
+}
 
-    // The first-run message: its own blocker, the rules to read to the end, and OK.
-    engine::Image& mb = ui_card(w, c, "MessageBlocker", fill(), style::kDim, 0);
-    p.message_blocker = &mb.game_object();
-    p.message_blocker->hide();
-
-    engine::Image& msg = ui_card(w, c, "WelcomeMessage", centered(0, 10, 760, 540), style::kCard, 22);
-    p.welcome_message = &msg.game_object();
-    engine::GameObject& m = *p.welcome_message;
-    ui_card(w, m, "Ribbon", pinned(0.5f, 1, 0, 0, 760, 70), style::kPrimary, 22).raycast_target = false;
-    ui_label(w, m, "Title", pinned(0.5f, 1, 0, -12, 700, 46), "Welcome to Empire", text(32, style::kTextLight, true));
-    engine::Image& rules_box = ui_card(w, m, "Rules", pinned(0.5f, 1, 0, -88, 680, 322), style::kInset, 14);
+// The first-run rules, a line each, in a box that scrolls.
+void build_rules(GameParts& p, engine::GameObject& message) {
+    engine::World& w = *p.world;
+    engine::Image& rules_box = ui_card(w, message, "Rules", pinned(0.5f, 1, 0, -88, 680, 322), style::kInset, 14);
     p.welcome_rules = &rules_box.game_object().add<engine::ScrollView>();
     static constexpr std::string_view kRules[] = {
         "Your empire starts with two fields, four barracks,",
@@ -123,6 +115,22 @@ void build_popups(GameParts& p) {
         ui_label(w, content, "Line" + std::to_string(i + 1), pinned(0.5f, 1, 0, -kLine * i, 640, kLine),
                  std::string(kRules[i]), {style::kBodyFont, style::kText, engine::TextAlign::left});
     }
+}
+
+// The first-run message: its own blocker, the rules to read to the end, and OK.
+void build_welcome_message(GameParts& p) {
+    engine::World& w = *p.world;
+    engine::GameObject& c = *p.canvas;
+    engine::Image& mb = ui_card(w, c, "MessageBlocker", fill(), style::kDim, 0);
+    p.message_blocker = &mb.game_object();
+    p.message_blocker->hide();
+
+    engine::Image& msg = ui_card(w, c, "WelcomeMessage", centered(0, 10, 760, 540), style::kCard, 22);
+    p.welcome_message = &msg.game_object();
+    engine::GameObject& m = *p.welcome_message;
+    ui_card(w, m, "Ribbon", pinned(0.5f, 1, 0, 0, 760, 70), style::kPrimary, 22).raycast_target = false;
+    ui_label(w, m, "Title", pinned(0.5f, 1, 0, -12, 700, 46), "Welcome to Empire", text(32, style::kTextLight, true));
+    build_rules(p, m);
     ui_label(w, m, "ScrollHint", pinned(0.5f, 0, 0, 94, 680, 26), "Scroll the text to read it all.",
              text(style::kSmallFont, style::kTextMuted));
     p.welcome_ok = &ui_button(w, m, "OkButton", pinned(0.5f, 0, 0, 24, 240, 62), "OK", style::kPrimary,
@@ -132,7 +140,14 @@ void build_popups(GameParts& p) {
     scroll.targetButton = p.welcome_ok;
     // Shown only when the game needs it: a returning player never sees it flash.
     p.welcome_message->hide();
+}
 
+}  // namespace
+
+void build_popups(GameParts& p) {
+    build_reward_popups(p);
+    build_error_message(p);
+    build_welcome_message(p);
     // The welcome gift: shown once, when the first-run message is confirmed; the bonus comes with
     // it when it starts.
     p.welcome_gift = &popup(p, "WelcomeGift", "A welcome gift!",

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -35,7 +36,7 @@ struct BarracksLook {
     std::string_view name;   // object name and the first word of every text
     std::string_view title;  // the menus' title
     engine::Color color;
-    engine::Vec3 at;  // world position
+    std::size_t slot;  // its place in the meadow (kSlots)
     FirstLevel first;
     std::string_view upgrade_tracker;
     std::string_view troop_tracker;
@@ -45,30 +46,84 @@ struct BarracksLook {
 };
 
 inline constexpr std::array<BarracksLook, game::kTroopTypeCount> kBarracks{{
-    {"Tenkaido", "Tenkaido Barracks", style::kTenkaido, {-3.2f, 2.6f, 0}, kFirstBarracks, "TenkaidoUpgradeTracker",
+    {"Tenkaido", "Tenkaido Barracks", style::kTenkaido, 2, kFirstBarracks, "TenkaidoUpgradeTracker",
      "TenkaidoTroopTracker", {4, 11}, 1},
-    {"Shirotso", "Shirotso Barracks", style::kShirotso, {3.2f, 2.6f, 0}, kFirstBarracks, "ShirotsoUpgradeTracker",
+    {"Shirotso", "Shirotso Barracks", style::kShirotso, 3, kFirstBarracks, "ShirotsoUpgradeTracker",
      "ShirotsoTroopTracker", {5, 6}, 2},
-    {"Misaki", "Misaki Barracks", style::kMisaki, {-3.2f, -3.6f, 0}, kFirstMisaki, "MisakiUpgradeTracker",
+    {"Misaki", "Misaki Barracks", style::kMisaki, 4, kFirstMisaki, "MisakiUpgradeTracker",
      "MisakiTroopTracker", {7, 0}, 3},
-    {"Azurong", "Azurong Barracks", style::kAzurong, {3.2f, -3.6f, 0}, kFirstBarracks, "AzurongUpgradeTracker",
+    {"Azurong", "Azurong Barracks", style::kAzurong, 5, kFirstBarracks, "AzurongUpgradeTracker",
      "AzurongTroopTracker", {8, 12}, 13},
 }};
 static_assert(kBarracks.size() == game::kTroopTypeCount, "one look per troop type");
 
-inline constexpr engine::Vec3 kWheatBuildingAt{10.2f, 2.6f, 0};
-inline constexpr engine::Vec3 kWoodBuildingAt{10.2f, -3.6f, 0};
-// The meadow (33 x 16 around (0, -0.5)) and 0.8 more on every side: what the empire view may show.
-inline constexpr engine::Vec2 kEmpireViewMin{-17.3f, -9.3f};
-inline constexpr engine::Vec2 kEmpireViewMax{17.3f, 8.3f};
-// Zoom limits (world units of the screen's height): at 20.5 the meadow fits between the bars (the
-// bars take a fifth of the height, and 16:9 makes the width 36.4); at 10 a barracks (3.4 high)
-// fills a third of the screen.
-inline constexpr float kEmpireWidestView = 20.5f;
-inline constexpr float kEmpireClosestView = 10.0f;
+// --- The meadow and its slots: every building and field stands in a slot of its own, and the
+// view's limits follow the meadow. Left to right: the two fields, the barracks' square, the wheat
+// and wood buildings, and a free column whose slots take a building or a field, so that a new one
+// has a place where its labels keep apart from the others'.
+inline constexpr std::array<engine::Vec3, 10> kSlots{{
+    {-10.4f, 2.4f, 0}, {-10.4f, -3.8f, 0},                                    // 0, 1: the fields
+    {-3.2f, 2.6f, 0},  {3.2f, 2.6f, 0},    {-3.2f, -3.6f, 0}, {3.2f, -3.6f, 0},  // 2-5: the barracks
+    {10.2f, 2.6f, 0},  {10.2f, -3.6f, 0},                                     // 6, 7: granary, lumber mill
+    {18.4f, 2.6f, 0},  {18.4f, -3.6f, 0},                                     // 8, 9: free
+}};
+inline constexpr std::size_t kWheatFieldSlot = 0;
+inline constexpr std::size_t kWoodFieldSlot = 1;
+inline constexpr std::size_t kWheatBuildingSlot = 6;
+inline constexpr std::size_t kWoodBuildingSlot = 7;
 
-inline constexpr engine::Vec3 kWheatFieldAt{-10.4f, 2.4f, 0};
-inline constexpr engine::Vec3 kWoodFieldAt{-10.4f, -3.8f, 0};
+// Every slot taken: the fields' and the other buildings' (a new one adds its slot here), and the
+// barracks' from their looks.
+inline constexpr std::size_t kOtherSlotsInUse[] = {kWheatFieldSlot, kWoodFieldSlot, kWheatBuildingSlot,
+                                                   kWoodBuildingSlot};
+inline constexpr auto kSlotsInUse = [] {
+    constexpr std::size_t others = std::size(kOtherSlotsInUse);
+    std::array<std::size_t, others + kBarracks.size()> in_use{};
+    for (std::size_t i = 0; i < others; ++i) in_use[i] = kOtherSlotsInUse[i];
+    for (std::size_t i = 0; i < kBarracks.size(); ++i) in_use[others + i] = kBarracks[i].slot;
+    return in_use;
+}();
+
+constexpr bool slot_in_use(std::size_t slot) {
+    for (std::size_t s : kSlotsInUse) {
+        if (s == slot) return true;
+    }
+    return false;
+}
+
+constexpr bool slots_apart() {
+    for (std::size_t i = 0; i < kSlotsInUse.size(); ++i) {
+        if (kSlotsInUse[i] >= kSlots.size()) return false;
+        for (std::size_t j = i + 1; j < kSlotsInUse.size(); ++j) {
+            if (kSlotsInUse[i] == kSlotsInUse[j]) return false;
+        }
+    }
+    return true;
+}
+static_assert(slots_apart(), "each building and field in a slot of its own");
+static_assert(kSlots.size() >= kSlotsInUse.size() + 2, "room in the meadow for two more buildings");
+
+// The meadow: the slots' two rows, and their columns with room for the trees around them. A slot
+// added past the last column widens it, and the view's limits with it.
+inline constexpr float kMeadowAroundSlots = 6.1f;
+constexpr float slots_x(bool last) {
+    float x = kSlots[0].x;
+    for (const engine::Vec3& s : kSlots) x = last ? (s.x > x ? s.x : x) : (s.x < x ? s.x : x);
+    return x;
+}
+inline constexpr engine::Vec2 kMeadowMin{slots_x(false) - kMeadowAroundSlots, -8.5f};
+inline constexpr engine::Vec2 kMeadowMax{slots_x(true) + kMeadowAroundSlots, 7.5f};
+// What the empire view may show: the meadow and 0.8 more on every side.
+inline constexpr float kViewMargin = 0.8f;
+inline constexpr engine::Vec2 kEmpireViewMin{kMeadowMin.x - kViewMargin, kMeadowMin.y - kViewMargin};
+inline constexpr engine::Vec2 kEmpireViewMax{kMeadowMax.x + kViewMargin, kMeadowMax.y + kViewMargin};
+// Zoom limits (world units of the screen's height): at the widest the meadow's width and its
+// margins fill the 16:9 screen's width (its height fits between the bars, which take a fifth of
+// the height); at 10 a barracks (3.4 high) fills a third of the screen.
+inline constexpr float kEmpireWidestView = (kEmpireViewMax.x - kEmpireViewMin.x) * 9.0f / 16.0f;
+inline constexpr float kEmpireClosestView = 10.0f;
+static_assert((kEmpireViewMax.y - kEmpireViewMin.y) <= kEmpireWidestView * 0.79f,
+              "at the widest zoom the meadow's height fits between the bars");
 
 // --- The wheat and wood buildings' milestone trackers, named as the barracks' are (part of
 // their saved keys).

@@ -6,6 +6,7 @@
 #include "engine/world_objects.h"
 #include "game/rules/keys.h"
 #include "scene_fixture.h"
+#include "scenes/scene_data.h"
 
 // The empire camera keeps the empire in view: panning stops at the edges at every zoom, the zoom
 // has limits, a glide to a barracks ends with all of it between the bars, the Empire button glides
@@ -16,10 +17,9 @@ namespace {
 namespace keys = game::keys;
 
 constexpr float kTopBar = 64, kBottomBar = 84;
-// The meadow, and how far beyond it a view may reach.
-constexpr float kMeadowLeft = -16.5f, kMeadowRight = 16.5f, kMeadowBottom = -8.5f, kMeadowTop = 7.5f;
+// How far beyond the meadow a view may reach.
 constexpr float kMargin = 2.0f;
-constexpr float kZooms[] = {10, 14, 18, 20.5f};
+constexpr float kZooms[] = {10, 14, 18, 20.5f, scenes::data::kEmpireWidestView};
 
 struct Empire : SceneWorld {
     Empire() {
@@ -38,6 +38,12 @@ struct Empire : SceneWorld {
     struct Seen {
         float left, right, bottom, top;
     };
+    // The meadow as the scene lays it: the limits follow it, wherever it reaches.
+    Seen meadow() {
+        const engine::Vec3 c = at("Empire/Meadow").position();
+        const engine::Vec2 s = get<engine::Sprite>("Empire/Meadow").size;
+        return {c.x - s.x / 2, c.x + s.x / 2, c.y - s.y / 2, c.y + s.y / 2};
+    }
     Seen seen() {
         const engine::Vec3 p = camera().position();
         const float h = cam().view_height, w = h * 1280.0f / 720.0f;
@@ -55,13 +61,17 @@ struct Empire : SceneWorld {
 
 TEST(CameraView, ZoomStopsAtItsLimits) {
     Empire g;
+    g.ctl().drag_by({-6, 3});
+    g.run_for(0.5);
     g.ctl().zoom_by(100);
-    EXPECT_FLOAT_EQ(g.cam().view_height, 20.5f);
-    // Everything of the empire between the bars at the widest, wherever the view was.
-    std::vector<std::string> parts = {"Empire/WheatField/Soil", "Empire/WoodField/Soil", "Empire/Tenkaido",
-                                      "Empire/Shirotso", "Empire/Misaki", "Empire/Azurong",
+    EXPECT_GT(g.cam().view_height, 20.5f);
+    EXPECT_FLOAT_EQ(g.cam().view_height, scenes::data::kEmpireWidestView);
+    // Everything of the empire between the bars at the widest, wherever the view was: the meadow,
+    // and all that stands on it.
+    std::vector<std::string> parts = {"Empire/Meadow", "Empire/WheatField/Soil", "Empire/WoodField/Soil",
+                                      "Empire/Tenkaido", "Empire/Shirotso", "Empire/Misaki", "Empire/Azurong",
                                       "Empire/WheatBuilding", "Empire/WoodBuilding"};
-    for (int i = 1; i <= 14; ++i) parts.push_back("Empire/Trees/Tree" + std::to_string(i));
+    for (const engine::GameObject* tree : g.at("Empire/Trees").children()) parts.push_back(tree->path());
     for (const std::string& part : parts) {
         const engine::ScreenRect r = g.on_screen(part);
         EXPECT_GE(r.x, 0) << part;
@@ -73,7 +83,7 @@ TEST(CameraView, ZoomStopsAtItsLimits) {
     EXPECT_FLOAT_EQ(g.cam().view_height, 10);
 }
 
-TEST(CameraView, PanningStopsAtTheEdgesAtEveryZoom) {
+TEST(CameraView, PanningReachesTheEdgesAndStopsThereAtEveryZoom) {
     const engine::Vec2 pulls[] = {{-500, 0}, {500, 0}, {0, -500}, {0, 500}, {400, 400}, {-400, -400}};
     for (float zoom : kZooms) {
         for (engine::Vec2 pull : pulls) {
@@ -82,12 +92,25 @@ TEST(CameraView, PanningStopsAtTheEdgesAtEveryZoom) {
             g.ctl().drag_by(pull);
             g.run_for(0.5);
             const auto s = g.seen();
+            const auto m = g.meadow();
             const std::string at = "zoom " + std::to_string(zoom) + " pull " + std::to_string(pull.x) + "," +
                                    std::to_string(pull.y);
-            EXPECT_GE(s.left, kMeadowLeft - kMargin) << at;
-            EXPECT_LE(s.right, kMeadowRight + kMargin) << at;
-            EXPECT_GE(s.bottom, kMeadowBottom - kMargin) << at;
-            EXPECT_LE(s.top, kMeadowTop + kMargin) << at;
+            // Within the margin of the meadow; a view wider (or higher) than that stays on its middle.
+            auto within = [&](float lo, float hi, float m_lo, float m_hi, const char* axis) {
+                if (hi - lo > m_hi - m_lo + 2 * kMargin) {
+                    EXPECT_NEAR((lo + hi) / 2, (m_lo + m_hi) / 2, 1.0f) << axis << " " << at;
+                } else {
+                    EXPECT_GE(lo, m_lo - kMargin) << axis << " " << at;
+                    EXPECT_LE(hi, m_hi + kMargin) << axis << " " << at;
+                }
+            };
+            within(s.left, s.right, m.left, m.right, "x");
+            within(s.bottom, s.top, m.bottom, m.top, "y");
+            // And every edge of the meadow is in reach: the whole empire can be seen.
+            if (pull.x < 0) EXPECT_GE(s.right, m.right) << at;
+            if (pull.x > 0) EXPECT_LE(s.left, m.left) << at;
+            if (pull.y < 0) EXPECT_GE(s.top, m.top) << at;
+            if (pull.y > 0) EXPECT_LE(s.bottom, m.bottom) << at;
         }
     }
 }
@@ -98,8 +121,8 @@ TEST(CameraView, ARestoredPositionPastTheEdgeComesBack) {
     g.store.set_float(keys::kCamPosY, -90);
     g.restart();
     g.frames(2);
-    EXPECT_LE(g.seen().right, kMeadowRight + kMargin);
-    EXPECT_GE(g.seen().bottom, kMeadowBottom - kMargin);
+    EXPECT_LE(g.seen().right, g.meadow().right + kMargin);
+    EXPECT_GE(g.seen().bottom, g.meadow().bottom - kMargin);
 }
 
 TEST(CameraView, AGlideEndsWithTheWholeBarracksBetweenTheBars) {

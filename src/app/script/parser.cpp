@@ -153,163 +153,215 @@ std::optional<long> to_count(const std::string& s) {
     return v;
 }
 
-std::optional<std::string> read_arg(Arg kind, const Token& t, Command& c, int index) {
-    auto bare_number = [&](const char* what) -> std::optional<std::string> {
-        if (t.quoted) return std::string(what) + " is written without quotes";
+// Each kind of argument read into the command; an error message, or nothing.
+std::optional<std::string> bare(const Token& t, const char* what) {
+    if (t.quoted) return std::string(what) + " is written without quotes";
+    return std::nullopt;
+}
+
+std::optional<std::string> read_name(const Token& t, Command& c) {
+    if (t.value.empty()) return std::string("the name is empty");
+    c.target = t.value;
+    return std::nullopt;
+}
+
+std::optional<std::string> read_text(const Token& t, Command& c) {
+    if (!t.quoted) return "the text must be in double quotes: \"" + t.value + "\"";
+    c.text = t.value;
+    return std::nullopt;
+}
+
+std::optional<std::string> read_count(const Token& t, Command& c) {
+    if (auto e = bare(t, "a count")) return e;
+    std::optional<long> v = to_count(t.value);
+    if (!v) {
+        return std::string(c.op == Op::frames ? "not a count of frames" : "not a count") + " (0 to " +
+               std::to_string(kMaxFrames) + "): " + t.value;
+    }
+    c.count = *v;
+    return std::nullopt;
+}
+
+// seconds, length, signed_seconds and number: a number within its kind's range. The second and
+// third arguments of drag are its DX and DY.
+std::optional<std::string> read_number(Arg kind, const Token& t, Command& c, int index) {
+    if (auto e = bare(t, "a number")) return e;
+    std::optional<double> v = to_number(t.value);
+    if (!v) return "not a number: " + t.value;
+    if (kind != Arg::number && std::abs(*v) > kMaxSeconds) return "too many seconds: " + t.value;
+    if (kind == Arg::seconds && *v < 0) return "the seconds cannot be negative: " + t.value;
+    if (kind == Arg::length && *v <= 0) return "a frame length must be above 0: " + t.value;
+    if (kind == Arg::number && std::abs(*v) > 1e9) return "the number is out of range: " + t.value;
+    if (c.op == Op::drag) {
+        (index == 1 ? c.dx : c.dy) = *v;
+    } else {
+        c.number = *v;
+    }
+    return std::nullopt;
+}
+
+// yes_no and yes_no_count.
+std::optional<std::string> read_yes_no(Arg kind, const Token& t, Command& c) {
+    if (!t.quoted && (t.value == "yes" || t.value == "no")) {
+        c.yes = t.value == "yes";
         return std::nullopt;
-    };
-    switch (kind) {
-        case Arg::name:
-            if (t.value.empty()) return std::string("the name is empty");
-            c.target = t.value;
-            return std::nullopt;
-        case Arg::text:
-            if (!t.quoted) return "the text must be in double quotes: \"" + t.value + "\"";
-            c.text = t.value;
-            return std::nullopt;
-        case Arg::count: {
-            if (auto e = bare_number("a count")) return e;
-            std::optional<long> v = to_count(t.value);
-            if (!v) {
-                return std::string(c.op == Op::frames ? "not a count of frames" : "not a count") + " (0 to " +
-                       std::to_string(kMaxFrames) + "): " + t.value;
-            }
+    }
+    if (kind == Arg::yes_no_count && !t.quoted) {
+        if (std::optional<long> v = to_count(t.value)) {
+            c.counted = true;
             c.count = *v;
             return std::nullopt;
         }
+    }
+    return std::string(kind == Arg::yes_no ? "expected yes or no" : "expected yes, no or a count") + ", not " + t.value;
+}
+
+std::optional<std::string> read_key_value(const Token& t, Command& c) {
+    if (!t.quoted && t.value == "absent") {
+        c.absent = true;
+    } else {
+        c.text = t.value;
+        c.value_quoted = t.quoted;
+    }
+    return std::nullopt;
+}
+
+// After the VALUE it qualifies, which must be a finite float.
+std::optional<std::string> read_tolerance(const Token& t, Command& c) {
+    if (t.quoted || t.value.size() < 2 || t.value[0] != '~') {
+        return "a tolerance is ~ and a number, such as ~0.001, not " + t.value;
+    }
+    std::optional<double> v = to_number(t.value.substr(1));
+    if (!v || *v < 0) return "a tolerance is a number 0 or more: " + t.value;
+    std::optional<float> want = c.absent || c.value_quoted ? std::nullopt : save::parse_float_text(c.text);
+    if (!want || !std::isfinite(*want)) return "a tolerance needs a finite float VALUE";
+    c.tolerant = true;
+    c.tolerance = *v;
+    return std::nullopt;
+}
+
+std::optional<std::string> read_arg(Arg kind, const Token& t, Command& c, int index) {
+    switch (kind) {
+        case Arg::name: return read_name(t, c);
+        case Arg::text: return read_text(t, c);
+        case Arg::count: return read_count(t, c);
         case Arg::seconds:
         case Arg::length:
         case Arg::signed_seconds:
-        case Arg::number: {
-            if (auto e = bare_number("a number")) return e;
-            std::optional<double> v = to_number(t.value);
-            if (!v) return "not a number: " + t.value;
-            if (kind != Arg::number && std::abs(*v) > kMaxSeconds) return "too many seconds: " + t.value;
-            if (kind == Arg::seconds && *v < 0) return "the seconds cannot be negative: " + t.value;
-            if (kind == Arg::length && *v <= 0) return "a frame length must be above 0: " + t.value;
-            if (kind == Arg::number && std::abs(*v) > 1e9) return "the number is out of range: " + t.value;
-            if (c.op == Op::drag) {
-                (index == 1 ? c.dx : c.dy) = *v;
-            } else {
-                c.number = *v;
-            }
-            return std::nullopt;
-        }
+        case Arg::number: return read_number(kind, t, c, index);
         case Arg::yes_no:
-        case Arg::yes_no_count:
-            if (!t.quoted && (t.value == "yes" || t.value == "no")) {
-                c.yes = t.value == "yes";
-                return std::nullopt;
-            }
-            if (kind == Arg::yes_no_count && !t.quoted) {
-                if (std::optional<long> v = to_count(t.value)) {
-                    c.counted = true;
-                    c.count = *v;
-                    return std::nullopt;
-                }
-            }
-            return std::string(kind == Arg::yes_no ? "expected yes or no" : "expected yes, no or a count") + ", not " +
-                   t.value;
-        case Arg::key_value:
-            if (!t.quoted && t.value == "absent") {
-                c.absent = true;
-            } else {
-                c.text = t.value;
-                c.value_quoted = t.quoted;
-            }
-            return std::nullopt;
-        case Arg::tolerance: {
-            if (t.quoted || t.value.size() < 2 || t.value[0] != '~') {
-                return "a tolerance is ~ and a number, such as ~0.001, not " + t.value;
-            }
-            std::optional<double> v = to_number(t.value.substr(1));
-            if (!v || *v < 0) return "a tolerance is a number 0 or more: " + t.value;
-            std::optional<float> want = c.absent || c.value_quoted ? std::nullopt : save::parse_float_text(c.text);
-            if (!want || !std::isfinite(*want)) return "a tolerance needs a finite float VALUE";
-            c.tolerant = true;
-            c.tolerance = *v;
-            return std::nullopt;
+        case Arg::yes_no_count: return read_yes_no(kind, t, c);
+        case Arg::key_value: return read_key_value(t, c);
+        case Arg::tolerance: return read_tolerance(t, c);
+    }
+    return std::nullopt;
+}
+
+const CommandSyntax* find_command(std::string_view name) {
+    for (const CommandSyntax& s : kCommands) {
+        if (s.name == name) return &s;
+    }
+    return nullptr;
+}
+
+// The arguments: as many as the command takes, each of its kind.
+std::optional<std::string> read_args(const CommandSyntax& syntax, const std::vector<Token>& tokens, Command& c) {
+    const int given = static_cast<int>(tokens.size()) - 1;
+    const int fewest = syntax.arity - syntax.optional;
+    if (given < fewest || given > syntax.arity) {
+        std::string counts = std::to_string(fewest);
+        if (fewest != syntax.arity) counts += " or " + std::to_string(syntax.arity);
+        return std::string(syntax.name) + " takes " + counts + " argument" + (syntax.arity == 1 ? "" : "s") +
+               ", not " + std::to_string(given) + " (" + std::string(syntax.usage) + ")";
+    }
+    for (int i = 0; i < given; ++i) {
+        if (auto e = read_arg(syntax.args[i], tokens[i + 1], c, i)) {
+            return std::string(syntax.name) + ": " + *e + " (" + std::string(syntax.usage) + ")";
         }
     }
     return std::nullopt;
+}
+
+// The run of the game as the script stands so far. The script runs straight through, so where
+// the game runs is known before it starts.
+struct Run {
+    bool running = false;
+    double frame_length = kDefaultFrameLength;
+};
+
+// Whether the command may stand here in the run; when it may, the run goes on past it.
+std::optional<std::string> take_place(const CommandSyntax& syntax, const Command& c, const std::string& first_arg,
+                                      Run& run) {
+    if (syntax.when == When::running && !run.running) {
+        return std::string(syntax.name) + " needs the game running: put a start before it";
+    }
+    if (syntax.when == When::stopped && run.running) {
+        return std::string("start while the game already runs: quit or kill it first");
+    }
+    if (c.op == Op::frame_length) run.frame_length = c.number;
+    if (c.op == Op::wait && c.number / run.frame_length > static_cast<double>(kMaxFrames)) {
+        return "wait " + first_arg + " would run more than " + std::to_string(kMaxFrames) +
+               " frames: raise frame-length first";
+    }
+    if (c.op == Op::start) run.running = true;
+    if (c.op == Op::quit || c.op == Op::kill) run.running = false;
+    return std::nullopt;
+}
+
+// One line: nothing (blank, or only a comment), a command, or why it cannot run.
+struct Line {
+    bool blank = false;
+    Command command;
+    std::optional<std::string> error;
+};
+
+Line parse_line(std::string_view text, int line_no, Run& run) {
+    Line line;
+    Command& c = line.command;
+    c.line = line_no;
+    std::vector<Token> tokens;
+    if ((line.error = tokenize(text, tokens, c.source))) return line;
+    if (tokens.empty()) {
+        line.blank = true;
+        return line;
+    }
+    if (tokens[0].quoted) {
+        line.error = "a line starts with a command, not a quoted text";
+        return line;
+    }
+    const CommandSyntax* syntax = find_command(tokens[0].value);
+    if (syntax == nullptr) {
+        line.error = "unknown command: " + tokens[0].value;
+        return line;
+    }
+    c.op = syntax->op;
+    // A yes|no left out (expect-played's) means yes.
+    c.yes = true;
+    if ((line.error = read_args(*syntax, tokens, c))) return line;
+    line.error = take_place(*syntax, c, tokens.size() > 1 ? tokens[1].value : std::string(), run);
+    return line;
 }
 
 }  // namespace
 
 ParseResult parse(std::string_view text) {
     ParseResult result;
-    bool running = false;
-    double frame_length = kDefaultFrameLength;
+    Run run;
     int line_no = 0;
     std::size_t pos = 0;
     while (pos <= text.size()) {
         std::size_t nl = text.find('\n', pos);
         if (nl == std::string_view::npos) nl = text.size();
-        std::string_view line = text.substr(pos, nl - pos);
+        std::string_view text_line = text.substr(pos, nl - pos);
         pos = nl + 1;
         ++line_no;
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        auto fail = [&](std::string message) { result.errors.push_back({line_no, std::move(message)}); };
-
-        std::vector<Token> tokens;
-        Command c;
-        c.line = line_no;
-        if (auto e = tokenize(line, tokens, c.source)) {
-            fail(*e);
-            continue;
+        if (!text_line.empty() && text_line.back() == '\r') text_line.remove_suffix(1);
+        Line line = parse_line(text_line, line_no, run);
+        if (line.error) {
+            result.errors.push_back({line_no, std::move(*line.error)});
+        } else if (!line.blank) {
+            result.script.commands.push_back(std::move(line.command));
         }
-        if (tokens.empty()) continue;
-        if (tokens[0].quoted) {
-            fail("a line starts with a command, not a quoted text");
-            continue;
-        }
-        const CommandSyntax* syntax = nullptr;
-        for (const CommandSyntax& s : kCommands) {
-            if (s.name == tokens[0].value) syntax = &s;
-        }
-        if (syntax == nullptr) {
-            fail("unknown command: " + tokens[0].value);
-            continue;
-        }
-        c.op = syntax->op;
-        // A yes|no left out (expect-played's) means yes.
-        c.yes = true;
-        const int given = static_cast<int>(tokens.size()) - 1;
-        const int fewest = syntax->arity - syntax->optional;
-        if (given < fewest || given > syntax->arity) {
-            std::string counts = std::to_string(fewest);
-            if (fewest != syntax->arity) counts += " or " + std::to_string(syntax->arity);
-            fail(std::string(syntax->name) + " takes " + counts + " argument" + (syntax->arity == 1 ? "" : "s") +
-                 ", not " + std::to_string(given) + " (" + std::string(syntax->usage) + ")");
-            continue;
-        }
-        bool ok = true;
-        for (int i = 0; i < given && ok; ++i) {
-            if (auto e = read_arg(syntax->args[i], tokens[i + 1], c, i)) {
-                fail(std::string(syntax->name) + ": " + *e + " (" + std::string(syntax->usage) + ")");
-                ok = false;
-            }
-        }
-        if (!ok) continue;
-
-        // The script runs straight through, so where the game runs is known before it starts.
-        if (syntax->when == When::running && !running) {
-            fail(std::string(syntax->name) + " needs the game running: put a start before it");
-            continue;
-        }
-        if (syntax->when == When::stopped && running) {
-            fail("start while the game already runs: quit or kill it first");
-            continue;
-        }
-        if (c.op == Op::frame_length) frame_length = c.number;
-        if (c.op == Op::wait && c.number / frame_length > static_cast<double>(kMaxFrames)) {
-            fail("wait " + tokens[1].value + " would run more than " + std::to_string(kMaxFrames) +
-                 " frames: raise frame-length first");
-            continue;
-        }
-        if (c.op == Op::start) running = true;
-        if (c.op == Op::quit || c.op == Op::kill) running = false;
-        result.script.commands.push_back(std::move(c));
     }
     return result;
 }

@@ -17,6 +17,20 @@ void show_popup(const engine::Component& self, engine::GameObject* popup, std::s
     if (require(self, popup, class_name, field)) popup->show();
 }
 
+// The game's names of the popup fields, for log lines; a building without one is named by its
+// level's class.
+std::string popup_field_name(BuildingType type) {
+    static constexpr std::pair<BuildingType, std::string_view> kNames[] = {
+        {BuildingType::Tenkaido, "tenkaidoRMenu"}, {BuildingType::Shirotso, "shirotsoRMenu"},
+        {BuildingType::Misaki, "misakiRMenu"},     {BuildingType::Azurong, "azurongRmenu"},
+        {BuildingType::Wood, "woodRmenu"},         {BuildingType::Weat, "wheatRMenu"},
+    };
+    for (const auto& [t, name] : kNames) {
+        if (t == type) return std::string(name);
+    }
+    return "popup of " + std::string(building_row(type).level.class_name);
+}
+
 }  // namespace
 
 void BuildingUpgradeTracker::on_create() {
@@ -50,8 +64,7 @@ void BuildingUpgradeTracker::OnBuildingUpgraded() {
     for (const BuildingTableRow& b : kBuildingTable) {
         if (!building_flag(b.type)) continue;
         for (Reward reward : b.tracker.rewards) rewardSystem->Give(reward);
-        const auto& popup = kBuildingFields[building_index(b.type)].popup;
-        show_popup(*this, this->*popup.member, "BuildingUpgradeTracker", popup.name);
+        show_popup(*this, popup_of(b.type), "BuildingUpgradeTracker", popup_field_name(b.type));
     }
 }
 

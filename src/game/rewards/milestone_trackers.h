@@ -26,19 +26,22 @@ public:
     std::int32_t upgradeCount = 0;
     std::int32_t countToReward = 0;
 
-    bool tenkaidoReward = false;
-    bool shirotsoReward = false;
-    bool misakirReward = false;
-    bool azurongReward = false;
-    bool woodReward = false;
-    bool wheatReward = false;
-
-    engine::GameObject* tenkaidoRMenu = nullptr;
-    engine::GameObject* shirotsoRMenu = nullptr;
-    engine::GameObject* misakiRMenu = nullptr;
-    engine::GameObject* azurongRmenu = nullptr;
-    engine::GameObject* woodRmenu = nullptr;
-    engine::GameObject* wheatRMenu = nullptr;
+    // Which building it counts (the scene sets one flag) and every building's reward popup, by
+    // building type; the game's names of the six are references into them.
+    std::array<bool, kBuildingTypeCount> flags{};
+    std::array<engine::GameObject*, kBuildingTypeCount> popups{};
+    bool& tenkaidoReward = flags[building_index(BuildingType::Tenkaido)];
+    bool& shirotsoReward = flags[building_index(BuildingType::Shirotso)];
+    bool& misakirReward = flags[building_index(BuildingType::Misaki)];
+    bool& azurongReward = flags[building_index(BuildingType::Azurong)];
+    bool& woodReward = flags[building_index(BuildingType::Wood)];
+    bool& wheatReward = flags[building_index(BuildingType::Weat)];
+    engine::GameObject*& tenkaidoRMenu = popups[building_index(BuildingType::Tenkaido)];
+    engine::GameObject*& shirotsoRMenu = popups[building_index(BuildingType::Shirotso)];
+    engine::GameObject*& misakiRMenu = popups[building_index(BuildingType::Misaki)];
+    engine::GameObject*& azurongRmenu = popups[building_index(BuildingType::Azurong)];
+    engine::GameObject*& woodRmenu = popups[building_index(BuildingType::Wood)];
+    engine::GameObject*& wheatRMenu = popups[building_index(BuildingType::Weat)];
 
     void on_create() override;
     // Called by the building's upgrade countdown once an upgrade has finished.
@@ -46,23 +49,8 @@ public:
 
     const std::string& key() const { return upgradeKey; }
 
-    // Each building's flag and popup, in the building table's order.
-    struct BuildingFields {
-        FieldOf<BuildingUpgradeTracker, bool> flag;
-        FieldOf<BuildingUpgradeTracker, engine::GameObject*> popup;
-    };
-    static constexpr std::array<BuildingFields, kBuildingTypeCount> kBuildingFields{{
-        {{&BuildingUpgradeTracker::tenkaidoReward, "tenkaidoReward"}, {&BuildingUpgradeTracker::tenkaidoRMenu, "tenkaidoRMenu"}},
-        {{&BuildingUpgradeTracker::shirotsoReward, "shirotsoReward"}, {&BuildingUpgradeTracker::shirotsoRMenu, "shirotsoRMenu"}},
-        {{&BuildingUpgradeTracker::misakirReward, "misakirReward"}, {&BuildingUpgradeTracker::misakiRMenu, "misakiRMenu"}},
-        {{&BuildingUpgradeTracker::azurongReward, "azurongReward"}, {&BuildingUpgradeTracker::azurongRmenu, "azurongRmenu"}},
-        {{&BuildingUpgradeTracker::woodReward, "woodReward"}, {&BuildingUpgradeTracker::woodRmenu, "woodRmenu"}},
-        {{&BuildingUpgradeTracker::wheatReward, "wheatReward"}, {&BuildingUpgradeTracker::wheatRMenu, "wheatRMenu"}},
-    }};
-    bool& building_flag(BuildingType type) { return this->*kBuildingFields[building_index(type)].flag.member; }
-    engine::GameObject*& popup_of(BuildingType type) {
-        return this->*kBuildingFields[building_index(type)].popup.member;
-    }
+    bool& building_flag(BuildingType type) { return flags[building_index(type)]; }
+    engine::GameObject*& popup_of(BuildingType type) { return popups[building_index(type)]; }
 
 private:
     std::string upgradeKey;

@@ -17,6 +17,14 @@ int Sounds(const World& w, std::string_view clip) {
     return n;
 }
 
+// N plain objects, named prefix1..prefixN: one for each other barracks, whatever their count.
+template <std::size_t N>
+std::array<GameObject*, N> objects(TestWorld& t, const std::string& prefix) {
+    std::array<GameObject*, N> out{};
+    for (std::size_t i = 0; i < N; ++i) out[i] = &t.w().create(prefix + std::to_string(i + 1));
+    return out;
+}
+
 constexpr Vec2 kScreenCentre{640, 360};
 constexpr Vec2 kScreenLeft{100, 360};
 
@@ -42,7 +50,8 @@ struct BarracksScene {
     GameObject& sounds = t.w().create("Sounds");
     GameObject& openingSFX = t.w().create("OpeningSFX", &sounds);
     GameObject& menuClick = t.w().create("MenuClick", &sounds);
-    GameObject* hidden[3] = {&t.w().create("Roof"), &t.w().create("Flag"), &t.w().create("Sign")};
+    // The other barracks' buttons, which a selection hides.
+    std::array<GameObject*, kTroopTypeCount - 1> hidden = objects<kTroopTypeCount - 1>(t, "OtherBarracks");
     Manager& manager = trainingMenu.add<Manager>();
     Building& onBuilding = barracks.add<Building>();
     Building& onUpgrade = upgradeButton.add<Building>();
@@ -53,10 +62,7 @@ struct BarracksScene {
         cameraObject.set_position({0, 0, -10});
         cameraObject.add<Camera>();
         marker.set_position({10, 5, 0});
-        for (auto* f : {&focus.emptyFocusTarget, &focus.emptyFocusTargetShirotso, &focus.emptyFocusTargetMisaki,
-                        &focus.emptyFocusTargetAzurong}) {
-            *f = &marker;
-        }
+        for (GameObject*& f : focus.focusTargets) f = &marker;
         barracks.add<Collider>().size = {2, 2};
         ground.add<Collider>() = Collider{};
         ground.get<Collider>()->size = {100, 100};
@@ -76,10 +82,8 @@ struct BarracksScene {
         onBuilding.BuildingClick = true;
         onUpgrade.Upgrade = true;
         onTroops.Troops = true;
-        catcher.TenkaidoBuildingButtons = &buttons;
-        catcher.ShirotsoBuildingButtons = &t.w().create("OtherButtons1");
-        catcher.MisakiBuildingButtons = &t.w().create("OtherButtons2");
-        catcher.AzurongBuildingButtons = &t.w().create("OtherButtons3");
+        const auto others = objects<kTroopTypeCount>(t, "OtherButtons");
+        for (std::size_t i = 0; i < kTroopTypeCount; ++i) catcher.buildingButtons[i] = i == 0 ? &buttons : others[i];
         buttons.hide();
         ground.hide();
         blocker.hide();
@@ -94,9 +98,7 @@ struct BarracksScene {
         b.openingSFX = &openingSFX;
         b.cameraControlling = &cameraObject;
         b.BuildingButtonsHolder = &buttons;
-        b.building1 = hidden[0];
-        b.building2 = hidden[1];
-        b.building3 = hidden[2];
+        b.otherButtons = hidden;
         b.cameraFoucs = &focus;
     }
     bool trainingOpen() const { return trainingMenu.template get<PanelGroup>()->is_open(); }
@@ -306,7 +308,7 @@ struct WheatScene {
     GameObject& blocker = t.w().create("InputBlocker", &canvas);
     GameObject& screenButton = t.w().create("ScreenButton", &canvas);
     GameObject& click = t.w().create("MenuClick");
-    GameObject* hidden[4] = {&t.w().create("A"), &t.w().create("B"), &t.w().create("C"), &t.w().create("D")};
+    std::array<GameObject*, kTroopTypeCount> hidden = objects<kTroopTypeCount>(t, "BarracksButtons");
     OpenWheatBuilding& opener = t.w().create("WheatBuilding").add<OpenWheatBuilding>();
 
     WheatScene() {
@@ -323,10 +325,7 @@ struct WheatScene {
         opener.cameraControlling = &cameraObject;
         opener.inputBlocker = &blocker;
         opener.menuButton = &click;
-        opener.building1 = hidden[0];
-        opener.building2 = hidden[1];
-        opener.building3 = hidden[2];
-        opener.building4 = hidden[3];
+        opener.barracksButtons = hidden;
         t.frames(1);
     }
     bool opened() const { return menu.get<PanelGroup>()->is_open(); }

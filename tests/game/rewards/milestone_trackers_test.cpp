@@ -126,20 +126,26 @@ TEST(BuildingUpgradeTracker, WithoutARewardSystemItStillCounts) {
 }
 
 TEST(BuildingUpgradeTracker, EachFlagHasItsKeyRewardsAndPopup) {
+    using T = BuildingUpgradeTracker;
     struct Case {
-        bool BuildingUpgradeTracker::*flag;
-        engine::GameObject* BuildingUpgradeTracker::*popup;
+        bool& (*flag)(T&);
+        engine::GameObject*& (*popup)(T&);
         std::string key;
         std::vector<int> items;
     };
-    using T = BuildingUpgradeTracker;
     const std::vector<Case> cases = {
-        {&T::tenkaidoReward, &T::tenkaidoRMenu, "Building_UpgradeCount_Tracker", {4, 11}},
-        {&T::shirotsoReward, &T::shirotsoRMenu, "Building_UpgradeCount_2Tracker", {5, 6}},
-        {&T::misakirReward, &T::misakiRMenu, "Building_UpgradeCount_3Tracker", {7}},
-        {&T::azurongReward, &T::azurongRmenu, "Building_UpgradeCount_4Tracker", {8, 12}},
-        {&T::woodReward, &T::woodRmenu, "Building_UpgradeCount_5Tracker", {9}},
-        {&T::wheatReward, &T::wheatRMenu, "Building_UpgradeCount_6Tracker", {10}},
+        {[](T& t) -> bool& { return t.tenkaidoReward; }, [](T& t) -> engine::GameObject*& { return t.tenkaidoRMenu; },
+         "Building_UpgradeCount_Tracker", {4, 11}},
+        {[](T& t) -> bool& { return t.shirotsoReward; }, [](T& t) -> engine::GameObject*& { return t.shirotsoRMenu; },
+         "Building_UpgradeCount_2Tracker", {5, 6}},
+        {[](T& t) -> bool& { return t.misakirReward; }, [](T& t) -> engine::GameObject*& { return t.misakiRMenu; },
+         "Building_UpgradeCount_3Tracker", {7}},
+        {[](T& t) -> bool& { return t.azurongReward; }, [](T& t) -> engine::GameObject*& { return t.azurongRmenu; },
+         "Building_UpgradeCount_4Tracker", {8, 12}},
+        {[](T& t) -> bool& { return t.woodReward; }, [](T& t) -> engine::GameObject*& { return t.woodRmenu; },
+         "Building_UpgradeCount_5Tracker", {9}},
+        {[](T& t) -> bool& { return t.wheatReward; }, [](T& t) -> engine::GameObject*& { return t.wheatRMenu; },
+         "Building_UpgradeCount_6Tracker", {10}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
@@ -150,10 +156,10 @@ TEST(BuildingUpgradeTracker, EachFlagHasItsKeyRewardsAndPopup) {
         auto& tracker = t.w().create("Tracker").add<T>();
         tracker.rewardSystem = inv.rewards;
         tracker.countToReward = 1;
-        tracker.*c.flag = true;
+        c.flag(tracker) = true;
         auto& popup = t.w().create("Popup");
         popup.hide();
-        tracker.*c.popup = &popup;
+        c.popup(tracker) = &popup;
         t.frames(1);
         tracker.OnBuildingUpgraded();
 
@@ -166,6 +172,29 @@ TEST(BuildingUpgradeTracker, EachFlagHasItsKeyRewardsAndPopup) {
         for (const auto& [id, item] : inv.inventory->GetInventory()) got.push_back(id);
         EXPECT_EQ(got, expected);
         EXPECT_EQ(t.store.get_int("NewItemCount"), static_cast<int>(c.items.size()));
+    }
+}
+
+TEST(BuildingUpgradeTracker, AMissingPopupIsReportedByItsFieldsName) {
+    const struct {
+        game::BuildingType type;
+        const char* field;
+    } cases[] = {{game::BuildingType::Tenkaido, "tenkaidoRMenu"}, {game::BuildingType::Shirotso, "shirotsoRMenu"},
+                 {game::BuildingType::Misaki, "misakiRMenu"},     {game::BuildingType::Azurong, "azurongRmenu"},
+                 {game::BuildingType::Wood, "woodRmenu"},         {game::BuildingType::Weat, "wheatRMenu"}};
+    for (const auto& c : cases) {
+        TestWorld t;
+        t.store.set_int("StarterPackGiven", 1);
+        InventoryScene inv(t);
+        inv.build();
+        auto& tracker = t.w().create("Tracker").add<BuildingUpgradeTracker>();
+        tracker.rewardSystem = inv.rewards;
+        tracker.countToReward = 1;
+        tracker.building_flag(c.type) = true;
+        t.frames(1);
+        tracker.OnBuildingUpgraded();
+        EXPECT_TRUE(t.log.contains(std::string("BuildingUpgradeTracker on \"Tracker\": ") + c.field + " is not set"))
+            << c.field;
     }
 }
 

@@ -22,12 +22,7 @@ struct Menu {
         slider = &w.create("OrderSlider", &panel).add<engine::Slider>();
         slider->max_value = 2600;
         slider->whole_numbers = true;
-        switch (type) {
-            case TroopType::Tenkaido: manager = &panel.add<Tenkaido_Manager>(); break;
-            case TroopType::Shirotso: manager = &panel.add<Shirotso_Manager>(); break;
-            case TroopType::Misaki: manager = &panel.add<Misaki_Manager>(); break;
-            case TroopType::Azurong: manager = &panel.add<Azurong_Manager>(); break;
-        }
+        manager = &classes_of(type).manager(panel);
         manager->sliderValue = slider;
         BarracksManager* m = manager;
         slider->on_value_changed.push_back([m](float) { m->sliderIsMoving(); });
