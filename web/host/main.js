@@ -194,6 +194,7 @@ function automation() {
     shown: (path) => query(2, path),
     key: (name) => query(3, name),
     log: () => query(4),
+    focus: () => query(5),
     drawn: () => ({ ...drawn }),
     // Frames the game has run (steps, drawn or not), with the page's time.
     run: () => ({ frames, at: performance.now() }),
