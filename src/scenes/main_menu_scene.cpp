@@ -72,7 +72,8 @@ void build_main_menu_scene(engine::World& w) {
     engine::Button& confirm =
         ui_button(w, panel, "ConfirmButton", pinned(0.5f, 0, 120, 20, 220, 70), "Start", style::kPrimary, caption);
     engine::Button& skip =
-        ui_button(w, panel, "SkipButton", pinned(0.5f, 0, -120, 20, 220, 70), "Skip", style::kSecondary, caption);
+        ui_button(w, panel, "SkipButton", pinned(0.5f, 0, -120, 20, 220, 70), "Skip", style::kSecondary,
+                  text(style::kButtonFont, style::kText, true));
 
     auto& confirm_step = confirm.game_object().add<game::CreateUsernameManager>();
     confirm_step.skipButton = false;

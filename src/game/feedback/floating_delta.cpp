@@ -43,6 +43,11 @@ void FloatingDelta::on_frame() {
     }
     // Rises at once, then fades over the last two thirds.
     label->color.a = u < 1.0f / 3 ? 1.0f : 1.5f * (1 - u);
+    // A backing under the text fades with it.
+    if (auto* back = label->game_object().get<engine::Image>()) {
+        if (back_alpha_ < 0) back_alpha_ = back->color.a;
+        back->color.a = back_alpha_ * label->color.a;
+    }
     if (box != nullptr) box->anchored_position = {rest_.x, rest_.y + rise * std::min(1.0f, u * 1.5f)};
 }
 
