@@ -282,6 +282,10 @@ async function main() {
   if (blob.length === 0 && navigator.storage?.persist) navigator.storage.persist().catch(() => {});
   const [w, h, pw, ph] = fit();
   exports.empire_start(putText(blob), source, w, h, pw, ph);
+  // Calm motion by default when the browser asks for it (the settings panel can still choose).
+  const calm = matchMedia("(prefers-reduced-motion: reduce)");
+  exports.empire_motion_default(calm.matches ? 1 : 0);
+  calm.addEventListener?.("change", () => exports.empire_motion_default(calm.matches ? 1 : 0));
   performance.mark("game started");
   if (source === 2) store.whenFlushed(exports.empire_flush()).then(forgetLegacySave);
   navigator.storage?.persisted?.().then((p) => exports.empire_persistent(p ? 1 : 0), () => {});

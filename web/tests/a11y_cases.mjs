@@ -99,4 +99,32 @@ export const a11yCases = {
     await press(player, page, "Escape");
     await player.expectShown("Canvas/SettingsPanel", false);
   },
+
+  // The browser's prefers-reduced-motion calms the game until the player chooses in the settings.
+  async reduced_motion({ player, page }) {
+    await page.emulateMedia({ reducedMotion: "reduce" });
+    await player.frames(2);
+    await press(player, page, "Tab");
+    await press(player, page, "Tab");
+    await expectFocus(player, "Canvas/NamePanel/SkipButton");
+    await press(player, page, "Enter");
+    await player.expectShown("Canvas/WelcomeMessage", true);
+    await press(player, page, "Tab");
+    for (let i = 0; i < 5; i++) await press(player, page, "PageDown");
+    await press(player, page, "Tab");
+    await press(player, page, "Enter");
+    await player.wait(2.1);
+    await press(player, page, "Enter");
+    await player.expectShown("Canvas/WelcomeGift", false);
+    await expectFocus(player, "Canvas/TopBar/SettingsButton");
+    await press(player, page, "Enter");
+    await player.expectText("Canvas/SettingsPanel/MotionButton/Text", "Reduce motion: on");
+    if ((await player.key("Settings.ReduceMotion")) !== null) throw new Error("the browser's wish was saved as the player's choice");
+    await page.emulateMedia({ reducedMotion: "no-preference" });
+    await player.frames(2);
+    await press(player, page, "Escape");
+    await expectFocus(player, "Canvas/TopBar/SettingsButton");
+    await press(player, page, "Enter");
+    await player.expectText("Canvas/SettingsPanel/MotionButton/Text", "Reduce motion: off");
+  },
 };

@@ -72,6 +72,11 @@ EMPIRE_EXPORT(empire_persistent) void empire_persistent(int state) {
     if (g_app) g_app->set_persistent(state);
 }
 
+// The browser's prefers-reduced-motion (1: reduce), at start and whenever it changes.
+EMPIRE_EXPORT(empire_motion_default) void empire_motion_default(int reduce) {
+    if (g_app) g_app->set_motion_default(reduce != 0);
+}
+
 // The largest file an import takes: the page reads no larger one into the module's memory.
 EMPIRE_EXPORT(empire_import_limit) double empire_import_limit() { return static_cast<double>(save::kMaxFileBytes); }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/game_object.h"
+#include "engine/motion_setting.h"
 #include "engine/ui.h"
 #include "engine/world.h"
 
@@ -48,7 +49,9 @@ void FloatingDelta::on_frame() {
         if (back_alpha_ < 0) back_alpha_ = back->color.a;
         back->color.a = back_alpha_ * label->color.a;
     }
-    if (box != nullptr) box->anchored_position = {rest_.x, rest_.y + rise * std::min(1.0f, u * 1.5f)};
+    // Calm motion: it fades where it shows, without rising.
+    const float lift = engine::motion_reduced(world()) ? 0 : rise * std::min(1.0f, u * 1.5f);
+    if (box != nullptr) box->anchored_position = {rest_.x, rest_.y + lift};
 }
 
 }  // namespace game
