@@ -3,6 +3,7 @@
 #include "save/float_text.h"
 #include "save/text_bytes.h"
 #include "engine/screen_point.h"
+#include "engine/input.h"
 #include "engine/ui.h"
 #include "engine/world.h"
 #include "engine/world_objects.h"
@@ -34,6 +35,7 @@ void describe(const engine::GameObject& o, int depth, std::string& out) {
     }
     if (o.get<engine::Collider>() != nullptr) out += "  collider";
     if (o.get<engine::Camera>() != nullptr) out += "  camera";
+    if (const engine::KeyFocus& f = o.world().input().focus(); f.shown() && f.focused() == &o) out += "  focused";
     out += '\n';
     for (const engine::GameObject* c : o.children()) describe(*c, depth + 1, out);
 }

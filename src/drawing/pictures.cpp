@@ -97,7 +97,7 @@ void medal(const Pen& d, Color metal) {
 
 void gold(const Pen& d) { medal(d, d.c(1.0f, 0.78f, 0.15f)); }
 void silver(const Pen& d) { medal(d, d.c(0.78f, 0.8f, 0.84f)); }
-void bronze(const Pen& d) { medal(d, d.c(0.8f, 0.5f, 0.25f)); }
+void bronze(const Pen& d) { medal(d, d.c(0.96f, 0.7f, 0.45f)); }
 
 void sword(const Pen& d) {
     d.seg(0.2f, 0.2f, 0.85f, 0.85f, 0.1f, d.c(0.82f, 0.85f, 0.9f));

@@ -6,6 +6,7 @@
 
 #include "drawing/colors.h"
 #include "drawing/damage.h"
+#include "drawing/focus_ring.h"
 #include "drawing/mute_button.h"
 #include "drawing/painter.h"
 #include "drawing/picture_recorder.h"
@@ -153,6 +154,7 @@ void Renderer::paint(const engine::World& world, Painter& p) {
     for (const GameObject* root : world.roots()) {
         if (!root->destroyed() && root->get<engine::Canvas>() != nullptr) screen_painter.draw_canvas(*root);
     }
+    draw_focus_ring(p, world);
     draw_flights(p, world, cam);
     draw_mute_button(p, screen, is_muted(world.store()));
 }

@@ -20,6 +20,9 @@ const Color kButton{0.96f, 0.62f, 0.22f, 1};
 // How far a pressed button sinks (UI units): the height of its lip.
 constexpr float kPressedSink = 4;
 const Color kAccent{0.25f, 0.55f, 0.9f, 1};
+// The caption of a control that cannot be pressed now: near black on its grey, 3:1 and more on
+// any grey greyed_out gives.
+const Color kDisabledInk{0.12f, 0.12f, 0.12f, 1};
 
 Color greyed_out(Color c) {
     const float l = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
@@ -117,9 +120,9 @@ void ScreenPainter::plain_button(const Rect& r, float alpha, bool greyed) {
 
 void ScreenPainter::label(const engine::Label& l, const Rect& r, float alpha, bool forced, bool greyed) {
     if (l.text().empty()) return;
-    float a = (forced && l.color.a <= 0 ? 1 : l.color.a) * alpha * (greyed ? 0.55f : 1);
+    float a = (forced && l.color.a <= 0 ? 1 : l.color.a) * alpha;
     if (a <= 0.002f) return;
-    const TextBlock& block = text_.for_label(p_, l, text_style(p_, l.font_size, l.color, l.bold));
+    const TextBlock& block = text_.for_label(p_, l, text_style(p_, l.font_size, greyed ? kDisabledInk : l.color, l.bold));
     if (block.lines.empty()) return;
     const float limit = r.w * p_.viewport().scale + 1;
     if (r.w <= 0 || static_cast<float>(block.w) <= limit) return draw_text(p_, block, r, l.align, a);
@@ -171,7 +174,7 @@ void ScreenPainter::text_field(const GameObject& o, const engine::TextField& f, 
                        f.selected() ? with_alpha(kAccent, alpha) : Color{0.45f, 0.45f, 0.45f, alpha});
     const float size = std::clamp(r.h * 0.45f, 14.0f, 40.0f);
     const bool empty = f.text().empty();
-    const Color ink = empty ? Color{0.55f, 0.55f, 0.55f, 1} : Color{0.1f, 0.1f, 0.1f, 1};
+    const Color ink = empty ? Color{0.42f, 0.42f, 0.42f, 1} : Color{0.1f, 0.1f, 0.1f, 1};
     const float pad = 12;
     const Rect area{r.x + pad, r.y, r.w - 2 * pad, r.h};
     const TextBlock& block = text_.get(p_, empty ? f.placeholder : f.text(), text_style(p_, size, ink, false));

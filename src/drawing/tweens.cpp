@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "engine/motion_setting.h"
 #include "engine/world.h"
 
 namespace drawing {
@@ -81,6 +82,7 @@ void Tweens::collect(const engine::World& world) {
     active_.clear();
     const auto& media = world.media();
     const double now = world.time();
+    const bool calm = engine::motion_reduced(world);
     for (auto it = media.rbegin(); it != media.rend(); ++it) {
         if (it->time < now - kLongest) break;
         if (it->kind != engine::MediaEvent::Kind::animation || it->object == nullptr) continue;
@@ -89,7 +91,14 @@ void Tweens::collect(const engine::World& world) {
                                       [&](const Active& a) { return a.object == it->object; });
         if (seen) continue;
         Tween tw;
-        if (evaluate(it->name, now - it->time, tw)) active_.push_back({it->object, tw});
+        if (!evaluate(it->name, now - it->time, tw)) continue;
+        if (calm) {
+            // Calm motion: nothing grows, swells or slides; a pulse becomes a brief dimming.
+            if (tw.alpha < 0 && tw.scale != 1) tw.alpha = std::clamp(1 - 1.5f * std::abs(tw.scale - 1), 0.5f, 1.0f);
+            tw.scale = 1;
+            tw.shift = {};
+        }
+        active_.push_back({it->object, tw});
     }
 }
 

@@ -21,6 +21,11 @@ void InputRouter::text_input(std::string utf8) {
 }
 void InputRouter::backspace() { queue_.push_back({Type::backspace}); }
 void InputRouter::submit() { queue_.push_back({Type::submit}); }
+void InputRouter::key(KeyPress k) {
+    Event e{Type::key};
+    e.key = k;
+    queue_.push_back(std::move(e));
+}
 
 int InputRouter::touch_count() const {
     return static_cast<int>(std::count_if(pointers_.begin(), pointers_.end(), [](const Pointer& p) { return p.touch; }));
@@ -147,6 +152,7 @@ void InputRouter::on_down(const Event& e) {
     const bool first = std::none_of(pointers_.begin(), pointers_.end(), [](const Pointer& p) { return !p.released; });
     Pointer p{e.id, e.touch, false, e.at, e.at, nullptr, first};
     if (first) {
+        focus_.pointer_pressed();
         dragging_ = false;
         set_drag_flags(false);
         p.control = screen_control_at(e.at);
@@ -233,11 +239,21 @@ void InputRouter::on_up(const Event& e) {
         return;
     }
     if (screen_control_at(e.at) != nullptr) return;
-    GameObject* hit = world_collider_at(e.at);
-    if (hit == nullptr) return;
-    for (std::size_t i = 0; i < hit->components().size(); ++i) {
-        Component& c = *hit->components()[i];
-        if (c.created() && c.enabled() && hit->active_in_hierarchy()) c.on_tap();
+    if (GameObject* hit = world_collider_at(e.at)) tap_world(*hit);
+}
+
+void InputRouter::tap_world(GameObject& hit) {
+    for (std::size_t i = 0; i < hit.components().size(); ++i) {
+        Component& c = *hit.components()[i];
+        if (c.created() && c.enabled() && hit.active_in_hierarchy()) c.on_tap();
+    }
+}
+
+void InputRouter::zoom_steps(float steps) {
+    if (Camera* cam = active_camera()) {
+        if (auto* ctl = cam->game_object().get<TouchCameraController>(); ctl && ctl->enabled()) {
+            ctl->zoom_by(std::pow(0.9f, steps));
+        }
     }
 }
 
@@ -247,12 +263,7 @@ void InputRouter::handle(const Event& e) {
         case Type::move: on_move(e); break;
         case Type::up: on_up(e); break;
         case Type::wheel:
-            if (scroll_by_wheel(e.at, e.amount)) break;
-            if (Camera* cam = active_camera()) {
-                if (auto* ctl = cam->game_object().get<TouchCameraController>(); ctl && ctl->enabled()) {
-                    ctl->zoom_by(std::pow(0.9f, e.amount));
-                }
-            }
+            if (!scroll_by_wheel(e.at, e.amount)) zoom_steps(e.amount);
             break;
         case Type::pinch:
             if (Camera* cam = active_camera()) {
@@ -274,6 +285,22 @@ void InputRouter::handle(const Event& e) {
                 focused_->set_text(std::move(t));
             }
             break;
+        case Type::key:
+            if (focused_ != nullptr) {
+                // The field types its own letters and spaces; Enter submits it as before.
+                const Key k = e.key.key;
+                const bool navigates = k == Key::tab || k == Key::escape || k == Key::up || k == Key::down ||
+                                       k == Key::page_up || k == Key::page_down;
+                if (!navigates && k != Key::enter) break;
+                if (k != Key::enter) {
+                    focus_.press(e.key);
+                    break;
+                }
+            } else {
+                focus_.press(e.key);
+                break;
+            }
+            [[fallthrough]];
         case Type::submit:
             if (TextField* f = focused_) {
                 auto handlers = f->on_submit;
@@ -288,11 +315,13 @@ void InputRouter::process() {
     std::vector<Event> events;
     events.swap(queue_);
     for (const Event& e : events) handle(e);
+    focus_.update();
     // Released touches have been seen by this frame's handlers; now they are gone.
     std::erase_if(pointers_, [](const Pointer& p) { return p.released; });
 }
 
 void InputRouter::forget_destroyed() {
+    focus_.forget_destroyed();
     if (focused_ != nullptr && focused_->game_object().destroyed()) focused_ = nullptr;
     for (Pointer& p : pointers_) {
         if (p.control != nullptr && p.control->destroyed()) p.control = nullptr;

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/key_focus.h"
+#include "engine/keys.h"
 #include "engine/math.h"
 
 namespace engine {
@@ -36,6 +38,8 @@ public:
     void text_input(std::string utf8);
     void backspace();
     void submit();
+    // A key: Enter submits a focused text field; the others go to the keyboard's focus.
+    void key(KeyPress k);
 
     // --- asked by game code
     // Touches on the screen (the mouse is not a touch); a touch released in this frame still counts.
@@ -50,6 +54,15 @@ public:
     // it (its release would click it); null otherwise. Drawing shows it pressed.
     GameObject* pressed_button() const;
     void focus_field(TextField* field);
+    KeyFocus& focus() { return focus_; }
+    const KeyFocus& focus() const { return focus_; }
+    World& world() const { return *world_; }
+    // What a tap's release on a world object runs: the tap hooks of its components.
+    void tap_world(GameObject& hit);
+    // Zoom the active camera as the wheel does outside a list (positive: in).
+    void zoom_steps(float steps);
+    // Move the active camera's view as a drag of this many screen units would.
+    void pan_cameras(Vec2 screen_delta);
 
     float drag_threshold = 10;  // UI units a press must travel to become a drag
 
@@ -58,7 +71,7 @@ public:
     void forget_destroyed();
 
 private:
-    enum class Type { down, move, up, wheel, pinch, text, backspace, submit };
+    enum class Type { down, move, up, wheel, pinch, text, backspace, submit, key };
     struct Event {
         Type type;
         int id = 0;
@@ -66,6 +79,7 @@ private:
         bool touch = false;
         float amount = 0;
         std::string text;
+        KeyPress key{};
     };
     struct Pointer {
         int id;
@@ -83,7 +97,6 @@ private:
     bool scroll_by_wheel(Vec2 at, float steps);
     void on_up(const Event& e);
     void set_drag_flags(bool on);
-    void pan_cameras(Vec2 screen_delta);
     void slide(Slider& s, GameObject& o, Vec2 at);
     Pointer* pointer(int id);
 
@@ -92,6 +105,7 @@ private:
     std::vector<Pointer> pointers_;
     bool dragging_ = false;
     TextField* focused_ = nullptr;
+    KeyFocus focus_{*this};
 };
 
 }  // namespace engine

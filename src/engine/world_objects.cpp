@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/game_object.h"
+#include "engine/motion_setting.h"
 #include "engine/world.h"
 
 namespace engine {
@@ -85,6 +86,10 @@ void TouchCameraController::on_frame() {
 void AudioSource::play() { world().play_sound(game_object(), clip); }
 
 void CollectEffect::play(int count, double interval) {
+    // Calm motion: no icons fly; the counter's own pulse (a fade then) says the gain arrived.
+    if (motion_reduced(world())) return;
+    // Started as an animation too, so that what was started can be told (scripts, the mirror).
+    world().play_animation(game_object(), "CollectFlight");
     const GameObject& src = from != nullptr ? *from : game_object();
     for (int i = 0; i < count; ++i) flights_.push_back({world().time() + i * interval, src.position()});
 }

@@ -7,6 +7,7 @@
 #include "engine/ui.h"
 #include "engine/world.h"
 #include "drawing/mute_button.h"
+#include "frontend/keys.h"
 
 namespace frontend {
 
@@ -105,8 +106,9 @@ void PointerInput::text(std::string_view utf8) {
 }
 
 void PointerInput::backspace() { world_.input().backspace(); }
-void PointerInput::enter() { world_.input().submit(); }
-void PointerInput::escape() { close_top_panel(world_); }
+void PointerInput::enter() { key({engine::Key::enter}); }
+void PointerInput::escape() { key({engine::Key::escape}); }
+void PointerInput::key(const engine::KeyPress& k) { press_key(world_, k); }
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "drawing/viewport.h"
+#include "engine/keys.h"
 #include "engine/math.h"
 
 namespace engine {
@@ -45,6 +46,8 @@ public:
     void backspace();
     void enter();
     void escape();
+    // Any other key of the game (frontend/keys.h).
+    void key(const engine::KeyPress& k);
 
 private:
     bool over_mute(engine::Vec2 at) const;

@@ -27,6 +27,11 @@ namespace {
 engine::Label& delta_label(GameParts& p, engine::GameObject& counter, float width) {
     engine::Label& l = ui_label(*p.world, counter, "Delta", pinned(0.5f, 0, 0, -62, width, 30), "",
                                 {style::kCounterFont, style::kTextLight, engine::TextAlign::center, true});
+    // On a dark backing, so that it reads over the grass, a building or the sea alike.
+    auto& back = l.game_object().add<engine::Image>();
+    back.color = style::kDeltaBack;
+    back.corner_radius = 15;
+    back.raycast_target = false;
     l.game_object().hide();
     return l;
 }

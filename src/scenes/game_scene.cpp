@@ -7,6 +7,7 @@
 #include "game/shell/camera_focus.h"
 #include "game/shell/screen_utilities.h"
 #include "scenes/game_parts.h"
+#include "scenes/key_shortcuts.h"
 #include "scenes/layout.h"
 #include "scenes/player_notice_panel.h"
 #include "scenes/scene_data.h"
@@ -154,6 +155,7 @@ void build_game_scene(engine::World& w) {
     wire_settings_panel(p);
     wire_next_step(p);
     wire_feedback(p);
+    add_key_shortcuts(w);
 }
 
 // The first-run message, the reward system's badge and the camera glide's markers.

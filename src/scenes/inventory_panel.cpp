@@ -48,7 +48,7 @@ void build_inventory_panel(GameParts& p) {
                                        style::kInset, 14);
         frame.raycast_target = false;
         engine::GameObject& slot = frame.game_object();
-        ui_label(w, slot, "Empty", centered(0, 0, kSlotWidth, 40), "?", text(34, style::kSecondary, true));
+        ui_label(w, slot, "Empty", centered(0, 0, kSlotWidth, 40), "?", text(34, style::kTextMuted, true));
 
         const engine::Color color = data::kItemTypeColors[static_cast<std::size_t>(game::item_type_number(item) - 1)];
         engine::Image& card = ui_card(w, slot, "Item", centered(0, 0, kSlotWidth, kSlotHeight), style::kCard, 14);

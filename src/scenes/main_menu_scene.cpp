@@ -88,8 +88,8 @@ NamePanel build_name_panel(engine::World& w, engine::GameObject& canvas) {
     const TextStyle caption = text(style::kButtonFont, style::kTextLight, true);
     n.confirm =
         &ui_button(w, *n.panel, "ConfirmButton", pinned(0.5f, 0, 120, 20, 220, 70), "Start", style::kPrimary, caption);
-    n.skip =
-        &ui_button(w, *n.panel, "SkipButton", pinned(0.5f, 0, -120, 20, 220, 70), "Skip", style::kSecondary, caption);
+    n.skip = &ui_button(w, *n.panel, "SkipButton", pinned(0.5f, 0, -120, 20, 220, 70), "Skip", style::kSecondary,
+                        text(style::kButtonFont, style::kText, true));
     return n;
 }
 

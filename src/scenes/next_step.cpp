@@ -78,6 +78,7 @@ void training_lines(GameParts& p, std::size_t i) {
     lines.secondsPerTroop = game::kBarracksTable[i].seconds_per_troop;
     lines.timeLabel = &ui_label(w, *m.panel, "OrderTime", pinned(0.5f, 1, 0, -314, 400, 28), "",
                                 {style::kBodyFont, style::kTextMuted, engine::TextAlign::center, true});
+    lines.overlay = m.overlay;
     lines.orderLabel = &ui_label(w, m.overlay->game_object(), "OrderSize", pinned(0.5f, 1, 0, -84, 600, 30), "",
                                  {style::kBodyFont, style::kTextLight, engine::TextAlign::center});
 }

@@ -43,7 +43,9 @@ inline constexpr Color kPill{0.38f, 0.26f, 0.16f, 1};
 inline constexpr Color kCard{1.0f, 0.96f, 0.88f, 1};
 inline constexpr Color kCardEdge{0.55f, 0.36f, 0.20f, 1};
 inline constexpr Color kInset{0.95f, 0.88f, 0.75f, 1};
-inline constexpr Color kPrimary{0.93f, 0.55f, 0.18f, 1};
+// A burnt orange: the cream captions on it read at 4.5:1 (every text colour here is checked
+// against what it is drawn on by tests/scenes/contrast_test.cpp).
+inline constexpr Color kPrimary{0.71f, 0.33f, 0.06f, 1};
 inline constexpr Color kSecondary{0.82f, 0.72f, 0.56f, 1};
 inline constexpr Color kBarButton{0.45f, 0.31f, 0.19f, 1};
 inline constexpr Color kClose{0.80f, 0.30f, 0.25f, 1};
@@ -64,6 +66,10 @@ inline constexpr Color kProgressBack{0, 0, 0, 0.35f};
 inline constexpr Color kShort{0.80f, 0.16f, 0.12f, 1};
 // The marker over a building that can be upgraded now.
 inline constexpr Color kHint{0.22f, 0.62f, 0.24f, 1};
+// What a level adds, beside the figure it adds to, on the figures' card.
+inline constexpr Color kGain{0.13f, 0.42f, 0.14f, 1};
+// The backing of a change that floats under its counter, over whatever the world shows there.
+inline constexpr Color kDeltaBack{0.20f, 0.13f, 0.08f, 0.85f};
 // The light around the selected barracks.
 inline constexpr Color kRing{1.0f, 0.93f, 0.55f, 0.75f};
 // The light over a building whose upgrade just ended; see-through at rest.

@@ -9,6 +9,7 @@
 #include "scenes/countdown_progress.h"
 #include "scenes/game_parts.h"
 #include "scenes/layout.h"
+#include "scenes/readable.h"
 #include "scenes/scene_data.h"
 #include "scenes/style.h"
 #include "scenes/top_level_lines.h"
@@ -51,8 +52,10 @@ engine::Label& stat_line(engine::World& w, engine::GameObject& stats, std::strin
                     text(style::kBodyFont, style::kText, engine::TextAlign::right, true));
 }
 
-UpgradeMenu build_menu(GameParts& p, const UpgradeMenuRow& row, engine::Color accent) {
+UpgradeMenu build_menu(GameParts& p, const UpgradeMenuRow& row, engine::Color building_colour) {
     engine::World& w = *p.world;
+    // The building's colour, deep enough for the cream captions on the ribbon and the level tile.
+    const engine::Color accent = deepened_under(building_colour, style::kTextLight, 4.5);
     UpgradeMenu m;
     m.group = &ui_panel(w, *p.canvas, row.object_name, centered(0, 10, 720, 540), style::kCard);
     m.panel = &m.group->game_object();
@@ -75,7 +78,7 @@ UpgradeMenu build_menu(GameParts& p, const UpgradeMenuRow& row, engine::Color ac
     engine::GameObject& s = stats.game_object();
     m.capacity_now = &stat_line(w, s, "Capacity", -10, std::string(row.capacity_caption), std::string(row.first.capacity_now));
     m.capacity_step = &ui_label(w, s, "CapacityStep", pinned(1, 1, -24, -10, 140, 34), std::string(row.first.capacity_step),
-                                text(style::kBodyFont, {0.20f, 0.55f, 0.20f, 1}, engine::TextAlign::left, true));
+                                text(style::kBodyFont, style::kGain, engine::TextAlign::left, true));
     m.bonus = &stat_line(w, s, "Bonus", -50, "Attack bonus", std::string(row.first.bonus));
     m.next_level2 = &stat_line(w, s, "UpgradeTo", -90, "Upgrade to level", "2");
     m.timer = &stat_line(w, s, "Time", -130, "Upgrade time", "00:00:00");

@@ -72,6 +72,13 @@ TEST(ScriptParser, ReadsEveryCommandWithItsArguments) {
     EXPECT_EQ(c.tolerance, 0.25);
     EXPECT_EQ(c.text, "1.5e3");
     EXPECT_FALSE(only("expect-key TotalWeat 1.5e3").tolerant);
+
+    c = only("key Shift+Tab");
+    EXPECT_EQ(c.op, Op::key);
+    EXPECT_EQ(c.target, "Shift+Tab");
+    EXPECT_EQ(only("key h").target, "h");
+    EXPECT_EQ(only("type-keys \"Hana\"").text, "Hana");
+    EXPECT_EQ(only("expect-focus none").op, Op::expect_focus);
 }
 
 TEST(ScriptParser, CommentsBlankLinesAndCarriageReturnsAreSkipped) {
@@ -133,6 +140,11 @@ TEST(ScriptParser, EveryBadLineIsReportedWithItsNumber) {
         {"expect-key A soon ~1", "a tolerance needs a finite float VALUE"},
         {"expect-key A 1 ~1 ~1", "takes 2 or 3 arguments, not 4"},
         {"expect-played \"\" \"x\"", "the name is empty"},
+        {"key F1", "not a key: F1 (Tab, Shift+Tab"},
+        {"key Q", "not a key: Q"},
+        {"key \"Tab\"", "not a key: Tab"},
+        {"key", "key takes 1 argument, not 0 (key NAME)"},
+        {"type-keys Hana", "must be in double quotes"},
     };
     for (const Case& c : cases) {
         ParseResult r = parse(std::string("start\n\n") + c.line + "\nframes 1\n");

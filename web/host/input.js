@@ -3,6 +3,14 @@
 // the game's focused text field.
 const DOWN = 0, MOVE = 1, UP = 2, CANCEL = 3;
 const BACKSPACE = 1, ENTER = 2, ESCAPE = 3;
+// The other keys the game answers (exports.cpp, empire_key); a letter or digit of its own goes as
+// its character code.
+const KEYS = {
+  Tab: 4, " ": 6, ArrowUp: 7, ArrowDown: 8, ArrowLeft: 9, ArrowRight: 10, PageUp: 11, PageDown: 12,
+  "+": 13, "=": 13, "-": 14, "−": 14,
+};
+const SHIFT_TAB = 5;
+const OWN = new Set(["h", "1", "2", "3", "4", "5"]);
 
 export function attachInput(canvas, typing, game) {
   const at = (e) => {
@@ -67,6 +75,16 @@ export function attachInput(canvas, typing, game) {
       if (!e.repeat) game.key(ESCAPE);
     } else if (e.key === "Backspace" && document.activeElement !== typing) {
       game.key(BACKSPACE);
+    } else if (!e.ctrlKey && !e.metaKey && !e.altKey) {
+      // While the name field types, its letters and spaces are its own.
+      const typingHere = document.activeElement === typing;
+      const own = e.key.length === 1 && OWN.has(e.key.toLowerCase()) && !typingHere;
+      const code = e.key === "Tab" && e.shiftKey ? SHIFT_TAB : KEYS[e.key];
+      if (code === undefined && !own) return;
+      if (typingHere && (e.key === " " || e.key === "ArrowLeft" || e.key === "ArrowRight" || e.key.length === 1)) return;
+      e.preventDefault();
+      if (e.repeat && (own || e.key === " ")) return;
+      game.key(own ? e.key.toLowerCase().charCodeAt(0) : code);
     }
   });
 }

@@ -207,6 +207,7 @@ function automation() {
     shown: (path) => query(2, path),
     key: (name) => query(3, name),
     log: () => query(4),
+    focus: () => query(5),
     drawn: () => ({ ...drawn }),
     // Frames the game has run (steps, drawn or not), with the page's time.
     run: () => ({ frames, at: performance.now() }),
@@ -371,6 +372,10 @@ async function main() {
   const keys = damagedKeys(damaged), copy = backup ?? new Uint8Array(0);
   putText(join(blob, copy, keys));
   exports.empire_start(blob.length, source, copy.length, keys.length, w, h, pw, ph);
+  // Calm motion by default when the browser asks for it (the settings panel can still choose).
+  const calm = matchMedia("(prefers-reduced-motion: reduce)");
+  exports.empire_motion_default(calm.matches ? 1 : 0);
+  calm.addEventListener?.("change", () => exports.empire_motion_default(calm.matches ? 1 : 0));
   performance.mark("game started");
   if (source === 2) store.whenFlushed(exports.empire_flush()).then(forgetLegacySave);
   navigator.storage?.persisted?.().then((p) => exports.empire_persistent(p ? 1 : 0), () => {});

@@ -8,6 +8,7 @@
 #include "save/text_bytes.h"
 #include "engine/screen_point.h"
 #include "app/tree_text.h"
+#include "engine/input.h"
 #include "engine/log.h"
 #include "engine/ui.h"
 #include "engine/world.h"
@@ -163,6 +164,12 @@ Check check_log_count(const engine::Log& log, std::size_t from, const std::strin
     std::string found = entries(m.exact) + " among the " + std::to_string(m.total) + " of this run";
     if (m.exact != times && !m.near.empty()) found += "; entries containing it:" + m.near;
     return {m.exact == times, entries(times) + " " + save::quote_bytes(text), found};
+}
+
+Check check_focus(engine::World& world, const std::string& path) {
+    const engine::KeyFocus& focus = world.input().focus();
+    const std::string found = focus.shown() ? focus.focused()->path() : "none";
+    return {found == path, path, found};
 }
 
 }  // namespace app::script

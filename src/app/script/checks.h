@@ -37,6 +37,9 @@ Check check_log(const engine::Log& log, std::size_t from, const std::string& tex
 // Exactly `times` entries with this text among the log entries from `from` on.
 Check check_log_count(const engine::Log& log, std::size_t from, const std::string& text, long times);
 
+// The keyboard's focus is on the object at the path ("none": nothing holds a shown focus).
+Check check_focus(engine::World& world, const std::string& path);
+
 // "integer 5", "float 0.1 (0x3dcccccd)", "text \"Kaido\"", "absent".
 std::string describe_value(const engine::StoredValue* v);
 

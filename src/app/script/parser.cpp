@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "frontend/keys.h"
 #include "save/float_text.h"
 
 namespace app::script {
@@ -24,6 +25,7 @@ enum class Arg {
     yes_no,
     yes_no_count, // yes, no, or a whole number 0 or more
     key_value, // a bare word, a quoted text, or the word absent
+    key_name,  // a key's name, as frontend/keys.h lists them
     tolerance, // ~ and a number 0 or more, after a float VALUE
 };
 
@@ -42,7 +44,7 @@ struct CommandSyntax {
 };
 
 constexpr Arg N = Arg::name;
-constexpr std::array<CommandSyntax, 26> kCommands{{
+constexpr std::array<CommandSyntax, 29> kCommands{{
     {"start", Op::start, When::stopped, {}, 0, "start"},
     {"frames", Op::frames, When::running, {Arg::count}, 1, "frames N"},
     {"frame-length", Op::frame_length, When::any, {Arg::length}, 1, "frame-length SECONDS"},
@@ -52,6 +54,8 @@ constexpr std::array<CommandSyntax, 26> kCommands{{
     {"slide", Op::slide, When::running, {N, Arg::number}, 2, "slide PATH VALUE"},
     {"wheel", Op::wheel, When::running, {N, Arg::number}, 2, "wheel PATH NOTCHES"},
     {"type", Op::type, When::running, {N, Arg::text}, 2, "type PATH \"TEXT\""},
+    {"key", Op::key, When::running, {Arg::key_name}, 1, "key NAME"},
+    {"type-keys", Op::type_keys, When::running, {Arg::text}, 1, "type-keys \"TEXT\""},
     {"pause", Op::pause, When::running, {}, 0, "pause"},
     {"resume", Op::resume, When::running, {}, 0, "resume"},
     {"focus-lost", Op::focus_lost, When::running, {}, 0, "focus-lost"},
@@ -68,6 +72,7 @@ constexpr std::array<CommandSyntax, 26> kCommands{{
     {"expect-log-count", Op::expect_log_count, When::any, {Arg::text, Arg::count}, 2, "expect-log-count \"TEXT\" N"},
     {"expect-played", Op::expect_played, When::running, {N, Arg::text, Arg::yes_no_count}, 3,
      "expect-played PATH \"NAME\" [yes|no|N]", 1},
+    {"expect-focus", Op::expect_focus, When::running, {N}, 1, "expect-focus PATH|none"},
     {"screenshot", Op::screenshot, When::running, {N}, 1, "screenshot FILE"},
     {"dump", Op::dump, When::any, {}, 0, "dump"},
     {"tree", Op::tree, When::running, {}, 0, "tree"},
@@ -216,6 +221,16 @@ std::optional<std::string> read_yes_no(Arg kind, const Token& t, Command& c) {
     return std::string(kind == Arg::yes_no ? "expected yes or no" : "expected yes, no or a count") + ", not " + t.value;
 }
 
+std::optional<std::string> read_key_name(const Token& t, Command& c) {
+    if (t.quoted || !frontend::key_named(t.value)) {
+        return "not a key: " + t.value +
+               " (Tab, Shift+Tab, Enter, Space, Escape, Backspace, Up, Down, Left, Right, PageUp, "
+               "PageDown, Plus, Minus, H, 1 to 5)";
+    }
+    c.target = t.value;
+    return std::nullopt;
+}
+
 std::optional<std::string> read_key_value(const Token& t, Command& c) {
     if (!t.quoted && t.value == "absent") {
         c.absent = true;
@@ -251,6 +266,7 @@ std::optional<std::string> read_arg(Arg kind, const Token& t, Command& c, int in
         case Arg::number: return read_number(kind, t, c, index);
         case Arg::yes_no:
         case Arg::yes_no_count: return read_yes_no(kind, t, c);
+        case Arg::key_name: return read_key_name(t, c);
         case Arg::key_value: return read_key_value(t, c);
         case Arg::tolerance: return read_tolerance(t, c);
     }

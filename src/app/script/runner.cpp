@@ -13,6 +13,7 @@
 #include "engine/saturate.h"
 #include "engine/ui.h"
 #include "engine/world.h"
+#include "frontend/keys.h"
 
 namespace app::script {
 
@@ -148,6 +149,16 @@ bool Runner::step(const Command& c) {
         case Op::slide:
         case Op::wheel: return pointer(c);
         case Op::type: return type(c);
+        case Op::type_keys:
+            // Typed on the keyboard into whatever holds the typing now; no tap first.
+            session_.world().input().text_input(c.text);
+            frames(1);
+            return true;
+        case Op::key:
+            // The front ends' own path for a key, then one frame, as a tap.
+            frontend::press_key(session_.world(), *frontend::key_named(c.target));
+            frames(1);
+            return true;
         case Op::pause: session_.pause(true); return true;
         case Op::resume: session_.pause(false); return true;
         case Op::focus_lost: session_.focus(false); return true;
@@ -169,7 +180,8 @@ bool Runner::step(const Command& c) {
         case Op::expect_key:
         case Op::expect_log:
         case Op::expect_log_count:
-        case Op::expect_played: {
+        case Op::expect_played:
+        case Op::expect_focus: {
             Check r;
             if (c.op == Op::expect_text) r = check_text(session_.world(), c.target, c.text);
             if (c.op == Op::expect_shown) r = check_shown(session_.world(), c.target, c.yes);
@@ -177,6 +189,7 @@ bool Runner::step(const Command& c) {
             if (c.op == Op::expect_key) r = check_key(session_.store(), c);
             if (c.op == Op::expect_log) r = check_log(session_.log(), run_log_start_, c.text);
             if (c.op == Op::expect_log_count) r = check_log_count(session_.log(), run_log_start_, c.text, c.count);
+            if (c.op == Op::expect_focus) r = check_focus(session_.world(), c.target);
             if (c.op == Op::expect_played) {
                 r = c.counted ? played_.check_count(session_.world(), c.target, c.text, c.count)
                               : played_.check(session_.world(), c.target, c.text, c.yes);

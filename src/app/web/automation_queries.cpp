@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "drawing/viewport.h"
+#include "engine/input.h"
 #include "engine/log.h"
 #include "engine/preference_store.h"
 #include "engine/screen_point.h"
@@ -61,6 +62,11 @@ std::string query_log(const engine::Log& log) {
     Json out = Json::array();
     for (const engine::LogEntry& e : log.entries()) out.push_back({{"level", engine::to_string(e.level)}, {"text", e.text}});
     return dump(out);
+}
+
+std::string query_focus(const engine::World& world) {
+    const engine::KeyFocus& f = world.input().focus();
+    return f.shown() ? dump(Json(f.focused()->path())) : "null";
 }
 
 }  // namespace platform::web

@@ -26,5 +26,7 @@ std::string query_shown(engine::World& world, std::string_view path);
 std::string query_key(const engine::PreferenceStore& store, std::string_view key);
 // Every log entry: [{"level": "info", "text": ".."}, ...].
 std::string query_log(const engine::Log& log);
+// The path of the object the keyboard's focus is shown on; null when none.
+std::string query_focus(const engine::World& world);
 
 }  // namespace platform::web

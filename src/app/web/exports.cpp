@@ -120,6 +120,11 @@ EMPIRE_EXPORT(empire_persistent) void empire_persistent(int state) {
     if (g_app) g_app->set_persistent(state);
 }
 
+// The browser's prefers-reduced-motion (1: reduce), at start and whenever it changes.
+EMPIRE_EXPORT(empire_motion_default) void empire_motion_default(int reduce) {
+    if (g_app) g_app->set_motion_default(reduce != 0);
+}
+
 // The largest file an import takes: the page reads no larger one into the module's memory.
 EMPIRE_EXPORT(empire_import_limit) double empire_import_limit() { return static_cast<double>(save::kMaxFileBytes); }
 
@@ -182,13 +187,20 @@ EMPIRE_EXPORT(empire_wheel) void empire_wheel(float steps, float x, float y) {
     g_app->input().wheel(steps, x, y);
 }
 
-// 1 Backspace, 2 Enter, 3 Escape.
+// 1 Backspace, 2 Enter, 3 Escape, 4 Tab, 5 Shift+Tab, 6 Space, 7..10 Up, Down, Left, Right,
+// 11 Page Up, 12 Page Down, 13 zoom in (+), 14 zoom out (-); from 32 on a character of the
+// game's own keys (H, 1 to 5).
 EMPIRE_EXPORT(empire_key) void empire_key(int key) {
     if (!running()) return;
     g_app->woken();
     if (key == 1) g_app->input().backspace();
     if (key == 2) g_app->input().enter();
     if (key == 3) g_app->input().escape();
+    using engine::Key;
+    static constexpr Key kKeys[] = {Key::tab, Key::tab, Key::space, Key::up, Key::down, Key::left,
+                                    Key::right, Key::page_up, Key::page_down, Key::zoom_in, Key::zoom_out};
+    if (key >= 4 && key <= 14) g_app->input().key({kKeys[key - 4], key == 5, 0});
+    if (key >= 32 && key < 127) g_app->input().key({Key::character, false, static_cast<char>(key)});
 }
 
 // UTF-8 text typed, in the buffer.
@@ -259,7 +271,7 @@ EMPIRE_EXPORT(empire_quit) void empire_quit() {
     if (running()) g_app->quit();
 }
 
-// The automation interface: what (0 point, 1 text, 2 shown, 3 key, 4 log) about the path or key
+// The automation interface: what (0 point, 1 text, 2 shown, 3 key, 4 log, 5 focus) about the path or key
 // in the buffer; the answer (JSON) in the answer buffer; its length returned.
 EMPIRE_EXPORT(empire_query) std::uint32_t empire_query(int what, std::uint32_t len) {
     if (g_app == nullptr) {
@@ -272,6 +284,8 @@ EMPIRE_EXPORT(empire_query) std::uint32_t empire_query(int what, std::uint32_t l
         g_answer = "null";
     } else if (what == 0) {
         g_answer = platform::web::query_point(g_app->world(), g_app->input().viewport(), buffer_text(len));
+    } else if (what == 5) {
+        g_answer = platform::web::query_focus(g_app->world());
     } else if (what == 1) {
         g_answer = platform::web::query_text(g_app->world(), buffer_text(len));
     } else {

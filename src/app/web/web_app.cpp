@@ -86,6 +86,7 @@ void WebApp::restore_damaged(const Saved& saved) {
 void WebApp::start_world() {
     world_ = frontend::start_world(store_, clock_, log_, engine::NumberStyle{}, scenes::register_scenes, "MainMenu");
     world_->set_instance<game::SaveHost>(&host_);
+    world_->set_instance<engine::MotionDefault>(&motion_default_);
     input_ = std::make_unique<frontend::PointerInput>(*world_);
     life_ = std::make_unique<frontend::AppLifecycle>(*world_);
     input_->set_window_size(css_w_, css_h_);

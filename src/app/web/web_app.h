@@ -9,6 +9,7 @@
 
 #include "drawing/renderer.h"
 #include "engine/log.h"
+#include "engine/motion_setting.h"
 #include "frontend/app_lifecycle.h"
 #include "frontend/frame_pace.h"
 #include "frontend/pointer_input.h"
@@ -81,6 +82,8 @@ public:
     // A flush; the id of its transaction, which the page reports done when it completed.
     std::uint32_t flush();
     void set_persistent(int state) { host_.set_persistent(state); }
+    // The browser's prefers-reduced-motion: calm motion while the player has not chosen.
+    void set_motion_default(bool reduce) { motion_default_.reduce = reduce; }
 
     engine::World& world() { return *world_; }
     frontend::PointerInput& input() { return *input_; }
@@ -113,6 +116,7 @@ private:
     BrowserClock clock_;
     WebStore store_;
     WebSaveHost host_;
+    engine::MotionDefault motion_default_;
     std::unique_ptr<engine::World> world_;
     std::unique_ptr<frontend::PointerInput> input_;
     std::unique_ptr<frontend::AppLifecycle> life_;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/game_object.h"
+#include "engine/motion_setting.h"
 #include "engine/ui.h"
 #include "engine/world.h"
 
@@ -43,7 +44,14 @@ void FloatingDelta::on_frame() {
     }
     // Rises at once, then fades over the last two thirds.
     label->color.a = u < 1.0f / 3 ? 1.0f : 1.5f * (1 - u);
-    if (box != nullptr) box->anchored_position = {rest_.x, rest_.y + rise * std::min(1.0f, u * 1.5f)};
+    // A backing under the text fades with it.
+    if (auto* back = label->game_object().get<engine::Image>()) {
+        if (back_alpha_ < 0) back_alpha_ = back->color.a;
+        back->color.a = back_alpha_ * label->color.a;
+    }
+    // Calm motion: it fades where it shows, without rising.
+    const float lift = engine::motion_reduced(world()) ? 0 : rise * std::min(1.0f, u * 1.5f);
+    if (box != nullptr) box->anchored_position = {rest_.x, rest_.y + lift};
 }
 
 }  // namespace game

@@ -39,6 +39,7 @@ private:
     double started_ = -1;
     engine::Vec2 rest_{};
     bool rest_known_ = false;
+    float back_alpha_ = -1;  // the backing's own opacity, once seen
 };
 
 }  // namespace game

@@ -14,6 +14,10 @@ void TrainingOrderLines::on_frame() {
     if (manager == nullptr) return;
     // A saved order below 0 is no order: neither its time nor its size shows negative.
     const float order = manager->Training > 0 ? manager->Training : 0.0f;
+    if (timeLabel != nullptr && overlay != nullptr) {
+        const bool covered = overlay->is_open();
+        if (timeLabel->game_object().active_self() == covered) timeLabel->game_object().set_active(!covered);
+    }
     if (shown_ && order == shownOrder_) return;
     shown_ = true;
     shownOrder_ = order;

@@ -4,6 +4,7 @@
 
 namespace engine {
 class Label;
+class PanelGroup;
 }
 
 namespace game {
@@ -18,6 +19,8 @@ public:
     float secondsPerTroop = 0;
     engine::Label* timeLabel = nullptr;   // before confirming
     engine::Label* orderLabel = nullptr;  // on the overlay, while training
+    // The overlay of a running order: the time line, which would show through it, hides under it.
+    engine::PanelGroup* overlay = nullptr;
 
     void on_frame() override;
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/game_object.h"
+#include "engine/motion_setting.h"
 #include "engine/world.h"
 #include "game/common/scene_refs.h"
 #include "game/rules/keys.h"
@@ -30,6 +31,8 @@ engine::Sequence glide_camera(engine::GameObject& camera, engine::Vec3 target, f
     // A viewpoint past the edge of the world ends where the view still shows the world, so the
     // glide does not end with a jump back.
     if (const auto* ctl = camera.get<engine::TouchCameraController>()) target = ctl->limit(target);
+    // Calm motion: the view is where the glide would end, at once.
+    if (engine::motion_reduced(camera.world())) duration = 0;
     return glide_line(camera, camera.position(), target, duration);
 }
 

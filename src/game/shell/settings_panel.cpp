@@ -1,6 +1,7 @@
 #include "game/shell/settings_panel.h"
 
 #include "engine/game_object.h"
+#include "engine/motion_setting.h"
 #include "engine/sound_setting.h"
 #include "engine/world.h"
 #include "game/shell/save_host.h"
@@ -25,6 +26,9 @@ void SettingsPanel::on_create() {
 void SettingsPanel::Refresh() {
     const SaveHost* host = world().instance<SaveHost>();
     if (soundText != nullptr) soundText->set_text(engine::is_muted(world().store()) ? "Sound: off" : "Sound: on");
+    if (motionText != nullptr) {
+        motionText->set_text(engine::motion_reduced(world()) ? "Reduce motion: on" : "Reduce motion: off");
+    }
     if (importHint != nullptr) importHint->set_text(host != nullptr ? host->import_hint() : kNoHost);
     if (storageText != nullptr) {
         const std::string note = host != nullptr ? host->storage_note() : std::string();
@@ -39,6 +43,11 @@ void SettingsPanel::Refresh() {
 
 void SettingsPanel::ToggleSound() {
     engine::toggle_muted(world().store());
+    Refresh();
+}
+
+void SettingsPanel::ToggleMotion() {
+    engine::toggle_reduced_motion(world());
     Refresh();
 }
 

@@ -8,11 +8,12 @@
 
 namespace game {
 
-// The settings panel: sound on or off, and the save exported to a file or imported from one
+// The settings panel: sound on or off, motion full or calm, and the save exported to a file or imported from one
 // through the platform's SaveHost. Its status line says what the last action did, or why not.
 class SettingsPanel final : public engine::Component {
 public:
     engine::Label* soundText = nullptr;
+    engine::Label* motionText = nullptr;
     engine::Label* importHint = nullptr;
     engine::Label* storageText = nullptr;
     engine::Label* statusText = nullptr;
@@ -27,6 +28,7 @@ public:
     // Fills the labels from the save and the platform; called as the panel opens.
     void Refresh();
     void ToggleSound();
+    void ToggleMotion();
     void ExportSave();
     void ImportSave();
     void ShowStatus(const std::string& text);

@@ -4,8 +4,39 @@
 #include "engine/saturate.h"
 #include "engine/ui.h"
 #include "engine/world.h"
+#include "frontend/keys.h"
 
 namespace platform {
+
+std::optional<engine::KeyPress> key_of(const SDL_KeyboardEvent& e) {
+    using engine::Key;
+    const bool shift = (e.keysym.mod & KMOD_SHIFT) != 0;
+    // Moving keys repeat while held; the ones that press something press once.
+    switch (e.keysym.sym) {
+        case SDLK_TAB: return engine::KeyPress{Key::tab, shift};
+        case SDLK_UP: return engine::KeyPress{Key::up};
+        case SDLK_DOWN: return engine::KeyPress{Key::down};
+        case SDLK_LEFT: return engine::KeyPress{Key::left};
+        case SDLK_RIGHT: return engine::KeyPress{Key::right};
+        case SDLK_PAGEUP: return engine::KeyPress{Key::page_up};
+        case SDLK_PAGEDOWN: return engine::KeyPress{Key::page_down};
+        case SDLK_PLUS:
+        case SDLK_EQUALS:
+        case SDLK_KP_PLUS: return engine::KeyPress{Key::zoom_in};
+        case SDLK_MINUS:
+        case SDLK_KP_MINUS: return engine::KeyPress{Key::zoom_out};
+        default: break;
+    }
+    if (e.repeat != 0) return std::nullopt;
+    const SDL_Keycode sym = e.keysym.sym;
+    if (sym == SDLK_SPACE) return engine::KeyPress{Key::space};
+    char c = 0;
+    if (sym >= SDLK_a && sym <= SDLK_z) c = static_cast<char>('a' + (sym - SDLK_a));
+    if (sym >= SDLK_0 && sym <= SDLK_9) c = static_cast<char>('0' + (sym - SDLK_0));
+    if (sym >= SDLK_KP_1 && sym <= SDLK_KP_9) c = static_cast<char>('1' + (sym - SDLK_KP_1));
+    if (c != 0 && frontend::is_game_character(c)) return engine::KeyPress{Key::character, false, c};
+    return std::nullopt;
+}
 
 void InputMapper::set_window_size(int w, int h) {
     window_w_ = w > 0 ? w : 1;
@@ -65,7 +96,9 @@ bool InputMapper::handle(const SDL_Event& e) {
                 case SDLK_ESCAPE:
                     if (e.key.repeat == 0) input_.escape();
                     break;
-                default: break;
+                default:
+                    if (const std::optional<engine::KeyPress> k = key_of(e.key)) input_.key(*k);
+                    break;
             }
             return true;
         default: return false;

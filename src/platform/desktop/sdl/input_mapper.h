@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <optional>
+
 #include "drawing/viewport.h"
 #include "engine/math.h"
 #include "frontend/pointer_input.h"
@@ -13,6 +15,10 @@ class World;
 namespace platform {
 
 using frontend::close_top_panel;
+
+// The game's key for an SDL key press (frontend/keys.h); nothing for a key the game does not use
+// (Backspace, Enter and Escape are mapped on their own).
+std::optional<engine::KeyPress> key_of(const SDL_KeyboardEvent& e);
 
 // Hands SDL's mouse, touch, wheel, keyboard and text events to the front ends' shared pointer
 // input (frontend/pointer_input.h), which routes them into the engine.

@@ -230,6 +230,11 @@ TEST_F(InputMapperTest, TypingReachesTheFocusedFieldOnly) {
     f.add<engine::RectBox>().size = {300, 50};
     auto& field = f.add<engine::TextField>();
     t.frames(1);
+    // A field takes the typing as soon as it shows; Enter lets it go.
+    EXPECT_TRUE(field.selected());
+    mapper.handle(key(SDLK_RETURN));
+    t.frames(1);
+    EXPECT_FALSE(field.selected());
     SDL_Event text{};
     text.type = SDL_TEXTINPUT;
     std::snprintf(text.text.text, sizeof text.text.text, "%s", "Kai");
