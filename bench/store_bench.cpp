@@ -262,7 +262,7 @@ void BM_ImportSave(benchmark::State& state) {
 // A game left open for state.range(0) simulated hours on a returning player's save, both fields
 // regrowing at the start: its frames at state.range(1) a second (the pace of a still game), each
 // committed as the window commits them. Reports the log's size at the end and at its largest
-// (looked at once a simulated minute), and the longest frame with its commit.
+// (looked at once a simulated minute), and the longest frame with its commit (and when it came).
 void BM_SoakOpenGame(benchmark::State& state) {
     const double hours = static_cast<double>(state.range(0));
     const double dt = 1.0 / static_cast<double>(state.range(1));
@@ -284,14 +284,15 @@ void BM_SoakOpenGame(benchmark::State& state) {
             const auto n = fs::file_size(wal, ec);
             return ec ? 0.0 : static_cast<double>(n);
         };
-        double longest = 0, most = 0, next_look = 0;
+        double longest = 0, longest_at = 0, most = 0, next_look = 0;
         const auto frames = static_cast<long>(hours * 3600 / dt);
         for (long i = 0; i < frames; ++i) {
             const auto t0 = Clock::now();
             clock.advance_seconds(dt);
             world->frame(dt);
             store->end_frame();
-            longest = std::max(longest, std::chrono::duration<double>(Clock::now() - t0).count());
+            const double took = std::chrono::duration<double>(Clock::now() - t0).count();
+            if (took > longest) longest = took, longest_at = world->time();
             if (world->time() >= next_look) {
                 most = std::max(most, log_bytes());
                 next_look = world->time() + 60;
@@ -300,6 +301,7 @@ void BM_SoakOpenGame(benchmark::State& state) {
         state.counters["log_MB_end"] = log_bytes() / 1e6;
         state.counters["log_MB_most"] = std::max(most, log_bytes()) / 1e6;
         state.counters["longest_frame_ms"] = longest * 1e3;
+        state.counters["longest_at_s"] = longest_at;
         world->quit();
         world.reset();
     }

@@ -156,6 +156,9 @@ void WebApp::frame(double dt) {
 frontend::FramePace::Wake WebApp::wake() const {
     const double period = 1.0 / target_frame_rate();
     if (!world_) return {elapsed_ + period, true};
+    // A store whose writes fail sends them again some frames later (a second at the game's
+    // rate): its frames keep that rate until it writes again.
+    if (store_.failing()) return {elapsed_ + period, false};
     return pace_.next(elapsed_, period, world_->next_change_in());
 }
 
