@@ -19,6 +19,7 @@
 #include "engine/log.h"
 #include "engine/memory_store.h"
 #include "engine/world.h"
+#include "game/inventory/inventory.h"
 #include "game_saves.h"
 #include "scenes/register_scenes.h"
 
@@ -48,9 +49,10 @@ struct Game {
     engine::Log log;
     std::unique_ptr<engine::World> world;
 
-    explicit Game(bool busy) {
+    explicit Game(bool busy, int items = 0) {
         bench::mid_game(store);
         if (busy) bench::all_running(store, clock.utc_now());
+        if (items > 0) bench::many_items(store, items);
         store.set_log(&log);
         world = std::make_unique<engine::World>(store, clock, log);
         scenes::register_scenes(*world);
@@ -64,8 +66,8 @@ struct Game {
     }
 };
 
-void run_frames(benchmark::State& state, bool busy) {
-    Game g(busy);
+void run_frames(benchmark::State& state, bool busy, int items = 0) {
+    Game g(busy, items);
     std::size_t allocations = 0;
     std::size_t allocating_frames = 0;
     for (auto _ : state) {
@@ -83,6 +85,46 @@ void run_frames(benchmark::State& state, bool busy) {
 
 void BM_FrameIdle(benchmark::State& state) { run_frames(state, false); }
 void BM_FrameBusy(benchmark::State& state) { run_frames(state, true); }
+// The idle step of a player holding state.range(0) kinds of item.
+void BM_FrameIdleItems(benchmark::State& state) { run_frames(state, false, static_cast<int>(state.range(0))); }
+
+// The scene's start-up (as BM_StartupMidGame, nothing running) with state.range(0) kinds of item.
+void BM_StartupItems(benchmark::State& state) {
+    engine::ManualClock clock;
+    engine::MemoryStore prepared;
+    bench::mid_game(prepared);
+    bench::many_items(prepared, static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        engine::MemoryStore store = prepared;
+        engine::Log log;
+        store.set_log(&log);
+        auto world = std::make_unique<engine::World>(store, clock, log);
+        scenes::register_scenes(*world);
+        const auto t0 = std::chrono::steady_clock::now();
+        world->load_scene(std::string(scenes::kGameScene));
+        world->frame(kFrame);
+        const auto t1 = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+        benchmark::DoNotOptimize(world->objects().size());
+        world.reset();
+    }
+}
+
+// One item rewarded (and the inventory saved) by a player holding state.range(0) kinds of item,
+// on the in-memory store: what the game does, not what the disk does.
+void BM_RewardItems(benchmark::State& state) {
+    Game g(false, static_cast<int>(state.range(0)));
+    game::Inventory* inventory = game::Inventory::Instance(*g.world);
+    if (inventory == nullptr) {
+        state.SkipWithError("no inventory in the scene");
+        return;
+    }
+    std::int32_t item = 1;
+    for (auto _ : state) {
+        inventory->RewardItem(item);
+        item = item % 12 + 1;
+    }
+}
 
 // Building the scene on a mid-game save with two upgrades and an order running, through its
 // creation and start hooks and the countdowns' restores: the first frame.
@@ -112,5 +154,9 @@ void BM_StartupMidGame(benchmark::State& state) {
 BENCHMARK(BM_FrameIdle)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_FrameBusy)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_StartupMidGame)->Unit(benchmark::kMillisecond)->UseManualTime()->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FrameIdleItems)->Arg(10000)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_StartupItems)->Arg(0)->Arg(3000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseManualTime()
+    ->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_RewardItems)->Arg(10)->Arg(10000)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 BENCHMARK_MAIN();

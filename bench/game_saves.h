@@ -61,4 +61,17 @@ inline void all_running(engine::PreferenceStore& s, engine::Ticks now) {
     }
 }
 
+// The same player holding `n` kinds of item (ids item_1.. item_n, a few of each).
+inline void many_items(engine::PreferenceStore& s, int n) {
+    std::string text = R"({"items":[)";
+    for (int i = 1; i <= n; ++i) {
+        if (i > 1) text += ',';
+        const std::string k = std::to_string(i);
+        text += R"({"itemID":"item_)" + k + R"(","itemName":"Item)" + k + R"(","itemType":"Type)" +
+                std::to_string((i - 1) % 4 + 1) + R"(","quantity":)" + std::to_string(i % 7 + 1) + "}";
+    }
+    text += "]}";
+    s.set_string(keys::kInventoryData, text);
+}
+
 }  // namespace bench

@@ -6,8 +6,10 @@
   bench/idle_window.py [--build build/release] [--seconds 20] [--runs 10] [--no-store]
 
 Prints:
-- the CPU the windowed game uses in the game scene over SECONDS, idle (nothing running) and with
-  every upgrade and training countdown running, as a share of one core;
+- the CPU the windowed game uses in the game scene over SECONDS, idle (nothing running), with
+  every upgrade and training countdown running, and with both fields regrowing (over at most the
+  12 s their regrow has left), as a share of one core, with the main thread's wake-ups (its
+  voluntary context switches) a second;
 - the time from starting the process to its first drawn frame, the game against a minimal SDL2
   program (bench/sdl_floor.cpp), in interleaved runs; the first frame is the first time the
   middle of the screen is no longer black in Xvfb's framebuffer file (-fbdir);
@@ -112,6 +114,15 @@ def cpu_seconds(pid):
     return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
 
 
+def wakeups(pid):
+    # The main thread's: each time it slept and was woken again.
+    with open(f"/proc/{pid}/task/{pid}/status") as f:
+        for line in f:
+            if line.startswith("voluntary_ctxt_switches:"):
+                return int(line.split()[1])
+    return 0
+
+
 def make_save(args, kind, folder):
     subprocess.run([os.path.join(args.build, "bench", "make_save"), folder, kind], check=True)
 
@@ -129,12 +140,13 @@ def window_cpu(args, xvfb, kind, work):
         if not wait_until(xvfb.fb.middle_drawn, 30):
             sys.exit("the game window showed nothing")
         time.sleep(2)  # past start-up and the scene's first seconds
-        before, t0 = cpu_seconds(proc.pid), time.monotonic()
-        time.sleep(args.seconds)
-        used, spent = cpu_seconds(proc.pid) - before, time.monotonic() - t0
+        before, woke, t0 = cpu_seconds(proc.pid), wakeups(proc.pid), time.monotonic()
+        # The fields regrow for 15 s from the start.
+        time.sleep(min(args.seconds, 12) if kind == "regrow" else args.seconds)
+        used, woken, spent = cpu_seconds(proc.pid) - before, wakeups(proc.pid) - woke, time.monotonic() - t0
     finally:
         stop(proc)
-    return used / spent
+    return used / spent, woken / spent
 
 
 def first_frame(cmd, xvfb, env):
@@ -183,10 +195,13 @@ def main():
     work = tempfile.mkdtemp(prefix="empire-idle-")
     xvfb = Xvfb()
     try:
-        for kind in ("idle", "busy"):
-            share = window_cpu(args, xvfb, kind, work)
-            what = "nothing running" if kind == "idle" else "every countdown running"
-            print(f"CPU of the windowed game, {what}, {args.seconds:.0f} s: {share * 100:.2f}% of a core")
+        for kind in ("idle", "busy", "regrow"):
+            share, woken = window_cpu(args, xvfb, kind, work)
+            what = {"idle": "nothing running", "busy": "every countdown running",
+                    "regrow": "both fields regrowing"}[kind]
+            seconds = min(args.seconds, 12) if kind == "regrow" else args.seconds
+            print(f"CPU of the windowed game, {what}, {seconds:.0f} s: {share * 100:.2f}% of a core, "
+                  f"{woken:.1f} wake-ups a second")
 
         floor_cmd = [os.path.join(args.build, "bench", "sdl_floor")]
         game, floor = [], []

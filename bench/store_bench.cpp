@@ -25,8 +25,12 @@
 #include <vector>
 
 #include "app/save/save_transfer.h"
+#include "engine/clock.h"
 #include "engine/log.h"
+#include "engine/world.h"
+#include "game_saves.h"
 #include "platform/desktop/sqlite_store.h"
+#include "scenes/register_scenes.h"
 
 namespace {
 
@@ -255,6 +259,54 @@ void BM_ImportSave(benchmark::State& state) {
     report(state, samples);
 }
 
+// A game left open for state.range(0) simulated hours on a returning player's save, both fields
+// regrowing at the start: its frames at state.range(1) a second (the pace of a still game), each
+// committed as the window commits them. Reports the log's size at the end and at its largest
+// (looked at once a simulated minute), and the longest frame with its commit (and when it came).
+void BM_SoakOpenGame(benchmark::State& state) {
+    const double hours = static_cast<double>(state.range(0));
+    const double dt = 1.0 / static_cast<double>(state.range(1));
+    for (auto _ : state) {
+        BenchDir dir;
+        engine::Log log;
+        engine::ManualClock clock;
+        auto store = platform::SqliteStore::open(dir.path(), log);
+        bench::mid_game(*store);
+        store->set_int(game::keys::kWeatReady, 0);
+        store->set_int(game::keys::kWoodReady, 0);
+        store->save();
+        auto world = std::make_unique<engine::World>(*store, clock, log);
+        scenes::register_scenes(*world);
+        world->load_scene(std::string(scenes::kGameScene));
+        const fs::path wal = dir.path() / "save.db-wal";
+        auto log_bytes = [&] {
+            std::error_code ec;
+            const auto n = fs::file_size(wal, ec);
+            return ec ? 0.0 : static_cast<double>(n);
+        };
+        double longest = 0, longest_at = 0, most = 0, next_look = 0;
+        const auto frames = static_cast<long>(hours * 3600 / dt);
+        for (long i = 0; i < frames; ++i) {
+            const auto t0 = Clock::now();
+            clock.advance_seconds(dt);
+            world->frame(dt);
+            store->end_frame();
+            const double took = std::chrono::duration<double>(Clock::now() - t0).count();
+            if (took > longest) longest = took, longest_at = world->time();
+            if (world->time() >= next_look) {
+                most = std::max(most, log_bytes());
+                next_look = world->time() + 60;
+            }
+        }
+        state.counters["log_MB_end"] = log_bytes() / 1e6;
+        state.counters["log_MB_most"] = std::max(most, log_bytes()) / 1e6;
+        state.counters["longest_frame_ms"] = longest * 1e3;
+        state.counters["longest_at_s"] = longest_at;
+        world->quit();
+        world.reset();
+    }
+}
+
 void transfer_sizes(benchmark::internal::Benchmark* b) {
     b->ArgName("keys")->Arg(10'000)->Arg(100'000)->UseManualTime()->Unit(benchmark::kMillisecond);
 }
@@ -273,6 +325,7 @@ BENCHMARK(BM_StoreEndFrameThenSave)->Apply(sizes);
 BENCHMARK(BM_WholeFileRewrite)->Apply(sizes);
 BENCHMARK(BM_ExportSave)->Apply(transfer_sizes);
 BENCHMARK(BM_ImportSave)->Apply(transfer_sizes);
+BENCHMARK(BM_SoakOpenGame)->ArgNames({"hours", "fps"})->Args({5, 20})->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 

@@ -108,6 +108,9 @@ public:
 
     virtual void fill_rect(const Rect& r, engine::Color c) = 0;
     virtual void fill_rounded(const Rect& r, float radius, engine::Color c) = 0;
+    // A progress bar's fill: a rounded rect whose end creeps as the bar fills. Drawn as one; a
+    // record notes it apart, so that a creep too small to see need not bring a frame.
+    virtual void fill_bar(const Rect& r, float radius, engine::Color c) { fill_rounded(r, radius, c); }
     // A ring `width` units wide along the inside of the rounded rect.
     virtual void outline_rounded(const Rect& r, float radius, float width, engine::Color c) = 0;
     virtual void fill_ellipse(const Rect& r, engine::Color c) = 0;

@@ -8,12 +8,6 @@
 
 namespace drawing {
 
-namespace {
-
-enum Kind { kFrame, kRect, kRounded, kOutline, kEllipse, kConvex, kText };
-
-}  // namespace
-
 PictureRecorder::PixelClip PictureRecorder::viewport_clip() const {
     // As the back ends clip to the viewport.
     const int x = engine::saturating_round<int>(viewport_.offset_x), y = engine::saturating_round<int>(viewport_.offset_y);
@@ -56,6 +50,11 @@ void PictureRecorder::fill_rect(const Rect& r, engine::Color c) { note(kRect, bo
 
 void PictureRecorder::fill_rounded(const Rect& r, float radius, engine::Color c) {
     note(kRounded, box(r), c);
+    record_.add(radius * pixel_scale());
+}
+
+void PictureRecorder::fill_bar(const Rect& r, float radius, engine::Color c) {
+    note(kBar, box(r), c);
     record_.add(radius * pixel_scale());
 }
 

@@ -10,6 +10,13 @@ namespace drawing {
 // it stands in for, so that the frame is laid out exactly as that painter would draw it.
 class PictureRecorder final : public Painter {
 public:
+    // The kinds of shape noted, and where a noted shape keeps what it has: its kind, its box, its
+    // colour, its clip, then what its kind adds (a rounded rect's or bar's radius; a text's
+    // block id in two words, its alpha, and its block's size).
+    enum Kind { kFrame, kRect, kRounded, kOutline, kEllipse, kConvex, kText, kBar };
+    static constexpr std::size_t kBoxWord = 1, kColourWord = 5, kClipWord = 9, kExtraWord = 13;
+    static constexpr std::size_t kTextIdWord = kExtraWord, kTextAlphaWord = kExtraWord + 2;
+
     PictureRecorder(Painter& output, PictureRecord& record) : output_(output), record_(record) {}
 
     int output_width() const override { return output_.output_width(); }
@@ -17,6 +24,7 @@ public:
 
     void fill_rect(const Rect& r, engine::Color c) override;
     void fill_rounded(const Rect& r, float radius, engine::Color c) override;
+    void fill_bar(const Rect& r, float radius, engine::Color c) override;
     void outline_rounded(const Rect& r, float radius, float width, engine::Color c) override;
     void fill_ellipse(const Rect& r, engine::Color c) override;
     void fill_convex(std::span<const engine::Vec2> points, engine::Color c) override;

@@ -111,10 +111,24 @@ void Renderer::end_frame(Painter& p) {
 }
 
 bool Renderer::draw_changes(const engine::World& world, Painter& p, std::vector<PixelRect>* damaged) {
+    look(world, p);
+    return show(world, p, damaged);
+}
+
+PictureChange Renderer::look(const engine::World& world, Painter& p, float step) {
     next_.clear();
     PictureRecorder recorder(p, next_);
     paint(world, recorder);
-    if (shown_valid_ && next_ == shown_) {
+    looked_ = true;
+    if (!shown_valid_) return {PictureChange::Kind::motion};
+    return compare_pictures(shown_, next_, step);
+}
+
+bool Renderer::show(const engine::World& world, Painter& p, std::vector<PixelRect>* damaged, bool draw) {
+    if (!looked_) look(world, p);
+    looked_ = false;
+    // An output that holds no picture is drawn whatever `draw` says.
+    if (shown_valid_ && (!draw || next_ == shown_)) {
         text_.end_frame();
         return false;
     }
@@ -196,7 +210,7 @@ void Renderer::draw_world(Painter& p, const engine::World& world, const engine::
         p.fill_rounded({back.x - 2, back.y - 2, back.w + 4, back.h + 4}, h / 2 + 2, Color{0, 0, 0, 0.35f});
         p.fill_rounded(back, h / 2, b->back);
         const float t = std::clamp(b->fraction, 0.0f, 1.0f);
-        if (t > 0) p.fill_rounded({back.x, back.y, std::max(h, w * t), h}, h / 2, b->fill);
+        if (t > 0) p.fill_bar({back.x, back.y, std::max(h, w * t), h}, h / 2, b->fill);
     }
 
     // World labels keep their size on the screen (UI units) as the view closes in, and shrink with

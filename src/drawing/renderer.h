@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "drawing/painter.h"
+#include "drawing/picture_change.h"
 #include "drawing/picture_record.h"
 #include "drawing/text_layout.h"
 #include "drawing/tweens.h"
@@ -36,6 +37,14 @@ public:
     // parts that differ are drawn again, and `damaged` receives them (the whole output when the
     // frame was drawn whole): only those need showing. Without it a changed frame is drawn whole.
     bool draw_changes(const engine::World& world, Painter& p, std::vector<PixelRect>* damaged = nullptr);
+    // The same in two halves, for a loop that draws only what can be seen to change: look()
+    // records the frame without drawing it and says how it differs from the one drawn last
+    // (motion when nothing was drawn yet; `step` as compare_pictures takes it); then show()
+    // draws that frame as draw_changes does, or with `draw` false ends it undrawn, the picture
+    // shown staying what it was (an output that lost its picture is drawn all the same). The
+    // world must not change in between.
+    PictureChange look(const engine::World& world, Painter& p, float step = 1);
+    bool show(const engine::World& world, Painter& p, std::vector<PixelRect>* damaged, bool draw = true);
     // The output lost its pixels (a new surface, a window uncovered): the next frame is drawn.
     void forget_picture() { shown_valid_ = false; }
 
@@ -73,6 +82,7 @@ private:
 
     PictureRecord shown_, next_;  // the frame draw_changes drew last, and this one
     bool shown_valid_ = false;
+    bool looked_ = false;  // next_ holds this frame's record
 };
 
 }  // namespace drawing

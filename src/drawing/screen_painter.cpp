@@ -203,7 +203,7 @@ void ScreenPainter::bar(const engine::ProgressBar& b, const Rect& r, float alpha
     const float rad = b.size.y / 2;
     p_.fill_rounded(back, rad, with_alpha(b.back, alpha));
     const float t = std::clamp(b.fraction, 0.0f, 1.0f);
-    if (t > 0) p_.fill_rounded({back.x, back.y, std::max(back.h, back.w * t), back.h}, rad, with_alpha(b.fill, alpha));
+    if (t > 0) p_.fill_bar({back.x, back.y, std::max(back.h, back.w * t), back.h}, rad, with_alpha(b.fill, alpha));
 }
 
 }  // namespace drawing

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <limits>
 
 #include "engine/input.h"
 #include "engine/saturate.h"
@@ -304,6 +305,7 @@ void World::frame(double dt) {
     delta_ = dt;
     time_ += dt;
     ++frame_;
+    change_due_ = std::numeric_limits<double>::infinity();
     if (!pending_scene_.empty()) load_pending_scene();
     run_creation_all();
     run_starts();
@@ -313,6 +315,18 @@ void World::frame(double dt) {
     run_frame_steps();
     run_scheduled();
     end_of_frame();
+}
+
+void World::change_due_in(double seconds) {
+    if (!(seconds >= 0)) seconds = 0;  // a NaN is due now, not never
+    change_due_ = std::min(change_due_, time_ + seconds);
+}
+
+double World::next_change_in() const {
+    double due = change_due_;
+    for (const RunningSequence& r : sequences_) due = std::min(due, r.wait_frame ? time_ : r.wake_at);
+    for (const RepeatingCall& r : repeating_) due = std::min(due, r.next_at);
+    return std::max(0.0, due - time_);
 }
 
 template <class F>

@@ -107,6 +107,14 @@ public:
     void focus(bool focused);
     void quit();
 
+    // --- when the next frame can show something new, for a loop that sleeps while nothing moves
+    // A step that knows when what it shows changes next (a countdown's next whole second) says so
+    // in its frame step, in seconds from this frame.
+    void change_due_in(double seconds);
+    // Seconds from the last frame to the earliest of those, of the scheduled calls and of the
+    // sequences waiting on time (0 for one waiting a frame); infinity when nothing is due.
+    double next_change_in() const;
+
     // --- animations and sounds started by name
     void play_animation(GameObject& object, std::string_view name);
     void play_sound(GameObject& object, std::string_view clip);
@@ -185,6 +193,7 @@ private:
 
     double delta_ = 0;
     double time_ = 0;
+    double change_due_ = 0;  // change_due_in() of this frame, in game time
     long frame_ = 0;
     int building_ = 0;
     // Components created and not started yet; the start pass runs only while there are some.

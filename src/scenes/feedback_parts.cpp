@@ -38,10 +38,7 @@ engine::Label& delta_label(GameParts& p, engine::GameObject& counter, float widt
 
 int held_items(const engine::World& w) {
     const game::Inventory* inventory = game::Inventory::Instance(w);
-    if (inventory == nullptr) return 0;
-    int n = 0;
-    for (const auto& [id, item] : inventory->GetInventory()) n = engine::saturating_add(n, item.quantity);
-    return n;
+    return inventory == nullptr ? 0 : inventory->HeldCount();
 }
 
 // Over the building, see-through at rest: "UpgradeBurst" grows it and fades it out.

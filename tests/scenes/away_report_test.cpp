@@ -54,6 +54,32 @@ TEST(AwayReport, WaitsForTheFirstRunMessageAndItsGift) {
     EXPECT_TRUE(g.shown("Canvas/AwayReport"));
 }
 
+// A game left open writes the time last seen now and then, not every second; a pause and a quit
+// write it at once.
+TEST(AwayReport, TheTimeLastSeenIsWrittenEveryFifteenSecondsAndAtPauseAndQuit) {
+    Returning g;
+    g.tap("Canvas/AwayReport/CloseButton");
+    int writes = 0;
+    std::string seen = g.store.get_string(game::kLastSeenKey);
+    for (int i = 0; i < 600; ++i) {
+        g.run_for(0.1, 0.1);
+        const std::string now = g.store.get_string(game::kLastSeenKey);
+        writes += now != seen ? 1 : 0;
+        seen = now;
+    }
+    EXPECT_GE(writes, 3) << "writes in a minute";
+    EXPECT_LE(writes, 5) << "writes in a minute";
+    g.run_for(1, 0.1);
+    const std::string before_pause = g.store.get_string(game::kLastSeenKey);
+    g.w().pause(true);
+    EXPECT_EQ(g.store.get_string(game::kLastSeenKey), game::ticks_to_text(g.clock.utc_now())) << "at the pause";
+    EXPECT_NE(g.store.get_string(game::kLastSeenKey), before_pause);
+    g.w().pause(false);
+    g.away(3);
+    g.w().quit();
+    EXPECT_EQ(g.store.get_string(game::kLastSeenKey), game::ticks_to_text(g.clock.utc_now())) << "at the quit";
+}
+
 TEST(AwayReport, SpanTexts) {
     const struct {
         double seconds;

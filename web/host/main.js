@@ -104,7 +104,7 @@ function fit() {
 }
 
 // Input runs the next frame at once, however long the still game meant to wait.
-const wake = () => (next = 0);
+const wake = () => ((next = 0), awaken());
 const game = {
   pointer: (kind, id, x, y) => (exports.empire_pointer(kind, id, x, y), wake()),
   wheel: (steps, x, y) => (exports.empire_wheel(steps, x, y), wake()),
@@ -126,20 +126,28 @@ const game = {
 
 let hidden = document.hidden;
 let last = 0, next = 0, frames = 0, quitted = false;
+// What runs the next frame: an animation frame asked for ("frame"), the timeout of a game asleep
+// until its next change, or nothing (hidden, quit).
+let pending = null, beats = 0;
+function awaken() {
+  if (pending === "frame" || hidden || quitted || !exports) return;
+  if (pending !== null) clearTimeout(pending);
+  pending = "frame";
+  beats++;
+  requestAnimationFrame(loop);
+}
 // Resolved with the page's time (ms since navigation) when the first frame was drawn.
 let firstFrame;
 const ready = new Promise((resolve) => (firstFrame = resolve));
 window.empire = { ready };
 
 function loop(now) {
-  requestAnimationFrame(loop);
+  pending = null;
   if (hidden || quitted) return;
-  const period = 1000 * exports.empire_frame_period();
   // rAF runs at the display's rate; the game keeps to its own, never faster.
-  if (frames > 0 && now < next - 1) return;
-  // Behind by more than a frame (a stall): start the beat again instead of racing to catch up.
-  next = frames === 0 || now - next > period ? now + period : next + period;
-  const dt = frames === 0 ? 0 : Math.min(Math.max((now - last) / 1000, 0), 1);
+  if (frames > 0 && now < next - 1) return awaken();
+  // A stall is not one giant step; a still game's sleep of a second is stepped whole.
+  const dt = frames === 0 ? 0 : Math.min(Math.max((now - last) / 1000, 0), 2);
   last = now;
   // A canvas given a new size lost its pixels; the module is told before it draws.
   const was = fitted, size = fit();
@@ -157,6 +165,20 @@ function loop(now) {
     performance.measure("first frame", { start });
     window.empire.started = true;
     firstFrame(performance.now());
+  }
+  // While anything moves, frames on the display's beat at the game's rate (behind by more than
+  // a frame, the beat starts again instead of racing to catch up); else no animation frames at
+  // all until the next change due, or input.
+  const wait = 1000 * exports.empire_frame_period();
+  if (exports.empire_frame_beat()) {
+    next = now - next > wait ? now + wait : next + wait;
+    awaken();
+  } else {
+    next = now + wait;
+    pending = setTimeout(() => {
+      pending = null;
+      loop(performance.now());
+    }, wait);
   }
 }
 
@@ -177,6 +199,7 @@ function lifecycle() {
       sound.resume();
       last = performance.now();  // the time away is not one long frame
       next = last;
+      awaken();
     }
   });
   addEventListener("blur", () => !quitted && exports.empire_lifecycle(2));
@@ -209,8 +232,9 @@ function automation() {
     log: () => query(4),
     focus: () => query(5),
     drawn: () => ({ ...drawn }),
-    // Frames the game has run (steps, drawn or not), with the page's time.
-    run: () => ({ frames, at: performance.now() }),
+    // Frames the game has run (steps, drawn or not) and the animation frames its loop asked
+    // for, with the page's time.
+    run: () => ({ frames, beats, at: performance.now() }),
     // A flush now; resolved when its transaction completed.
     flush: () => store.whenFlushed(exports.empire_flush()),
     saveStats: () => ({ ...store.stats }),

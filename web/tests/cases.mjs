@@ -302,6 +302,43 @@ export const cases = {
     near("wheat field", soil["wheat field"], SAMPLE_COLOURS.find(([name]) => name === "wheat field")[1], 14);
   },
 
+  // Asleep when nothing moves: a still game asks for no animation frames at all and wakes a few
+  // times a second at most; with both fields regrowing (their bars fill a CSS pixel at a time,
+  // their countdowns count the seconds) it draws at most 10 frames a second.
+  async paced_frames({ player, page }) {
+    await intoGame(player, page);
+    await player.wait(60);
+    await player.expectShown("Empire/WheatField/Crop", true);
+    await player.expectShown("Empire/WoodField/Crop", true);
+    const run = () => page.evaluate(() => ({ ...window.empire.run(), drawn: window.empire.drawn().frames }));
+    // Every frame runs for a second after input or motion; then the loop asks for none.
+    await player.until("the loop asleep", async () => {
+      const from = await run();
+      await player.frames(90);
+      const to = await run();
+      return to.beats === from.beats || `${to.beats - from.beats} animation frames in 1.5 s`;
+    }, 20000);
+    const still = await run();
+    await player.frames(300);
+    const after = await run();
+    const seconds = (after.at - still.at) / 1000;
+    if (after.beats !== still.beats) throw new Error(`the still game asked for ${after.beats - still.beats} animation frames in ${seconds.toFixed(1)} s`);
+    if (after.frames - still.frames > seconds + 2) throw new Error(`the still game ran ${after.frames - still.frames} frames in ${seconds.toFixed(1)} s`);
+    if (after.drawn !== still.drawn) throw new Error(`the still game drew ${after.drawn - still.drawn} frames`);
+
+    await player.tap("Empire/WheatField/Crop");
+    await player.tap("Empire/WoodField/Crop");
+    await player.expectShown("Empire/WoodField/Crop", false);
+    await player.frames(90);  // the harvest's icons fly to their counters
+    const from = await run();
+    await player.frames(600);
+    const to = await run();
+    const span = (to.at - from.at) / 1000, drawn = to.drawn - from.drawn;
+    if (await player.shown("Empire/WheatField/Crop")) throw new Error(`the wheat was ripe again within ${span.toFixed(1)} s`);
+    if (drawn > 10 * span + 2) throw new Error(`both fields regrowing drew ${drawn} frames in ${span.toFixed(1)} s`);
+    if (drawn < 2 * span) throw new Error(`both fields regrowing drew only ${drawn} frames in ${span.toFixed(1)} s`);
+  },
+
   // The canvas as drawn, at sample pixels: the wheat field, the top bar, then a menu card.
   async screenshot({ player, page }) {
     await intoGame(player, page);

@@ -159,6 +159,10 @@ EMPIRE_EXPORT(empire_frame) void empire_frame(double dt) {
 // at once on input).
 EMPIRE_EXPORT(empire_frame_period) double empire_frame_period() { return g_app ? g_app->frame_period() : 1.0 / 60; }
 
+// 1 while every frame runs (the page asks for animation frames), 0 while the game sleeps until
+// its next frame is due (the page sets a timeout instead).
+EMPIRE_EXPORT(empire_frame_beat) int empire_frame_beat() { return g_app == nullptr || g_app->frame_beat() ? 1 : 0; }
+
 EMPIRE_EXPORT(empire_resize) void empire_resize(float css_w, float css_h, int px_w, int px_h) {
     if (g_app) g_app->resize(css_w, css_h, px_w, px_h);
 }
@@ -248,7 +252,9 @@ EMPIRE_EXPORT(empire_lifecycle) int empire_lifecycle(int what) {
 
 // Only for a page opened with ?clock=test (the page offers it as window.empire.wait).
 EMPIRE_EXPORT(empire_wait) void empire_wait(double seconds) {
-    if (running()) g_app->fast_forward(seconds);
+    if (!running()) return;
+    g_app->fast_forward(seconds);
+    g_app->woken();  // what it brought is drawn in the next frame, as after input
 }
 
 // The same, for window.empire.advanceClock: the clock moves on, no frame runs.

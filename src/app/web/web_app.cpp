@@ -206,11 +206,21 @@ void WebApp::frame(double dt) {
     }
     cues_.update(*world_, drawing::is_muted(store_), [this](const std::string& clip) { play(clip); });
     // The canvas keeps its pixels between frames: an unchanged frame is not drawn, a changed one
-    // only where it differs.
-    const bool drawn = renderer_.draw_changes(*world_, painter_, &damaged_);
+    // only where it differs, and a bar's end is seen to move once it moved a CSS pixel.
     elapsed_ += dt;
-    pace_.frame_done(elapsed_, drawn || woken_);
+    const float step = static_cast<float>(painter_.output_width()) / css_w_;
+    const drawing::PictureChange change = renderer_.look(*world_, painter_, step);
+    renderer_.show(*world_, painter_, &damaged_, pace_.draw(elapsed_, woken_, change));
     woken_ = false;
+}
+
+frontend::FramePace::Wake WebApp::wake() const {
+    const double period = 1.0 / target_frame_rate();
+    if (!world_) return {elapsed_ + period, true};
+    // A store whose writes fail sends them again some frames later (a second at the game's
+    // rate): its frames keep that rate until it writes again.
+    if (store_.failing()) return {elapsed_ + period, false};
+    return pace_.next(elapsed_, period, world_->next_change_in());
 }
 
 void WebApp::draw_whole() {

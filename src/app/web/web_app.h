@@ -61,7 +61,8 @@ public:
     void hidden();
     bool shown();
     bool running() const { return world_ != nullptr; }
-    // One frame of `dt` seconds and its sounds; drawn only where the picture changed.
+    // One frame of `dt` seconds and its sounds; drawn when the picture can be seen to change,
+    // and then only where it changed.
     void frame(double dt);
     // The canvas lost its pixels (the browser dropped them): the next frame is drawn whole.
     void repaint() { renderer_.forget_picture(); }
@@ -92,13 +93,16 @@ public:
     const WebStore& store() const { return store_; }
     WebStore& store() { return store_; }
     int target_frame_rate() const;
-    // Seconds from this frame to the next: the game's frame period, longer while the picture has
-    // stood still with no input (frontend/frame_pace.h).
-    double frame_period() const { return pace_.period(elapsed_, 1.0 / target_frame_rate()); }
+    // Seconds from this frame to the next: the game's frame period while anything moves, else
+    // until the next thing due (frontend/frame_pace.h).
+    double frame_period() const { return wake().at - elapsed_; }
+    // True while every frame runs; false while the game sleeps until its next frame.
+    bool frame_beat() const { return wake().beat; }
     // Input reached the game since the last frame.
     void woken() { woken_ = true; }
 
 private:
+    frontend::FramePace::Wake wake() const;
     void play(const std::string& clip);
     void start_world();
     void restore_damaged(const Saved& saved);

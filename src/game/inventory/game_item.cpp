@@ -10,11 +10,13 @@ namespace game {
 using Json = nlohmann::ordered_json;
 
 ItemMap::iterator ItemMap::find(std::string_view id) {
-    return std::find_if(entries_.begin(), entries_.end(), [id](const value_type& e) { return e.first == id; });
+    auto it = index_.find(id);
+    return it == index_.end() ? entries_.end() : entries_.begin() + static_cast<std::ptrdiff_t>(it->second);
 }
 
 ItemMap::const_iterator ItemMap::find(std::string_view id) const {
-    return std::find_if(entries_.begin(), entries_.end(), [id](const value_type& e) { return e.first == id; });
+    auto it = index_.find(id);
+    return it == index_.end() ? entries_.end() : entries_.begin() + static_cast<std::ptrdiff_t>(it->second);
 }
 
 const GameItem& ItemMap::at(std::string_view id) const {
@@ -26,13 +28,12 @@ const GameItem& ItemMap::at(std::string_view id) const {
 }
 
 GameItem& ItemMap::operator[](const std::string& id) {
-    auto it = find(id);
-    if (it != end()) return it->second;
-    return entries_.emplace_back(id, GameItem{}).second;
+    return emplace(id, GameItem{}).first->second;
 }
 
 std::pair<ItemMap::iterator, bool> ItemMap::emplace(std::string id, GameItem item) {
     if (auto it = find(id); it != end()) return {it, false};
+    index_.emplace(id, entries_.size());
     entries_.emplace_back(std::move(id), std::move(item));
     return {std::prev(entries_.end()), true};
 }
@@ -57,20 +58,50 @@ ItemMap InventoryData::ToDictionary() const {
     return map;
 }
 
-std::string InventoryData::to_json_text() const {
-    Json list = Json::array();
-    for (const GameItem& item : items) {
-        Json record = Json::object();
-        record["itemID"] = item.itemID;
-        record["itemName"] = item.itemName;
-        record["itemType"] = item.itemType;
-        record["quantity"] = item.quantity;
-        list.push_back(std::move(record));
+namespace {
+
+// A JSON string as the compact dump writes it. Most texts need no escape and are copied; any
+// other goes through the JSON library, which never throws here (a byte that is no UTF-8 becomes
+// U+FFFD).
+void append_json_string(std::string& out, const std::string& s) {
+    const bool plain = std::all_of(s.begin(), s.end(), [](char c) {
+        const auto b = static_cast<unsigned char>(c);
+        return b >= 0x20 && b < 0x7f && c != '"' && c != '\\';
+    });
+    if (plain) {
+        out += '"';
+        out += s;
+        out += '"';
+    } else {
+        out += Json(s).dump(-1, ' ', false, Json::error_handler_t::replace);
     }
-    Json root = Json::object();
-    root["items"] = std::move(list);
-    // Compact, and never throwing: a text that came from the save is valid UTF-8 already.
-    return root.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+}  // namespace
+
+std::string item_record_text(const GameItem& item) {
+    std::string out;
+    out.reserve(64 + item.itemID.size() + item.itemName.size() + item.itemType.size());
+    out += "{\"itemID\":";
+    append_json_string(out, item.itemID);
+    out += ",\"itemName\":";
+    append_json_string(out, item.itemName);
+    out += ",\"itemType\":";
+    append_json_string(out, item.itemType);
+    out += ",\"quantity\":";
+    out += std::to_string(item.quantity);
+    out += '}';
+    return out;
+}
+
+std::string InventoryData::to_json_text() const {
+    std::string out = "{\"items\":[";
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i > 0) out += ',';
+        out += item_record_text(items[i]);
+    }
+    out += "]}";
+    return out;
 }
 
 namespace {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -31,8 +32,8 @@ constexpr std::int32_t item_type_number(std::int32_t itemNumber) {
 // "item_" + the item number: the key of an item in the inventory and in the save.
 std::string item_id(std::int32_t itemNumber);
 
-// Held items by id, in the order each id was first added; the save keeps that order. There are
-// at most a few dozen ids, so a list searched from the front serves.
+// Held items by id, in the order each id was first added; the save keeps that order. Found by
+// id through an index: a save can hold thousands.
 class ItemMap {
 public:
     using value_type = std::pair<std::string, GameItem>;
@@ -45,7 +46,10 @@ public:
     const_iterator end() const { return entries_.end(); }
     std::size_t size() const { return entries_.size(); }
     bool empty() const { return entries_.empty(); }
-    void clear() { entries_.clear(); }
+    void clear() {
+        entries_.clear();
+        index_.clear();
+    }
 
     iterator find(std::string_view id);
     const_iterator find(std::string_view id) const;
@@ -58,8 +62,16 @@ public:
     std::pair<iterator, bool> emplace(std::string id, GameItem item);
 
 private:
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
     std::vector<value_type> entries_;
+    std::unordered_map<std::string, std::size_t, Hash, std::equal_to<>> index_;  // id: place in entries_
 };
+
+// The saved record of one item: {"itemID":..,"itemName":..,"itemType":..,"quantity":..}.
+std::string item_record_text(const GameItem& item);
 
 // The saved form of the inventory: a list of records.
 struct InventoryData {

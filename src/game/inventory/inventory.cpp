@@ -36,25 +36,34 @@ void Inventory::GiveStarterPack() {
 
 void Inventory::RewardItem(std::int32_t itemNumber) {
     std::string id = item_id(itemNumber);
-    if (auto it = items.find(id); it != items.end()) {
+    auto it = items.find(id);
+    if (it != items.end()) {
         // A count at the top of its range stays there rather than wrapping negative.
-        it->second.quantity = engine::saturating_add(it->second.quantity, std::int32_t{1});
+        const std::int32_t before = it->second.quantity;
+        it->second.quantity = engine::saturating_add(before, std::int32_t{1});
+        held_ += it->second.quantity - static_cast<std::int64_t>(before);
     } else {
         GameItem item(id, itemNumber, item_type_number(itemNumber), 1);
-        items.emplace(std::move(id), std::move(item));
+        it = items.emplace(std::move(id), std::move(item)).first;
+        held_ += 1;
     }
+    text_.set(static_cast<std::size_t>(it - items.begin()), it->second);
     SaveInventory();
     if (InventoryUI* screen = InventoryUI::Instance(world())) screen->UpdateInventoryDisplay();
 }
 
 void Inventory::SaveInventory() {
     auto& store = world().store();
-    store.set_string(keys::kInventoryData, InventoryData(items).to_json_text());
+    if (!text_.made()) text_.make(items);
+    store.set_string(keys::kInventoryData, text_.text());
     store.save();
 }
 
+std::int32_t Inventory::HeldCount() const { return engine::saturating_cast<std::int32_t>(held_); }
+
 void Inventory::LoadInventory() {
     auto& store = world().store();
+    text_.forget();
     if (!store.has_key(keys::kInventoryData)) return;
     std::string error;
     auto data = InventoryData::from_json_text(store.get_string(keys::kInventoryData), error);
@@ -62,9 +71,12 @@ void Inventory::LoadInventory() {
         // The text stays in the store until the next grant rewrites it.
         world().log().error("Failed to load inventory: " + error);
         items.clear();
+        held_ = 0;
         return;
     }
     items = data->ToDictionary();
+    held_ = 0;
+    for (const auto& [id, item] : items) held_ += item.quantity;
 }
 
 }  // namespace game

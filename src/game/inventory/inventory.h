@@ -4,6 +4,7 @@
 
 #include "engine/component.h"
 #include "game/inventory/game_item.h"
+#include "game/inventory/inventory_text.h"
 
 namespace engine {
 class World;
@@ -29,9 +30,15 @@ public:
     void SaveInventory();
     void LoadInventory();
     const ItemMap& GetInventory() const { return items; }
+    // The sum of the counts held (kept within an int's range), kept as items change: the button's
+    // floating change reads it every frame.
+    std::int32_t HeldCount() const;
 
 private:
     ItemMap items;
+    std::int64_t held_ = 0;
+    // The saved text, made at the first save and then changed item by item.
+    InventoryText text_;
 };
 
 }  // namespace game

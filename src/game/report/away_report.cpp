@@ -31,7 +31,7 @@ void AwayReport::begin(engine::Ticks now) {
 void AwayReport::on_frame() {
     if (world().time() >= next_seen_write_) {
         write_last_seen();
-        next_seen_write_ = world().time() + 1;
+        next_seen_write_ = world().time() + kSeenEvery;
     }
     if (before_ && world().time() >= settle_at_) compose();
     if (!pending_) return;

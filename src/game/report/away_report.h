@@ -36,6 +36,10 @@ public:
     static constexpr double kShortestAway = 60;
     // Game seconds between the snapshot and the report: the troop trackers look once a second.
     static constexpr double kSettleSeconds = 1.25;
+    // Game seconds between two writes of the time last seen while the game runs (it is written
+    // at every pause and quit too): a game left open writes a row now and then, not every second,
+    // and a crash overstates the time away by no more than this, well inside kShortestAway.
+    static constexpr double kSeenEvery = 15;
 
     void on_create() override;
     void on_frame() override;

@@ -133,6 +133,12 @@ void Countdown::OnCountdownFinished() {
 void Countdown::FormatTime() {
     // The text shows whole seconds: it is made again only when the second changes.
     const std::int64_t second = whole_milliseconds(timeRemaining) / 1000;
+    if (activity_running() && timeRemaining > 0) {
+        // The next second shows once the time, rounded to the millisecond, falls below it; the
+        // last one ends at 0, with the finish.
+        const double next = second > 0 ? static_cast<double>(second) - 0.0005 : 0.0;
+        world().change_due_in(static_cast<double>(timeRemaining) - next);
+    }
     draw_labels(text_.get(second, [&] { return countdown_text(timeRemaining, row_.label); }));
 }
 

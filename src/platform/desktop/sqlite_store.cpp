@@ -26,6 +26,9 @@ namespace {
 // which even a frame's commit does.
 constexpr int kLogFramesToFold = 1000;
 constexpr int kLogFramesLimit = 16000;
+// Pages past which a frame's commit folds the log (see write_pending): few, so that the fold,
+// which first syncs the log, stays short.
+constexpr int kLogFramesToFrameFold = 256;
 // Room written ahead of the log's end (see keep_log_room), in frames: added a step at a time, up
 // to a step past where save() folds the log, for the commits that take it over.
 constexpr std::int64_t kLogRoomStep = 256;
@@ -203,6 +206,11 @@ void SqliteStore::write_pending(bool durable, Merge merge) {
             db_.checkpoint();
             log_frames_ = 0;
         }
+    } else if (!durable && log_frames_ >= kLogFramesToFrameFold) {
+        // A game left open commits its frames for hours without a save: the log is folded as it
+        // goes, a little at a time, rather than grow to the limit and fold in one long frame.
+        db_.checkpoint();
+        log_frames_ = 0;
     }
 }
 

@@ -214,3 +214,39 @@ TEST(Inventory, OnlyTheFirstInventoryRegistersAndAGoneOneIsUnregistered) {
     t.frames(1);
     EXPECT_EQ(Inventory::Instance(t.w()), nullptr);
 }
+
+// A reward rewrites its item's record in the kept text and moves what follows; the text must be
+// the one a whole rebuild writes, in the form older builds read: texts escaped as JSON, a byte
+// that is no UTF-8 replaced, counts that gain a digit, items added after a reload.
+TEST(Inventory, ARewardSavesTheTextAWholeRebuildWrites) {
+    TestWorld t;
+    skip_starter_pack(t);
+    t.store.set_string("InventoryData",
+                       "{\"items\":[{\"itemID\":\"item_2\",\"itemName\":\"Q\\\"u\\\\o\\nte \xc3\xa9 \\u0001\",\"itemType\":"
+                       "\"Type2\",\"quantity\":9},"
+                       "{\"itemID\":\"item_7\",\"itemName\":\"Item7\",\"itemType\":\"Type3\",\"quantity\":99},"
+                       "{\"itemID\":\"item_3\",\"itemName\":\"Item3\",\"itemType\":\"Type3\",\"quantity\":-4}]}");
+    InventoryScene scene(t);
+    scene.build();
+    t.frames(1);
+    EXPECT_EQ(scene.inventory->HeldCount(), 104);
+    // The middle record gains a digit, the first one too, then one is added and the last changes.
+    for (int item : {7, 2, 11, 3, 3, 11, 7}) {
+        scene.inventory->RewardItem(item);
+        EXPECT_EQ(scene.saved_json(), InventoryData(scene.inventory->GetInventory()).to_json_text()) << item;
+    }
+    EXPECT_EQ(scene.saved_json(),
+              "{\"items\":[{\"itemID\":\"item_2\",\"itemName\":\"Q\\\"u\\\\o\\nte \xc3\xa9 \\u0001\",\"itemType\":"
+              "\"Type2\",\"quantity\":10},"
+              "{\"itemID\":\"item_7\",\"itemName\":\"Item7\",\"itemType\":\"Type3\",\"quantity\":101},"
+              "{\"itemID\":\"item_3\",\"itemName\":\"Item3\",\"itemType\":\"Type3\",\"quantity\":-2},"
+              "{\"itemID\":\"item_11\",\"itemName\":\"Item11\",\"itemType\":\"Type3\",\"quantity\":2}]}");
+    EXPECT_EQ(scene.inventory->HeldCount(), 111);
+
+    // A name that is no UTF-8 is written with U+FFFD in its place, as the JSON library writes it.
+    game::ItemMap odd;
+    odd.emplace("item_1", GameItem{"item_1", 1, 1, 1});
+    odd["item_1"].itemName = "a\xff";
+    EXPECT_EQ(InventoryData(odd).to_json_text(),
+              "{\"items\":[{\"itemID\":\"item_1\",\"itemName\":\"a\xef\xbf\xbd\",\"itemType\":\"Type1\",\"quantity\":1}]}");
+}

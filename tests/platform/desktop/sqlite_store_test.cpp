@@ -149,6 +149,25 @@ TEST_F(SqliteStoreTest, AbandonKeepsWhatEndFrameCommittedAndDropsTheRest) {
     EXPECT_FALSE(store->has_key("pending"));
 }
 
+// A game left open commits a frame now and then for hours without a save: its log is folded
+// as it goes instead of growing to many megabytes, and nothing committed is lost.
+TEST_F(SqliteStoreTest, FrameCommitsFoldTheLogAsTheyGo) {
+    const auto save = dir_.path() / "save.db";
+    auto store = open();
+    store->set_int("counter", 0);
+    store->save();
+    std::uintmax_t largest = 0;
+    for (std::int32_t n = 1; n <= 4000; ++n) {
+        store->set_int("counter", n);
+        store->end_frame();
+        if (n % 100 == 0) largest = std::max(largest, std::filesystem::file_size(with_suffix(save, "-wal")));
+    }
+    EXPECT_LT(largest, 3u << 20) << "the log's file, at its largest";
+    store->abandon();
+    auto reopened = open();
+    EXPECT_EQ(reopened->get_int("counter"), 4000);
+}
+
 TEST_F(SqliteStoreTest, CommitsIntoTheRoomWrittenAheadOfTheLogAreReplayedAfterACrash) {
     const auto save = dir_.path() / "save.db";
     const auto frame = static_cast<std::uintmax_t>(kFrameHeaderBytes) + 4096;

@@ -103,6 +103,11 @@ void ElapsedTimer::on_frame() {
             finish_steps();
         }
         after_tick();
+        // Its texts show whole seconds, cut down: the next one shows once the time passes below
+        // this one's floor.
+        if (timeValue > 0 && std::isfinite(timeValue)) {
+            world().change_due_in(static_cast<double>(timeValue) - std::floor(static_cast<double>(timeValue)));
+        }
     }
     draw_world_label();
 }

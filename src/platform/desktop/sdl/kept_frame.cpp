@@ -29,7 +29,7 @@ bool KeptFrame::ready(drawing::Renderer& renderer) {
     return true;
 }
 
-bool KeptFrame::draw(drawing::Renderer& renderer, SdlPainter& painter, engine::World& world) {
+bool KeptFrame::draw(drawing::Renderer& renderer, SdlPainter& painter, engine::World& world, bool draw) {
     bool keep = ready(renderer);
     if (keep && SDL_SetRenderTarget(sdl_, target_.get()) != 0) {
         unsupported_ = true;  // not tried again every frame
@@ -41,9 +41,9 @@ bool KeptFrame::draw(drawing::Renderer& renderer, SdlPainter& painter, engine::W
             target_.reset();
             renderer.forget_picture();
         }
-        return renderer.draw_changes(world, painter);
+        return renderer.show(world, painter, nullptr, draw);
     }
-    const bool changed = renderer.draw_changes(world, painter, &damaged_);
+    const bool changed = renderer.show(world, painter, &damaged_, draw);
     SDL_SetRenderTarget(sdl_, nullptr);
     if (!changed && !show_again_) return false;
     show_again_ = false;

@@ -26,8 +26,9 @@ public:
     explicit KeptFrame(SDL_Renderer* sdl) : sdl_(sdl) {}
 
     // Brings the output up to date with the world; false when it needs nothing new (the caller
-    // presents only after true).
-    bool draw(drawing::Renderer& renderer, SdlPainter& painter, engine::World& world);
+    // presents only after true). With `draw` false the picture is kept as it is unless it was
+    // lost (drawing::Renderer::show).
+    bool draw(drawing::Renderer& renderer, SdlPainter& painter, engine::World& world, bool draw = true);
     // The output lost its pixels, the kept picture did not: the next call copies it again.
     void show_again() { show_again_ = true; }
     // The textures' pixels are gone (a reset of the GPU's targets or device): drawn anew.

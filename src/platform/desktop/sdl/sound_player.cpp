@@ -7,7 +7,10 @@
 
 namespace platform {
 
-SoundPlayer::SoundPlayer() {
+SoundPlayer::SoundPlayer() { open(); }
+
+void SoundPlayer::open() {
+    problem_.clear();
     if (SDL_WasInit(SDL_INIT_AUDIO) == 0) {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             problem_ = SDL_GetError();
@@ -26,15 +29,29 @@ SoundPlayer::SoundPlayer() {
     device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &got, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
     if (device_ == 0) {
         problem_ = SDL_GetError();
+        close();
         return;
     }
+    if (got.freq != rate_) clips_.clear();  // made for another rate
     rate_ = got.freq;
     SDL_PauseAudioDevice(device_, 0);
 }
 
-SoundPlayer::~SoundPlayer() {
-    if (device_ != 0) SDL_CloseAudioDevice(device_);
+void SoundPlayer::close() {
+    if (device_ != 0) SDL_CloseAudioDevice(device_);  // the callback has stopped once it returns
+    device_ = 0;
+    voices_.clear();
     if (started_subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    started_subsystem_ = false;
+}
+
+SoundPlayer::~SoundPlayer() { close(); }
+
+void SoundPlayer::device_changed(const SDL_AudioDeviceEvent& e) {
+    if (e.type == SDL_AUDIODEVICEREMOVED && e.iscapture == 0 && device_ != 0 && e.which == device_) {
+        close();
+        problem_ = "the sound device was removed";
+    }
 }
 
 void SoundPlayer::callback(void* self, Uint8* stream, int len) {
@@ -62,6 +79,9 @@ void SoundPlayer::play(const std::string& clip) {
 }
 
 void SoundPlayer::update(const engine::World& world, bool muted) {
+    // The player switching the sound on is when a device plugged in since is looked for.
+    if (device_ == 0 && muted_ && !muted) open();
+    muted_ = muted;
     cues_.update(world, muted, [this](const std::string& clip) { play(clip); });
 }
 

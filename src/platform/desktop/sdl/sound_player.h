@@ -17,7 +17,9 @@ class World;
 namespace platform {
 
 // Plays the sounds the game starts by name on the SDL audio device, mixing overlapping ones.
-// Without an audio device it stays silent: that is not an error.
+// Without an audio device it stays silent: that is not an error. It then shuts SDL's audio
+// again, which with some drivers (ALSA) would otherwise look for a device every second for as
+// long as it runs, and tries once more when the player switches the sound on.
 class SoundPlayer {
 public:
     SoundPlayer();
@@ -31,8 +33,12 @@ public:
     void play(const std::string& clip);
     // Plays the sounds started since the last call (unless muted).
     void update(const engine::World& world, bool muted);
+    // SDL says a device came or went (only while its audio runs): losing ours closes it.
+    void device_changed(const SDL_AudioDeviceEvent& e);
 
 private:
+    void open();
+    void close();
     static void callback(void* self, Uint8* stream, int len);
     void mix(float* out, int frames);
 
@@ -47,6 +53,7 @@ private:
     std::map<std::string, std::vector<float>> clips_;
     std::vector<Voice> voices_;  // guarded by the device lock
     frontend::SoundCues cues_;
+    bool muted_ = false;
 };
 
 }  // namespace platform

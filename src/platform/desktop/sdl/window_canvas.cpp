@@ -105,17 +105,22 @@ void WindowCanvas::lost() {
     renderer_.forget_picture();
 }
 
-bool WindowCanvas::draw(engine::World& world) {
+drawing::PictureChange WindowCanvas::look(const engine::World& world) {
+    if (painter_ == nullptr) return {};
+    return renderer_.look(world, *painter_);
+}
+
+bool WindowCanvas::draw(engine::World& world, bool draw) {
     if (painter_ == nullptr) return false;
     // A frame like the last one is not drawn again: an idle game costs next to nothing. On the
     // GPU what changed is drawn into the kept picture, which is then shown whole.
     if (kept_ != nullptr) {
-        if (!kept_->draw(renderer_, *painter_, world)) return false;
+        if (!kept_->draw(renderer_, *painter_, world, draw)) return false;
         SDL_RenderPresent(sdl_.get());
         return true;
     }
     // The window's own pixels stay: only what changed is drawn again and shown.
-    if (!renderer_.draw_changes(world, *painter_, &damaged_)) return false;
+    if (!renderer_.show(world, *painter_, &damaged_, draw)) return false;
     SDL_RenderFlush(sdl_.get());
     shown_.clear();
     for (const drawing::PixelRect& r : damaged_) shown_.push_back({r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0});

@@ -31,8 +31,12 @@ public:
     void exposed();
     // The GPU's textures lost their pixels: everything is drawn again.
     void lost();
-    // True when the picture changed (and was shown).
-    bool draw(engine::World& world);
+    // How the frame would change what the window shows (drawing::Renderer::look).
+    drawing::PictureChange look(const engine::World& world);
+    // Brings the window up to date with the world, drawing where the picture changed; with
+    // `draw` false the window keeps its picture unless it lost it. True when the picture changed
+    // (and was shown).
+    bool draw(engine::World& world, bool draw = true);
 
 private:
     bool open_software();

@@ -1,6 +1,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 
@@ -142,28 +143,30 @@ private:
 
     // Every event waiting; false once the window is to close.
     bool take_events() {
-        bool running = true;
-        came_ = false;
         SDL_Event e;
-        while (SDL_PollEvent(&e) != 0) {
-            came_ = true;
-            if (e.type == SDL_QUIT) {
-                running = false;
-            } else if (e.type == SDL_WINDOWEVENT) {
-                window_event(e.window);
-            } else if (e.type == SDL_DROPFILE) {
-                file_dropped(e.drop);
-            } else if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) {
-                canvas_.lost();  // what the GPU held is gone: the next frame is drawn
-            } else if (e.type == SDL_APP_WILLENTERBACKGROUND) {
-                life_->hidden();
-            } else if (e.type == SDL_APP_DIDENTERFOREGROUND) {
-                if (life_->shown()) restart_clock();
-            } else {
-                input_->handle(e);
-            }
+        while (SDL_PollEvent(&e) != 0) handle(e);
+        return running_;
+    }
+
+    void handle(SDL_Event& e) {
+        came_ = true;
+        if (e.type == SDL_QUIT) {
+            running_ = false;
+        } else if (e.type == SDL_WINDOWEVENT) {
+            window_event(e.window);
+        } else if (e.type == SDL_DROPFILE) {
+            file_dropped(e.drop);
+        } else if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) {
+            canvas_.lost();  // what the GPU held is gone: the next frame is drawn
+        } else if (e.type == SDL_APP_WILLENTERBACKGROUND) {
+            life_->hidden();
+        } else if (e.type == SDL_APP_DIDENTERFOREGROUND) {
+            if (life_->shown()) restart_clock();
+        } else if (e.type == SDL_AUDIODEVICEADDED || e.type == SDL_AUDIODEVICEREMOVED) {
+            if (sound_) sound_->device_changed(e.adevice);
+        } else {
+            input_->handle(e);
         }
-        return running;
     }
 
     void window_event(const SDL_WindowEvent& e) {
@@ -209,19 +212,21 @@ private:
         return true;
     }
 
-    // One frame of the game, drawn where it changed; its time.
+    // One frame of the game, drawn when it can be seen to change, and then where it did; its time.
     double step_and_draw() {
         const bool unseen = life_->minimised();
         const double t = now();
-        // A long stall (a debugger, a suspended machine) is not one giant step of game time.
-        const double dt = std::clamp(t - last_, 0.0, 1.0);
+        // A long stall (a debugger, a suspended machine) is not one giant step of game time; a
+        // still game's sleep of a second (and a late wake from it) is none.
+        const double dt = std::clamp(t - last_, 0.0, frontend::FramePace::kLongestStep);
         last_ = t;
         current_->frame(dt);
         input_->sync_text_input();
         // Nobody sees a minimised or hidden window: the game steps, nothing is drawn.
-        // Unseen, the game keeps stepping at its rate: its picture says nothing then.
-        const bool changed = unseen || canvas_.draw(*current_);
-        pace_.frame_done(t, changed || came_);
+        const drawing::PictureChange change = unseen ? drawing::PictureChange{} : canvas_.look(*current_);
+        const bool draw = pace_.draw(t, came_, change);
+        came_ = false;
+        if (!unseen) canvas_.draw(*current_, draw);
         return t;
     }
 
@@ -237,20 +242,33 @@ private:
         sound_->update(*current_, drawing::is_muted(current_->store()));
     }
 
-    // Sleeps until the next frame is due; while the picture stands still, input ends the wait.
+    // Waits for the next frame on events: input runs it at once (while every frame runs, a
+    // pointer's or finger's motion waits for the frame's turn, so a drag does not run a frame per
+    // event), and asleep any event does.
     void wait_for_next_frame(double t) {
-        const double period = pace_.period(t, frame_period(*current_));
-        next_ += period;
+        const double period = frame_period(*current_);
+        const frontend::FramePace::Wake wake = pace_.next(t, period, current_->next_change_in());
         const double after = now();
-        if (next_ < after - period) next_ = after;  // fell behind: do not race to catch up
-        const double wait = next_ - after;
-        if (wait <= 0.0005) return;
-        const Uint32 ms = engine::saturating_cast<Uint32>(wait * 1000);
-        if (!pace_.still(t)) {
-            SDL_Delay(ms);
-        } else if (SDL_WaitEventTimeout(nullptr, static_cast<int>(ms)) != 0) {
-            next_ = now();  // input ends the stillness: its frame runs now
+        if (wake.beat) {
+            next_ += period;
+            if (next_ < after - period) next_ = after;  // fell behind: do not race to catch up
+        } else {
+            next_ = wake.at;
         }
+        for (;;) {
+            const double wait = next_ - now();
+            if (wait <= 0.0005) return;
+            SDL_Event e;
+            const int ms = engine::saturating_cast<int>(std::ceil(wait * 1000));
+            if (SDL_WaitEventTimeout(&e, ms) == 0) continue;
+            handle(e);
+            if (!running_ || !wake.beat || !motion(e)) break;
+        }
+        next_ = now();  // its frame runs now
+    }
+
+    static bool motion(const SDL_Event& e) {
+        return e.type == SDL_MOUSEMOTION || e.type == SDL_FINGERMOTION || e.type == SDL_MULTIGESTURE;
     }
 
     SDL_Window* window_;
@@ -265,6 +283,7 @@ private:
     double last_ = 0, next_ = 0;
     int ww_ = 0, wh_ = 0;
     bool came_ = false;  // input or another event reached this frame
+    bool running_ = true;
 };
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "engine/input.h"
 #include "game/rules/keys.h"
 #include "drawing/renderer.h"
+#include "frontend/frame_pace.h"
 #include "platform/desktop/sdl/kept_frame.h"
 #include "platform/desktop/sdl/png_file.h"
 #include "platform/desktop/sdl/sdl_handles.h"
@@ -32,8 +33,9 @@ constexpr int kW = 640, kH = 360;
 struct Output {
     // `direct`: the painter writes the surface's pixels itself, as the window's software path
     // does; else through the SDL renderer, as on the GPU.
-    explicit Output(bool direct = true) : painter(sdl.get(), direct ? surface.get() : nullptr) {}
-    platform::SurfacePtr surface = platform::make_frame_surface(kW, kH);
+    explicit Output(bool direct = true, int w = kW, int h = kH)
+        : surface(platform::make_frame_surface(w, h)), painter(sdl.get(), direct ? surface.get() : nullptr) {}
+    platform::SurfacePtr surface;
     platform::RendererPtr sdl{SDL_CreateSoftwareRenderer(surface.get())};
     platform::SdlPainter painter;
     drawing::Renderer renderer;
@@ -41,7 +43,7 @@ struct Output {
 
 struct DrawnChanges : ::testing::Test {
     testing_support::TestWorld t;
-    explicit DrawnChanges(bool direct = true) : kept(direct), full(direct) {}
+    explicit DrawnChanges(bool direct = true, int w = kW, int h = kH) : kept(direct, w, h), full(direct, w, h) {}
     Output kept;  // drawn only when something changed
     Output full;  // drawn whole every frame
     // When set, `kept` draws as the GPU path does: into a kept target texture, copied out whole.
@@ -68,11 +70,12 @@ struct DrawnChanges : ::testing::Test {
         SDL_RenderFlush(kept.sdl.get());
         SDL_RenderFlush(full.sdl.get());
         int n = 0;
-        for (int y = 0; y < kH; ++y) {
+        const int w = kept.surface->w, h = kept.surface->h;
+        for (int y = 0; y < h; ++y) {
             const auto* a = static_cast<const Uint32*>(kept.surface->pixels) + y * kept.surface->pitch / 4;
             const auto* b = static_cast<const Uint32*>(full.surface->pixels) + y * full.surface->pitch / 4;
-            if (std::memcmp(a, b, kW * sizeof(Uint32)) == 0) continue;
-            for (int x = 0; x < kW; ++x) n += (a[x] & 0xffffff) != (b[x] & 0xffffff) ? 1 : 0;
+            if (std::memcmp(a, b, static_cast<std::size_t>(w) * sizeof(Uint32)) == 0) continue;
+            for (int x = 0; x < w; ++x) n += (a[x] & 0xffffff) != (b[x] & 0xffffff) ? 1 : 0;
         }
         return n;
     }
@@ -151,6 +154,75 @@ struct KeptInATexture : DrawnChanges {
 TEST_F(KeptInATexture, EveryFrameShowsWhatAFullRepaintShows) {
     road();
     EXPECT_TRUE(target->keeping()) << "no target texture was made";
+}
+
+// The frames as the window's loop paces them (frontend::FramePace), at the game's full size: the
+// game steps when the pace says, and a frame is drawn only when it can be seen to change. Each
+// frame drawn must show what a full repaint of the state shows at that moment, pixel for pixel.
+struct PacedFrames : DrawnChanges {
+    PacedFrames() : DrawnChanges(true, 1280, 720) {}
+    frontend::FramePace pace;
+    double now = 0, next_at = 0, until = 0;  // the loop's clock, its next frame, the end of the run
+    bool input = false;
+    int wakes = 0, paced_drawn = 0;
+
+    // The loop's frames for `seconds` more.
+    void paced(double seconds) {
+        until += seconds;
+        while (next_at <= until && !HasFatalFailure()) {
+            const double dt = next_at - now;
+            now = next_at;
+            t.frames(1, dt);
+            ++wakes;
+            const drawing::PictureChange change = kept.renderer.look(t.w(), kept.painter);
+            if (kept.renderer.show(t.w(), kept.painter, &damaged, pace.draw(now, input, change))) {
+                ++paced_drawn;
+                full.renderer.draw(t.w(), full.painter);
+                ASSERT_EQ(differing_pixels(), 0) << "the frame drawn at " << now << " s";
+            }
+            input = false;
+            next_at = pace.next(now, 1.0 / 60, t.w().next_change_in()).at;
+        }
+    }
+    // A tap, and the frame it wakes at once.
+    void paced_tap(const std::string& path) {
+        const Vec2 at = screen_point(path);
+        t.w().input().pointer_down(0, at, false);
+        t.w().input().pointer_up(0, at);
+        input = true;
+        next_at = now;
+        paced(0);
+    }
+    struct Counted {
+        int wakes, drawn;
+    };
+    Counted count(double seconds) {
+        const int w = wakes, d = paced_drawn;
+        paced(seconds);
+        return {wakes - w, paced_drawn - d};
+    }
+};
+
+TEST_F(PacedFrames, DrawWhatAFullRepaintShowsAtMostTenTimesASecondWhileFieldsRegrow) {
+    paced(3);  // the main menu hands over to the game scene, which settles
+    paced_tap("Empire/WheatField/Crop");
+    paced_tap("Empire/WoodField/Crop");
+    paced(3);  // the harvest's icons fly to their counters
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(t.store.get_int(game::keys::kWeatReady, -1), 0) << "the wheat was not harvested";
+    ASSERT_EQ(t.store.get_int(game::keys::kWoodReady, -1), 0) << "the wood was not harvested";
+    // Both bars fill, both countdowns count down.
+    const Counted regrowing = count(8);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_LE(regrowing.drawn, 80) << "frames drawn in 8 s of both fields regrowing";
+    EXPECT_GE(regrowing.drawn, 32) << "the countdowns' seconds and the bars' pixels were not all shown";
+    EXPECT_LE(regrowing.wakes, 200) << "the loop's wake-ups in the same 8 s";
+    // Both ripe again: the game stands still and the loop wakes about once a second.
+    paced(10);
+    ASSERT_EQ(t.store.get_int(game::keys::kWeatReady, -1), 1);
+    const Counted still = count(10);
+    EXPECT_LE(still.wakes, 12) << "the loop's wake-ups in 10 s of a still game";
+    EXPECT_EQ(still.drawn, 0) << "frames drawn in 10 s of a still game";
 }
 
 }  // namespace
