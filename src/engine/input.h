@@ -34,6 +34,8 @@ public:
     void wheel(float steps, Vec2 at);
     void pinch(float factor);
     void text_input(std::string utf8);
+    // The keyboard's text being composed, in place of what it composed before ("" when it ended).
+    void composition(std::string utf8);
     void backspace();
     void submit();
 
@@ -58,7 +60,7 @@ public:
     void forget_destroyed();
 
 private:
-    enum class Type { down, move, up, wheel, pinch, text, backspace, submit };
+    enum class Type { down, move, up, wheel, pinch, text, compose, backspace, submit };
     struct Event {
         Type type;
         int id = 0;
