@@ -173,11 +173,14 @@ void ScreenPainter::text_field(const GameObject& o, const engine::TextField& f, 
     p_.outline_rounded(r, 8, f.selected() ? 3.0f : 1.5f,
                        f.selected() ? with_alpha(kAccent, alpha) : Color{0.45f, 0.45f, 0.45f, alpha});
     const float size = std::clamp(r.h * 0.45f, 14.0f, 40.0f);
-    const bool empty = f.text().empty();
+    // What the keyboard is composing shows after the text, underlined, as it is typed.
+    const std::string shown = f.text() + f.composition();
+    const bool empty = shown.empty();
     const Color ink = empty ? Color{0.42f, 0.42f, 0.42f, 1} : Color{0.1f, 0.1f, 0.1f, 1};
     const float pad = 12;
     const Rect area{r.x + pad, r.y, r.w - 2 * pad, r.h};
-    const TextBlock& block = text_.get(p_, empty ? f.placeholder : f.text(), text_style(p_, size, ink, false));
+    const TextStyle style = text_style(p_, size, ink, false);
+    const TextBlock& block = text_.get(p_, empty ? f.placeholder : shown, style);
     float text_w = 0;
     if (!block.lines.empty()) {
         const engine::Vec2 s = text_size(p_, block);
@@ -187,6 +190,10 @@ void ScreenPainter::text_field(const GameObject& o, const engine::TextField& f, 
         clips_.push_back(area);
         p_.clip(&clips_.back());
         p_.draw_text(block, {x, area.y + (area.h - s.y) / 2, s.x, s.y}, alpha);
+        if (!f.composition().empty()) {
+            const float from = f.text().empty() ? 0 : text_size(p_, text_.get(p_, f.text(), style)).x;
+            p_.fill_rect({x + from, area.y + (area.h - s.y) / 2 - 2, s.x - from, 2}, with_alpha(ink, alpha));
+        }
         clips_.pop_back();
         p_.clip(clips_.empty() ? nullptr : &clips_.back());
         text_w = std::min(text_w, area.w);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/characters.h"
 #include "engine/ui.h"
 #include "engine/world.h"
 #include "engine/world_objects.h"
@@ -14,6 +15,13 @@ void InputRouter::pointer_move(int id, Vec2 at) { queue_.push_back({Type::move, 
 void InputRouter::pointer_up(int id, Vec2 at) { queue_.push_back({Type::up, id, at}); }
 void InputRouter::wheel(float steps, Vec2 at) { queue_.push_back({Type::wheel, 0, at, false, steps}); }
 void InputRouter::pinch(float factor) { queue_.push_back({Type::pinch, 0, {}, true, factor}); }
+
+void InputRouter::composition(std::string utf8) {
+    Event e{Type::compose};
+    e.text = std::move(utf8);
+    queue_.push_back(std::move(e));
+}
+
 void InputRouter::text_input(std::string utf8) {
     Event e{Type::text};
     e.text = std::move(utf8);
@@ -104,6 +112,13 @@ void InputRouter::focus_field(TextField* field) {
     if (focused_ == field) return;
     if (TextField* old = focused_) {
         focused_ = nullptr;
+        // Leaving the field keeps what was being composed, as the platforms' own fields do: a
+        // press on Start must find the word the keyboard was still suggesting.
+        if (!old->composition_.empty()) {
+            std::string composed = std::move(old->composition_);
+            old->composition_.clear();
+            old->set_text(old->text() + composed);
+        }
         old->selected_ = false;
         for (const auto& c : old->game_object().components()) {
             if (c->created()) c->on_deselect();
@@ -273,15 +288,19 @@ void InputRouter::handle(const Event& e) {
             }
             break;
         case Type::text:
-            if (focused_ != nullptr) focused_->set_text(focused_->text() + e.text);
+            // Committed text takes the place of what was being composed.
+            if (focused_ != nullptr) {
+                focused_->composition_.clear();
+                focused_->set_text(focused_->text() + e.text);
+            }
+            break;
+        case Type::compose:
+            if (focused_ != nullptr) focused_->composition_ = e.text;
             break;
         case Type::backspace:
             if (focused_ != nullptr && !focused_->text().empty()) {
                 std::string t = focused_->text();
-                // Drop one whole UTF-8 character.
-                std::size_t n = t.size() - 1;
-                while (n > 0 && (static_cast<unsigned char>(t[n]) & 0xC0) == 0x80) --n;
-                t.resize(n);
+                t.resize(last_character_start(t));  // one whole character, accents and all
                 focused_->set_text(std::move(t));
             }
             break;

@@ -36,6 +36,8 @@ public:
     void wheel(float steps, Vec2 at);
     void pinch(float factor);
     void text_input(std::string utf8);
+    // The keyboard's text being composed, in place of what it composed before ("" when it ended).
+    void composition(std::string utf8);
     void backspace();
     void submit();
     // A key: Enter submits a focused text field; the others go to the keyboard's focus.
@@ -71,7 +73,7 @@ public:
     void forget_destroyed();
 
 private:
-    enum class Type { down, move, up, wheel, pinch, text, backspace, submit, key };
+    enum class Type { down, move, up, wheel, pinch, text, compose, backspace, submit, key };
     struct Event {
         Type type;
         int id = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/characters.h"
 #include "engine/game_object.h"
 #include "engine/world.h"
 
@@ -115,13 +116,11 @@ float Slider::normalized() const {
     return span == 0 ? 0 : (value_ - min_value) / span;
 }
 
+bool TextField::full() const { return character_limit > 0 && character_count(text_) >= character_limit; }
+
 void TextField::set_text(std::string t) {
-    if (character_limit > 0 && t.size() > character_limit) {
-        // Never cut a character in two: a name is stored as typed, and half a character is no text.
-        std::size_t n = character_limit;
-        while (n > 0 && (static_cast<unsigned char>(t[n]) & 0xC0) == 0x80) --n;
-        t.resize(n);
-    }
+    // Whole characters only: half a character (or an accent without its letter) is no text.
+    if (character_limit > 0) t.resize(character_prefix(t, character_limit));
     if (t == text_) return;
     text_ = std::move(t);
     auto handlers = on_value_changed;

@@ -120,7 +120,13 @@ public:
     const std::string& text() const { return text_; }
     void set_text(std::string t);
     std::string placeholder;
-    std::size_t character_limit = 0;  // bytes, cut on a character boundary; 0: none
+    // Counted in characters as a player sees them (engine/characters.h), never bytes; 0: none.
+    std::size_t character_limit = 0;
+    // It holds as many characters as it takes.
+    bool full() const;
+    // What the keyboard is still composing (a word suggestion, a CJK input method's text): shown
+    // after the text, and not part of it until the keyboard commits it or the field loses the focus.
+    const std::string& composition() const { return composition_; }
     std::vector<std::function<void(const std::string&)>> on_value_changed;
     // Enter in the field: it loses the focus, then these run.
     std::vector<std::function<void()>> on_submit;
@@ -129,6 +135,7 @@ public:
 private:
     friend class InputRouter;
     std::string text_;
+    std::string composition_;
     bool selected_ = false;
 };
 

@@ -65,6 +65,10 @@ public:
     // Logical screen size in UI units (y grows upwards in layout, from the bottom left).
     Vec2 screen_size() const { return screen_size_; }
     void set_screen_size(Vec2 s) { screen_size_ = s; }
+    // How far up from the bottom edge the platform covers the screen (a phone's keyboard), in UI
+    // units; 0 when nothing does. Layouts keep what must be seen above it.
+    float obscured_bottom() const { return obscured_bottom_; }
+    void set_obscured_bottom(float units) { obscured_bottom_ = units > 0 ? units : 0; }
 
     // --- objects
     GameObject& create(std::string name, GameObject* parent = nullptr);
@@ -184,6 +188,7 @@ private:
     NumberStyle number_style_;
     std::unique_ptr<InputRouter> input_;
     Vec2 screen_size_{1280, 720};
+    float obscured_bottom_ = 0;
 
     // The clocks at the last frame, for catch_up_clock_jump; no frame ran yet while unset.
     bool clock_seen_ = false;

@@ -105,6 +105,15 @@ void PointerInput::text(std::string_view utf8) {
     if (world_.input().focused_field() != nullptr && !utf8.empty()) world_.input().text_input(std::string(utf8));
 }
 
+void PointerInput::composition(std::string_view utf8) {
+    if (world_.input().focused_field() != nullptr) world_.input().composition(std::string(utf8));
+}
+
+void PointerInput::cover_below(float y) {
+    const float units = view_.to_logical(0, y).y;
+    world_.set_obscured_bottom(std::isfinite(units) ? units : 0);
+}
+
 void PointerInput::backspace() { world_.input().backspace(); }
 void PointerInput::enter() { key({engine::Key::enter}); }
 void PointerInput::escape() { key({engine::Key::escape}); }

@@ -43,6 +43,11 @@ public:
     void finger_cancel(std::int64_t id);
 
     void text(std::string_view utf8);
+    // The text the keyboard is composing now ("" when it stopped), shown in the focused field.
+    void composition(std::string_view utf8);
+    // The window is covered from `y` (its own coordinates, y down) to its bottom, as by a phone's
+    // keyboard; a `y` below the window covers nothing. The world hears it in UI units.
+    void cover_below(float y);
     void backspace();
     void enter();
     void escape();

@@ -5,6 +5,8 @@
 #include "engine/ui.h"
 #include "engine/world.h"
 #include "engine/world_objects.h"
+#include "game/shell/field_full_hint.h"
+#include "game/shell/keyboard_clearance.h"
 #include "game/shell/player_profile.h"
 #include "game/shell/screen_utilities.h"
 #include "scenes/layout.h"
@@ -17,7 +19,7 @@ namespace {
 
 constexpr engine::Color kBackground{0.96f, 0.84f, 0.60f, 1};
 constexpr engine::Color kField{1, 1, 1, 1};
-constexpr std::size_t kNameLimit = 24;  // bytes; long enough for any name the top bar can show
+constexpr std::size_t kNameLimit = 24;  // characters; long enough for any name the top bar can show
 
 TextStyle text(float size, engine::Color color, bool bold = false) {
     return {size, color, engine::TextAlign::center, bold};
@@ -84,12 +86,24 @@ NamePanel build_name_panel(engine::World& w, engine::GameObject& canvas) {
     n.field->character_limit = kNameLimit;
     auto& lift = n.field_object->add<game::MoveUIOnKeyboard>();
     lift.uiBox = entry.get<engine::RectBox>();
+    engine::Label& full = ui_label(w, entry, "NameLimitHint", pinned(0.5f, 1, 0, -190, 520, 30),
+                                   "A name can be up to " + std::to_string(kNameLimit) + " characters long.",
+                                   text(style::kSmallFont, style::kClose));
+    full.game_object().hide();
+    auto& hint = entry.add<game::FieldFullHint>();
+    hint.field = n.field;
+    hint.hint = &full.game_object();
 
     const TextStyle caption = text(style::kButtonFont, style::kTextLight, true);
     n.confirm =
         &ui_button(w, *n.panel, "ConfirmButton", pinned(0.5f, 0, 120, 20, 220, 70), "Start", style::kPrimary, caption);
     n.skip = &ui_button(w, *n.panel, "SkipButton", pinned(0.5f, 0, -120, 20, 220, 70), "Skip", style::kSecondary,
                         text(style::kButtonFont, style::kText, true));
+    // A phone's keyboard covers the lower half of the screen: the panel rises above it, the field
+    // kept on the screen before the buttons.
+    auto& clear = n.panel->add<game::KeyboardClearance>();
+    clear.box = n.panel->get<engine::RectBox>();
+    clear.keepInView = n.field_object;
     return n;
 }
 

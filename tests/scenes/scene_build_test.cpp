@@ -214,13 +214,13 @@ TEST(MainMenu, LongNameIsCutOnACharacterBoundary) {
     SceneWorld g;
     g.open(scenes::kMainMenuScene);
     g.tap("Canvas/NamePanel/Card/UsernameInputField");
-    std::string ten_e;
-    for (int i = 0; i < 10; ++i) ten_e += "\xC3\xA9";  // e with acute: 2 bytes each
-    g.type(ten_e + "\xE6\x97\xA5\xE6\x9C\xAC");  // two 3-byte characters: 26 bytes in all
+    std::string e_acute;
+    for (int i = 0; i < 23; ++i) e_acute += "\xC3\xA9";  // e with acute: 2 bytes each
+    g.type(e_acute + "\xE6\x97\xA5\xE6\x9C\xAC");  // and two 3-byte characters: 25 characters
     g.tap("Canvas/NamePanel/ConfirmButton");
     g.frames(2);
-    // 24 bytes would end inside the second 3-byte character; the whole of it goes.
-    EXPECT_EQ(g.store.get_string(keys::kUsername), ten_e + "\xE6\x97\xA5");
+    // The limit is 24 characters, whatever their bytes: the 25th goes whole.
+    EXPECT_EQ(g.store.get_string(keys::kUsername), e_acute + "\xE6\x97\xA5");
 }
 
 }  // namespace

@@ -61,9 +61,13 @@ export function attachInput(canvas, typing, game) {
       game.key(ENTER);
     }
   });
-  // Keyboards that compose (accents, many phone keyboards) finish their word here.
+  // Keyboards that compose (word suggestions, accents, Chinese, Japanese, Korean input) show
+  // their text in the game's field as it is typed, and commit it here.
+  typing.addEventListener("compositionstart", () => game.compose(""));
+  typing.addEventListener("compositionupdate", (e) => game.compose(e.data ?? ""));
   typing.addEventListener("compositionend", (e) => {
     if (e.data) game.text(e.data);
+    else game.compose("");
     typing.value = "";
   });
   addEventListener("keydown", (e) => {

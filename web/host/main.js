@@ -3,6 +3,7 @@
 import { wasiImports } from "./wasi.js";
 import { canvasImports } from "./canvas.js";
 import { attachInput } from "./input.js";
+import { followKeyboard } from "./keyboard.js";
 import { Sound } from "./sound.js";
 import { legacySave, forgetLegacySave } from "./save.js";
 import { openDatabase, NewerSaveError, Store } from "./store.js";
@@ -110,6 +111,8 @@ const game = {
   wheel: (steps, x, y) => (exports.empire_wheel(steps, x, y), wake()),
   key: (k) => (exports.empire_key(k), wake()),
   text: (t) => (exports.empire_text(putText(t)), wake()),
+  compose: (t) => (exports.empire_composition(putText(t)), wake()),
+  visibleBottom: (y) => (exports.empire_visible_bottom(y), wake()),
   fieldAt: (x, y) => exports.empire_field_at(x, y) !== 0,
   // The hidden field has the focus exactly while a text field in the game has it.
   syncTyping() {
@@ -227,6 +230,7 @@ function automation() {
       return { x: r.left + p.x, y: r.top + p.y };
     },
     text: (path) => query(1, path),
+    composing: (path) => query(6, path),
     shown: (path) => query(2, path),
     key: (name) => query(3, name),
     log: () => query(4),
@@ -417,6 +421,7 @@ async function main() {
     exports.empire_import(n.length, putText(all) - n.length);
   });
   attachInput(canvas, typing, game);
+  followKeyboard(canvas, typing, game);
   lifecycle();
   automation();
   if (hidden) exports.empire_lifecycle(0);

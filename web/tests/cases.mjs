@@ -92,6 +92,15 @@ async function sameAsWhole(page, what) {
   }
 }
 
+const FIELD = "Canvas/NamePanel/Card/UsernameInputField";
+const START = "Canvas/NamePanel/ConfirmButton";
+const LIMIT = "Canvas/NamePanel/Card/NameLimitHint";
+// A tap on the name field; the page's hidden field then has the focus (the phone's keyboard up).
+async function focusName(player, page) {
+  await player.tap(FIELD);
+  await player.until("the hidden field has the focus", () => page.evaluate(() => document.activeElement?.id === "typing" || document.activeElement?.id));
+}
+
 const distance = (a, b) => Math.hypot(a.x - b.x, a.y - b.y);
 // `want` is a colour or a list of colours that may each be there.
 function near(what, got, want, tolerance) {
@@ -190,6 +199,72 @@ export const cases = {
     await player.expectKey("Username", "Hana Mori");
     await player.expectText("Canvas/TopBar/PlayerName/Text", "Hana Mori");
     await player.until("the keyboard is put away", () => page.evaluate(() => document.activeElement?.id !== "typing"));
+  },
+
+  // The phone's keyboard takes the lower 55% of the page (headless Chromium has none, so the test
+  // shrinks the visual viewport as a keyboard does): the name field and Start rise above it, and
+  // come down again once it is put away.
+  async name_keyboard_up({ player, page }) {
+    await focusName(player, page);
+    const before = await player.point(START);
+    const seen = await page.evaluate(() => {
+      const vv = window.visualViewport, full = vv.height;
+      Object.defineProperty(vv, "height", { configurable: true, get: () => full * 0.45 });
+      vv.dispatchEvent(new Event("resize"));
+      return full * 0.45;
+    });
+    await player.until("Start above the keyboard", async () => {
+      const start = await player.point(START), field = await player.point(FIELD);
+      return (start.y < seen && field.y > 0) || { start, field, seen };
+    });
+    await page.keyboard.type("Aiko");
+    await player.expectText(FIELD, "Aiko");
+    await page.evaluate(() => {
+      delete window.visualViewport.height;
+      window.visualViewport.dispatchEvent(new Event("resize"));
+    });
+    await player.until("the panel back in its place", async () => {
+      const start = await player.point(START);
+      return Math.abs(start.y - before.y) < 1 || { start, before };
+    });
+  },
+
+  // A keyboard that composes (Chinese, Japanese, Korean input; Android's word suggestions) shows
+  // its text in the field while it is typed, Start counts it, and a press on Start keeps it.
+  async name_composed({ player, page }) {
+    await focusName(player, page);
+    const cdp = await player.session();
+    await cdp.send("Input.imeSetComposition", { text: "\u306b\u307b", selectionStart: 2, selectionEnd: 2 });
+    await player.until("the composition shows", async () => {
+      const c = await page.evaluate((f) => window.empire.composing(f), FIELD);
+      return c === "\u306b\u307b" || c;
+    });
+    await player.expectText(FIELD, "");
+    await cdp.send("Input.imeSetComposition", { text: "\u65e5\u672c", selectionStart: 2, selectionEnd: 2 });
+    await player.until("the composition follows", async () => {
+      const c = await page.evaluate((f) => window.empire.composing(f), FIELD);
+      return c === "\u65e5\u672c" || c;
+    });
+    await cdp.send("Input.insertText", { text: "\u65e5\u672c" });
+    await player.expectText(FIELD, "\u65e5\u672c");
+    await cdp.send("Input.imeSetComposition", { text: "\u592a\u90ce", selectionStart: 2, selectionEnd: 2 });
+    await player.until("the second word composing", async () =>
+      (await page.evaluate((f) => window.empire.composing(f), FIELD)) === "\u592a\u90ce");
+    // Start while the word is still composed: it goes into the name.
+    await player.tap(START);
+    await player.expectKey("Username", "\u65e5\u672c\u592a\u90ce");
+  },
+
+  // 25 Chinese characters: the field keeps 24 (not the 8 that 24 bytes held) and says why.
+  async name_cjk({ player, page }) {
+    await focusName(player, page);
+    await player.expectShown(LIMIT, false);
+    const cdp = await player.session();
+    await cdp.send("Input.insertText", { text: "\u738b".repeat(25) });
+    await player.expectText(FIELD, "\u738b".repeat(24));
+    await player.expectShown(LIMIT, true);
+    await page.keyboard.press("Enter");
+    await player.expectKey("Username", "\u738b".repeat(24));
   },
 
   // Held upright, a phone shows "turn your phone" over the game; a desktop window that is taller

@@ -40,6 +40,12 @@ std::string query_text(engine::World& world, std::string_view path) {
     return "null";
 }
 
+std::string query_composing(engine::World& world, std::string_view path) {
+    engine::GameObject* o = engine::object_at(world, path, nullptr);
+    const auto* f = o != nullptr ? o->get<engine::TextField>() : nullptr;
+    return f != nullptr ? dump(Json(f->composition())) : "null";
+}
+
 std::string query_shown(engine::World& world, std::string_view path) {
     engine::GameObject* o = engine::object_at(world, path, nullptr);
     if (o == nullptr) return "null";

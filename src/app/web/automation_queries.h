@@ -21,6 +21,8 @@ std::string query_point(engine::World& world, const drawing::Viewport& css_view,
 // The object's label or text field text; null when it has neither (or there is no object).
 std::string query_text(engine::World& world, std::string_view path);
 // true / false, or null when there is no object at the path.
+// The text the keyboard is still composing in the text field at the path; null for no field.
+std::string query_composing(engine::World& world, std::string_view path);
 std::string query_shown(engine::World& world, std::string_view path);
 // The saved value: a number, a text, "NaN" / "Infinity" / "-Infinity", or null when absent.
 std::string query_key(const engine::PreferenceStore& store, std::string_view key);

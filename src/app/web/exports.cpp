@@ -214,6 +214,22 @@ EMPIRE_EXPORT(empire_text) void empire_text(std::uint32_t len) {
     g_app->input().text(buffer_text(len));
 }
 
+// The text the phone's keyboard is composing (a word suggestion, a CJK input method's), in the
+// buffer; empty when the composing ended. The committed text comes by empire_text.
+EMPIRE_EXPORT(empire_composition) void empire_composition(std::uint32_t len) {
+    if (!running()) return;
+    g_app->woken();
+    g_app->input().composition(buffer_text(len));
+}
+
+// The canvas is seen down to `y` CSS pixels from its top, the rest under the phone's keyboard;
+// negative: all of it is seen.
+EMPIRE_EXPORT(empire_visible_bottom) void empire_visible_bottom(float y) {
+    if (!running()) return;
+    g_app->woken();
+    g_app->set_visible_bottom(y);
+}
+
 // The focused text field's rect in CSS pixels of the canvas into the answer as "x y w h"; 0 when
 // no field has the focus.
 EMPIRE_EXPORT(empire_text_field) int empire_text_field() {
@@ -277,7 +293,7 @@ EMPIRE_EXPORT(empire_quit) void empire_quit() {
     if (running()) g_app->quit();
 }
 
-// The automation interface: what (0 point, 1 text, 2 shown, 3 key, 4 log, 5 focus) about the path or key
+// The automation interface: what (0 point, 1 text, 2 shown, 3 key, 4 log, 5 focus, 6 composing) about the path or key
 // in the buffer; the answer (JSON) in the answer buffer; its length returned.
 EMPIRE_EXPORT(empire_query) std::uint32_t empire_query(int what, std::uint32_t len) {
     if (g_app == nullptr) {
@@ -294,6 +310,8 @@ EMPIRE_EXPORT(empire_query) std::uint32_t empire_query(int what, std::uint32_t l
         g_answer = platform::web::query_focus(g_app->world());
     } else if (what == 1) {
         g_answer = platform::web::query_text(g_app->world(), buffer_text(len));
+    } else if (what == 6) {
+        g_answer = platform::web::query_composing(g_app->world(), buffer_text(len));
     } else {
         g_answer = platform::web::query_shown(g_app->world(), buffer_text(len));
     }

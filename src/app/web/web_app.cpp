@@ -196,6 +196,7 @@ int WebApp::target_frame_rate() const {
 
 void WebApp::frame(double dt) {
     if (!world_) return;
+    if (input_) input_->cover_below(visible_bottom_ < 0 ? css_h_ : visible_bottom_);
     world_->frame(dt);
     show_import_progress();
     if (!pending_tell_.empty()) {

@@ -70,6 +70,9 @@ public:
     void draw_whole();
     // The canvas: its size in CSS pixels (what input positions use) and in device pixels.
     void resize(float css_w, float css_h, int px_w, int px_h);
+    // What the page sees of the canvas ends `y` CSS pixels from its top (the phone's keyboard
+    // covers the rest); a negative `y`: all of it is seen.
+    void set_visible_bottom(float y) { visible_bottom_ = y; }
     // Tests: `seconds` of game time at once, in frames of 1/60 s that move the clock along, as a
     // scenario's wait does; nothing is drawn until the next frame.
     void fast_forward(double seconds);
@@ -130,6 +133,7 @@ private:
     frontend::SoundCues cues_;
     std::set<std::string, std::less<>> clips_sent_;
     float css_w_ = 1280, css_h_ = 720;
+    float visible_bottom_ = -1;
     frontend::FramePace pace_;
     double elapsed_ = 0;  // the frames' seconds so far, the pace's clock
     bool woken_ = false;

@@ -112,6 +112,14 @@ inline constexpr std::string_view kCamPosX = "CamPosX";
 inline constexpr std::string_view kCamPosY = "CamPosY";
 inline constexpr std::string_view kCamPosZ = "CamPosZ";
 
+// --- The desktop window, our own: its windowed size and position (integers, screen pixels) and
+// whether it was fullscreen (1) at the last change. Absent: 1280x720, centred, windowed.
+inline constexpr std::string_view kWindowX = "Window.X";
+inline constexpr std::string_view kWindowY = "Window.Y";
+inline constexpr std::string_view kWindowWidth = "Window.Width";
+inline constexpr std::string_view kWindowHeight = "Window.Height";
+inline constexpr std::string_view kWindowFullscreen = "Window.Fullscreen";
+
 // --- Rows for the families ---
 
 // A persistent countdown: its two ticks texts and its flag (ready flag for the harvest members,

@@ -60,7 +60,9 @@ void CreateUsernameManager::on_frame() {
     if (!missing_.check(*this, InputeField, "CreateUsernameManager", "InputeField")) return;
     auto* field = InputeField->get<engine::TextField>();
     if (!missing_.check(*this, field, "CreateUsernameManager", "InputeField's text field")) return;
-    button->interactable = !field->text().empty();
+    // A word the keyboard is still composing counts: it shows in the field, and leaving the field
+    // (a press on this button) commits it.
+    button->interactable = !field->text().empty() || !field->composition().empty();
 }
 
 void CreateUsernameManager::RemoveCreateUser() {

@@ -88,6 +88,8 @@ bool InputMapper::handle(const SDL_Event& e) {
             return true;
         }
         case SDL_TEXTINPUT: input_.text(e.text.text); return true;
+        // An input method's text still being composed, shown in the field as it is typed.
+        case SDL_TEXTEDITING: input_.composition(e.edit.text); return true;
         case SDL_KEYDOWN:
             switch (e.key.keysym.sym) {
                 case SDLK_BACKSPACE: input_.backspace(); break;

@@ -15,6 +15,7 @@
 #include "platform/desktop/sdl/input_mapper.h"
 #include "platform/desktop/sdl/library_noise.h"
 #include "platform/desktop/sdl/save_failed_dialog.h"
+#include "platform/desktop/sdl/window_keeper.h"
 #include "platform/desktop/sdl/window_canvas.h"
 #include "platform/desktop/sdl/sdl_handles.h"
 #include "platform/desktop/sdl/sound_player.h"
@@ -97,13 +98,17 @@ struct OpenWindow {
     std::unique_ptr<WindowCanvas> canvas;
 };
 
-OpenWindow open_window(const PlayOptions& options, engine::Log& log) {
+// Where the last game left it (on a display there is now), fullscreen if it was.
+OpenWindow open_window(const PlayOptions& options, const engine::PreferenceStore& store, engine::Log& log) {
     OpenWindow w;
-    w.window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                    std::max(320, options.width), std::max(180, options.height),
+    const WindowPlacement at = opening_placement(store, std::max(kMinWindowWidth, options.width),
+                                                 std::max(kMinWindowHeight, options.height));
+    w.window.reset(SDL_CreateWindow(options.title.c_str(), at.x.value_or(SDL_WINDOWPOS_CENTERED),
+                                    at.y.value_or(SDL_WINDOWPOS_CENTERED), at.w, at.h,
                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (w.window) {
-        SDL_SetWindowMinimumSize(w.window.get(), 320, 180);
+        SDL_SetWindowMinimumSize(w.window.get(), kMinWindowWidth, kMinWindowHeight);
+        if (at.fullscreen) SDL_SetWindowFullscreen(w.window.get(), SDL_WINDOW_FULLSCREEN_DESKTOP);
         if (SurfacePtr icon = make_app_icon(64)) SDL_SetWindowIcon(w.window.get(), icon.get());
         w.canvas = std::make_unique<WindowCanvas>(w.window.get(), log);
     }
@@ -150,6 +155,7 @@ private:
 
     void handle(SDL_Event& e) {
         came_ = true;
+        if (keeper_.handle(e, current_->store())) return;
         if (e.type == SDL_QUIT) {
             running_ = false;
         } else if (e.type == SDL_WINDOWEVENT) {
@@ -197,6 +203,7 @@ private:
         engine::World* replacement = options_.file_dropped ? options_.file_dropped(file) : current_;
         if (replacement == nullptr || replacement == current_) return;
         current_ = replacement;
+        keeper_.remember(current_->store());  // the imported save knows nothing of this window
         input_.emplace(*current_);
         input_->set_window_size(ww_, wh_);
         life_.emplace(*current_);
@@ -275,6 +282,7 @@ private:
     WindowCanvas& canvas_;
     const PlayOptions& options_;
     engine::World* current_;
+    WindowKeeper keeper_{window_};
     std::optional<InputMapper> input_;
     std::optional<frontend::AppLifecycle> life_;
     std::optional<SoundPlayer> sound_;
@@ -292,7 +300,7 @@ int run_window(engine::World& world, const PlayOptions& options) {
     if (!start_video(world.log())) return 1;
     int code = 0;
     {
-        OpenWindow w = open_window(options, world.log());
+        OpenWindow w = open_window(options, world.store(), world.log());
         if (!w.window) {
             code = 1;
         } else {

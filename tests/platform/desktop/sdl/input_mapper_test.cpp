@@ -256,4 +256,27 @@ TEST_F(InputMapperTest, TypingReachesTheFocusedFieldOnly) {
     EXPECT_FALSE(field.selected());
 }
 
+// An input method's text still composed shows in the field, apart from the text, until it commits.
+TEST_F(InputMapperTest, ComposedTextShowsUntilTheInputMethodCommitsIt) {
+    auto& f = t.w().create("Name", scene.canvas);
+    f.add<engine::RectBox>().size = {300, 50};
+    auto& field = f.add<engine::TextField>();
+    t.frames(1);
+    click({640, 360});
+    SDL_Event editing{};
+    editing.type = SDL_TEXTEDITING;
+    std::snprintf(editing.edit.text, sizeof editing.edit.text, "%s", "\u306b\u307b");
+    mapper.handle(editing);
+    t.frames(1);
+    EXPECT_EQ(field.text(), "");
+    EXPECT_EQ(field.composition(), "\u306b\u307b");
+    SDL_Event text{};
+    text.type = SDL_TEXTINPUT;
+    std::snprintf(text.text.text, sizeof text.text.text, "%s", "\u65e5\u672c");
+    mapper.handle(text);
+    t.frames(1);
+    EXPECT_EQ(field.text(), "\u65e5\u672c");
+    EXPECT_EQ(field.composition(), "");
+}
+
 }  // namespace

@@ -8,45 +8,8 @@ set -uo pipefail
 empire="$1"
 scene_point="$2"
 
-for tool in Xvfb xdotool; do
-  if ! command -v "$tool" >/dev/null 2>&1; then
-    echo "skipped: $tool is missing (scripts/bootstrap installs it)"
-    exit 77
-  fi
-done
-
-work="$(mktemp -d)"
-xvfb_pid=""
-game_pid=""
-cleanup() {
-  [ -n "$game_pid" ] && kill -KILL "$game_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill -TERM "$xvfb_pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-  echo "FAIL: $*"
-  [ -f "$work/game.log" ] && sed -e 's/^/  game: /' "$work/game.log" | tail -20
-  exit 1
-}
-
-# A display number nobody uses.
-display=""
-for n in $(seq 91 160); do
-  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
-    display=":$n"
-    break
-  fi
-done
-[ -n "$display" ] || fail "no free X display number"
-Xvfb "$display" -screen 0 1600x900x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-export DISPLAY="$display"
-for _ in $(seq 1 100); do
-  xdotool getdisplaygeometry >/dev/null 2>&1 && break
-  sleep 0.1
-done
-xdotool getdisplaygeometry >/dev/null 2>&1 || fail "Xvfb did not start"
+source "$(dirname "$0")/xvfb_session.sh"
+xvfb_session 1600 900
 
 read -r skip_x skip_y < <("$scene_point" Canvas/NamePanel/SkipButton) || fail "no Skip button in the main menu"
 
@@ -55,17 +18,6 @@ read -r skip_x skip_y < <("$scene_point" Canvas/NamePanel/SkipButton) || fail "n
 ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" "$empire" --data-dir "$work/data" >"$work/game.log" 2>&1 &
 game_pid=$!
 
-# Polls CONDITION (a command) every tenth of a second for at most SECONDS; fails as it returns.
-wait_for() {
-  local seconds="$1"
-  shift
-  local deadline=$((SECONDS + seconds))
-  until "$@"; do
-    [ "$SECONDS" -lt "$deadline" ] || return 1
-    kill -0 "$game_pid" 2>/dev/null || fail "the game ended early"
-    sleep 0.1
-  done
-}
 # The first-run flag as the running game has committed it (`dump` reads beside the game's writer).
 flag_saved() {
   [ -f "$work/data/save.db" ] || return 1

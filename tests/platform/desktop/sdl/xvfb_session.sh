@@ -1,0 +1,60 @@
+# Sourced by the window tests: a virtual display of WIDTHxHEIGHT (Xvfb) with the game's DISPLAY
+# set, a scratch folder ($work), fail and wait_for, and a cleanup that ends what was started.
+# Xvfb and xdotool come from scripts/bootstrap; without them (or any of "$@") the test is skipped.
+#   xvfb_session WIDTH HEIGHT [TOOL...]
+work=""
+xvfb_pid=""
+game_pid=""
+cleanup() {
+  [ -n "$game_pid" ] && kill -KILL "$game_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill -TERM "$xvfb_pid" 2>/dev/null
+  [ -n "$work" ] && rm -rf "$work"
+}
+fail() {
+  echo "FAIL: $*"
+  [ -f "$work/game.log" ] && sed -e 's/^/  game: /' "$work/game.log" | tail -20
+  exit 1
+}
+
+xvfb_session() {
+  local width="$1" height="$2"
+  shift 2
+  for tool in Xvfb xdotool "$@"; do
+    if ! command -v "$tool" >/dev/null 2>&1; then
+      echo "skipped: $tool is missing (scripts/bootstrap installs it)"
+      exit 77
+    fi
+  done
+  work="$(mktemp -d)"
+  trap cleanup EXIT
+  # A display number nobody uses.
+  local display="" n
+  for n in $(seq 91 160); do
+    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
+      display=":$n"
+      break
+    fi
+  done
+  [ -n "$display" ] || fail "no free X display number"
+  Xvfb "$display" -screen 0 "${width}x${height}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  export DISPLAY="$display"
+  for _ in $(seq 1 100); do
+    xdotool getdisplaygeometry >/dev/null 2>&1 && break
+    sleep 0.1
+  done
+  xdotool getdisplaygeometry >/dev/null 2>&1 || fail "Xvfb did not start"
+}
+
+# Polls CONDITION (a command) every tenth of a second for at most SECONDS; fails as it returns.
+# While a game runs ($game_pid), its end fails the test at once.
+wait_for() {
+  local seconds="$1"
+  shift
+  local deadline=$((SECONDS + seconds))
+  until "$@"; do
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    [ -z "$game_pid" ] || kill -0 "$game_pid" 2>/dev/null || fail "the game ended early"
+    sleep 0.1
+  done
+}
