@@ -8,17 +8,19 @@
 #include "game/feedback/level_looks.h"
 #include "game/feedback/level_toast.h"
 #include "game/feedback/shown_with.h"
+#include "game/feedback/training_toast.h"
 #include "game/inventory/inventory.h"
 #include "game/power/player_power.h"
 #include "game/resources/player_weat.h"
 #include "game/resources/resource_store.h"
+#include "game/troops/barracks_managers.h"
 #include "scenes/game_parts.h"
 #include "scenes/layout.h"
 #include "scenes/scene_data.h"
 #include "scenes/style.h"
 
 // Every gain and spend seen: the floating changes under the counters, the toast of a finished
-// upgrade, the ring around the selected barracks and the mark of the view shown.
+// upgrade or training order, the ring around the selected barracks and the mark of the view shown.
 namespace scenes {
 
 namespace {
@@ -113,6 +115,14 @@ void wire_feedback(GameParts& p) {
                                &burst(p, *p.wheat_building.building), p.wheat_building.level->game_object().parent()});
     toast.buildings.push_back({p.wood_building.upgrade_menu.panel->get<game::BuildingLevel>(), "Lumber Mill",
                                &burst(p, *p.wood_building.building), p.wood_building.level->game_object().parent()});
+
+    // A finished training order on the same toast.
+    auto& trained = p.systems->add<game::TrainingToast>();
+    trained.toast = &toast;
+    for (std::size_t i = 0; i < kBarracksCount; ++i) {
+        trained.barracks.push_back({p.barracks[i].training_menu.panel->get<game::BarracksManager>(),
+                                    std::string(data::kBarracks[i].title)});
+    }
 
     for (std::size_t i = 0; i < kBarracksCount; ++i) {
         level_looks(p, *p.barracks[i].building, p.barracks[i].upgrade_menu, 1.9f, style::kBadge);
