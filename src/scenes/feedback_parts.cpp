@@ -4,6 +4,8 @@
 #include "engine/ui.h"
 #include "engine/world_objects.h"
 #include "game/buildings/building_levels.h"
+#include "game/buildings/upgrade_countdowns.h"
+#include "game/feedback/finish_notices.h"
 #include "game/feedback/floating_delta.h"
 #include "game/feedback/level_looks.h"
 #include "game/feedback/level_toast.h"
@@ -13,6 +15,7 @@
 #include "game/power/player_power.h"
 #include "game/resources/player_weat.h"
 #include "game/resources/resource_store.h"
+#include "game/training/training_countdowns.h"
 #include "game/troops/barracks_managers.h"
 #include "scenes/game_parts.h"
 #include "scenes/layout.h"
@@ -122,6 +125,25 @@ void wire_feedback(GameParts& p) {
     for (std::size_t i = 0; i < kBarracksCount; ++i) {
         trained.barracks.push_back({p.barracks[i].training_menu.panel->get<game::BarracksManager>(),
                                     std::string(data::kBarracks[i].title)});
+    }
+
+    // What the front ends tell while the game is not in front: the same texts, known ahead.
+    auto& notices = p.systems->add<game::FinishNotices>();
+    auto upgrade = [&notices](UpgradeMenu& menu, std::string name) {
+        // The level shown is one above the stored one, and the upgrade raises it by one more.
+        notices.activities.push_back({menu.panel->get<game::BuildingUpgradeCountdown>(),
+                                      [level = menu.panel->get<game::BuildingLevel>(), name] {
+                                          return name + " reached level " + std::to_string(level->TenkaidoBuildingLevel + 2);
+                                      }});
+    };
+    for (std::size_t i = 0; i < kBarracksCount; ++i) upgrade(p.barracks[i].upgrade_menu, std::string(data::kBarracks[i].title));
+    upgrade(p.wheat_building.upgrade_menu, "Granary");
+    upgrade(p.wood_building.upgrade_menu, "Lumber Mill");
+    for (const auto& b : trained.barracks) {
+        notices.activities.push_back({b.manager->game_object().get<game::TrainingCountdown>(),
+                                      [manager = b.manager, name = b.name] {
+                                          return game::TrainingToast::text(name, manager->Training);
+                                      }});
     }
 
     for (std::size_t i = 0; i < kBarracksCount; ++i) {

@@ -33,7 +33,7 @@ void build_settings_panel(GameParts& p) {
     gear.picture = "settings";
     gear.raycast_target = false;  // the tap is the button's
 
-    p.settings_panel = &ui_panel(w, *p.canvas, "SettingsPanel", centered(0, 10, 640, 470), style::kCard);
+    p.settings_panel = &ui_panel(w, *p.canvas, "SettingsPanel", centered(0, 10, 640, 530), style::kCard);
     engine::GameObject& panel = p.settings_panel->game_object();
     ui_label(w, panel, "Title", pinned(0.5f, 1, 0, -22, 500, 44), "Settings", text(style::kTitleFont, style::kText, true));
     p.settings_close = &ui_button(w, panel, "CloseButton", pinned(1, 1, -14, -14, 52, 52), "X", style::kClose,
@@ -45,6 +45,9 @@ void build_settings_panel(GameParts& p) {
                                    text(style::kSmallFont, style::kTextMuted));
     engine::Label& storage = ui_label(w, panel, "Storage", pinned(0.5f, 1, 0, -318, 580, 28), "",
                                       text(style::kSmallFont, style::kTextMuted));
+    engine::Button& notices = ui_button(w, panel, "NoticeButton", pinned(0.5f, 1, 0, -356, 560, 48),
+                                        "Tell me when something finishes: off", style::kBarButton,
+                                        text(style::kBodyFont, style::kTextLight, true));
     engine::Label& status = ui_label(w, panel, "Status", pinned(0.5f, 0, 0, 24, 580, 84), "",
                                      text(style::kSmallFont, style::kText, true));
 
@@ -53,9 +56,11 @@ void build_settings_panel(GameParts& p) {
     settings.importHint = &hint;
     settings.storageText = &storage;
     settings.statusText = &status;
+    settings.noticeText = notices.game_object().child("Text")->get<engine::Label>();
     sound.add_on_click([s = &settings] { s->ToggleSound(); });
     out.add_on_click([s = &settings] { s->ExportSave(); });
     in.add_on_click([s = &settings] { s->ImportSave(); });
+    notices.add_on_click([s = &settings] { s->ToggleNotices(); });
 }
 
 void wire_settings_panel(GameParts& p) {

@@ -112,6 +112,10 @@ inline constexpr std::string_view kCamPosX = "CamPosX";
 inline constexpr std::string_view kCamPosY = "CamPosY";
 inline constexpr std::string_view kCamPosZ = "CamPosZ";
 
+// --- Our own: the settings' "Tell me when something finishes" (integer 1 on, 0 off; absent:
+// not chosen yet, which the page takes as a reason to ask once) ---
+inline constexpr std::string_view kTellWhenFinished = "TellWhenFinished";
+
 // --- Rows for the families ---
 
 // A persistent countdown: its two ticks texts and its flag (ready flag for the harvest members,

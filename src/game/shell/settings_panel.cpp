@@ -3,6 +3,7 @@
 #include "engine/game_object.h"
 #include "engine/sound_setting.h"
 #include "engine/world.h"
+#include "game/shell/finish_setting.h"
 #include "game/shell/save_host.h"
 
 namespace game {
@@ -25,6 +26,10 @@ void SettingsPanel::on_create() {
 void SettingsPanel::Refresh() {
     const SaveHost* host = world().instance<SaveHost>();
     if (soundText != nullptr) soundText->set_text(engine::is_muted(world().store()) ? "Sound: off" : "Sound: on");
+    if (noticeText != nullptr) {
+        noticeText->set_text(tell_when_finished(world().store()) ? "Tell me when something finishes: on"
+                                                                 : "Tell me when something finishes: off");
+    }
     if (importHint != nullptr) importHint->set_text(host != nullptr ? host->import_hint() : kNoHost);
     if (storageText != nullptr) {
         const std::string note = host != nullptr ? host->storage_note() : std::string();
@@ -39,6 +44,11 @@ void SettingsPanel::Refresh() {
 
 void SettingsPanel::ToggleSound() {
     engine::toggle_muted(world().store());
+    Refresh();
+}
+
+void SettingsPanel::ToggleNotices() {
+    set_tell_when_finished(world().store(), !tell_when_finished(world().store()));
     Refresh();
 }
 

@@ -16,6 +16,7 @@ public:
     engine::Label* importHint = nullptr;
     engine::Label* storageText = nullptr;
     engine::Label* statusText = nullptr;
+    engine::Label* noticeText = nullptr;  // "Tell me when something finishes: off"
     // Opens the panel as its gear does (set by the scene).
     std::function<void()> openPanel;
 
@@ -27,6 +28,7 @@ public:
     // Fills the labels from the save and the platform; called as the panel opens.
     void Refresh();
     void ToggleSound();
+    void ToggleNotices();
     void ExportSave();
     void ImportSave();
     void ShowStatus(const std::string& text);
