@@ -23,10 +23,14 @@ struct Recorder : game::NoticeSink {
     void badge(int count) override { badges.push_back(count); }
 };
 
+// An end between two milliseconds moves a hair at a pause, which keeps ends to the millisecond.
+constexpr engine::Ticks kOffTheMillisecond = 4321;
+
 // A returning player whose granary (level 3 shown) finishes its upgrade in 5 seconds.
 struct Upgrading : SceneWorld {
     Recorder sink;
     game::FinishNotifier notifier{sink};
+    bool paused_ = false;
 
     explicit Upgrading(bool asked = true) {
         store.set_int(keys::kRemoveCreateUsername, 1);
@@ -34,12 +38,18 @@ struct Upgrading : SceneWorld {
         store.set_int(keys::kLevelWeat, 2);
         store.set_int(keys::kUpgradeFlagWeat, 1);
         store.set_string(keys::kCountdownEndTimeWeatBuilding,
-                         game::ticks_to_text(clock.utc_now() + 5 * engine::kTicksPerSecond));
+                         game::ticks_to_text(clock.utc_now() + 5 * engine::kTicksPerSecond + kOffTheMillisecond));
         if (asked) store.set_int(keys::kTellWhenFinished, 1);
         open(scenes::kMainMenuScene);
     }
     // A turn of a front end's loop: the notifier, then a frame unless paused.
     void turns(double seconds, bool in_front, bool paused) {
+        // A minimised window pauses the game (each countdown takes its end up again then).
+        if (paused && !paused_) {
+            notifier.step(w(), true);  // the last turn in front, before the window went
+            w().pause(true);
+        }
+        paused_ = paused_ || paused;
         for (double t = 0; t < seconds; t += 0.1) {
             notifier.step(w(), in_front);
             if (paused) {
@@ -65,7 +75,9 @@ TEST(FinishNotices, TellsOnceWhatEndsWhileTheGameIsNotInFront) {
     };
     for (const auto& c : cases) {
         Upgrading g(c.asked);
-        g.turns(8, c.in_front, c.paused);
+        g.turns(4.5, c.in_front, c.paused);
+        EXPECT_TRUE(g.sink.shown.empty()) << c.what << ": told before the end";
+        g.turns(3.5, c.in_front, c.paused);
         EXPECT_EQ(g.sink.shown, c.told) << c.what;
         g.turns(3, c.in_front, c.paused);
         EXPECT_EQ(g.sink.shown.size(), c.told.size()) << c.what << ": told again";

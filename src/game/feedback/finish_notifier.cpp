@@ -15,7 +15,7 @@ void FinishNotifier::step(engine::World& world, bool in_front) {
     if (notices != nullptr) upcoming = notices->upcoming();
     auto still_running = [&](const Known& k) {
         return std::any_of(upcoming.begin(), upcoming.end(),
-                           [&](const FinishNotice& n) { return n.activity == k.activity && n.at == k.at; });
+                           [&](const FinishNotice& n) { return n.activity == k.activity; });
     };
     // What ended before the first look (at start-up, while the game was closed) is the report's.
     const bool first = !started_;
@@ -24,7 +24,8 @@ void FinishNotifier::step(engine::World& world, bool in_front) {
     for (Known& k : known_) {
         if (k.told) continue;
         // Ended: its time has come (a paused game has not finished it yet), or the game finished
-        // it in a frame a moment before.
+        // it in a frame a moment before. (Its end time moves by a hair at each pause, when the
+        // countdown takes it up again: an activity is known by its countdown alone.)
         if (k.at > now && still_running(k)) continue;
         k.told = true;
         if (!tell) continue;
@@ -39,7 +40,7 @@ void FinishNotifier::step(engine::World& world, bool in_front) {
     std::vector<Known> next;
     for (const FinishNotice& n : upcoming) {
         const auto same = std::find_if(known_.begin(), known_.end(),
-                                       [&](const Known& k) { return k.activity == n.activity && k.at == n.at; });
+                                       [&](const Known& k) { return k.activity == n.activity; });
         const bool told = same != known_.end() ? same->told : first && n.at <= now;
         next.push_back({n.activity, n.at, n.text, told});
     }

@@ -142,8 +142,9 @@ public:
 private:
     double now() const { return static_cast<double>(SDL_GetPerformanceCounter()) / freq_; }
 
-    // A click on a finish notification.
+    // A click on a finish notification: minimised or hidden, the window comes back on top.
     static void come_forward(SDL_Window* window) {
+        SDL_ShowWindow(window);
         SDL_RestoreWindow(window);
         SDL_RaiseWindow(window);
     }
