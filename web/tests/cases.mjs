@@ -234,6 +234,54 @@ export const cases = {
     await player.expectText("Canvas/TopBar/PlayerName/Text", "Unknown Kaido");
   },
 
+  // A finish while the tab is hidden: one notification through the service worker, the badge
+  // and the title count it, and both clear once the player looks again.
+  async finish_notice({ player, page, context, url }) {
+    await context.grantPermissions(["notifications"], { origin: new URL(url).origin });
+    // Headless Chromium keeps no app badge: the page's calls are recorded.
+    await page.evaluate(() => {
+      window.badges = [];
+      navigator.setAppBadge = (n) => (window.badges.push(n), Promise.resolve());
+      navigator.clearAppBadge = () => (window.badges.push(0), Promise.resolve());
+    });
+    await intoGame(player, page);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await player.tap("Canvas/TopBar/SettingsButton");
+    await player.tap("Canvas/SettingsPanel/NoticeButton");
+    await player.expectKey("TellWhenFinished", 1);
+    await player.expectText("Canvas/SettingsPanel/NoticeButton/Text", "Tell me when something finishes: on");
+    await player.tap("Canvas/SettingsPanel/CloseButton");
+    await player.tap("Empire/WheatBuilding");
+    await player.tap("Canvas/WheatUpgradeMenu/UpgradeButton");
+    await player.expectKey("upgradeWeatbuilding", 1);
+    await player.tap("Canvas/WheatUpgradeMenu/CloseButton");
+
+    await player.setHidden(true);
+    const told = () => page.evaluate(async () =>
+      (await (await navigator.serviceWorker.ready).getNotifications()).map((n) => `${n.title}: ${n.body}`));
+    if ((await told()).length !== 0) throw new Error(`told before the end: ${await told()}`);
+    await page.evaluate(() => window.empire.advanceClock(15));
+    await player.until("one notification", async () => {
+      const now = await told();
+      return (now.length === 1 && now[0] === "Empire: Granary reached level 2") || now;
+    }, 10000);
+    await player.until("the title counts it", async () => (await page.title()) === "(1) Empire" || (await page.title()));
+    if (JSON.stringify(await page.evaluate(() => window.badges)) !== "[1]") {
+      throw new Error(`badge: ${JSON.stringify(await page.evaluate(() => window.badges))}`);
+    }
+    // Still hidden a while: nothing told again.
+    await page.evaluate(() => new Promise((r) => setTimeout(r, 2500)));
+    if ((await told()).length !== 1) throw new Error(`told again: ${await told()}`);
+
+    await player.setHidden(false);
+    await player.until("the title and the badge clear", async () => {
+      const [title, badges] = [await page.title(), await page.evaluate(() => window.badges)];
+      return (title === "Empire" && badges.at(-1) === 0) || { title, badges };
+    });
+    await player.expectKey("upgradeWeatbuilding", 0);
+    await player.expectText("Canvas/Toast/Text", "Granary reached level 2");
+  },
+
   // Hidden: the game pauses (its timers are saved) and stops; shown: it counts the time away.
   async hidden_and_shown({ player, page }) {
     await intoGame(player, page);
