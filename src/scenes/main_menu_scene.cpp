@@ -5,6 +5,7 @@
 #include "engine/ui.h"
 #include "engine/world.h"
 #include "engine/world_objects.h"
+#include "game/shell/name_characters.h"
 #include "game/shell/player_profile.h"
 #include "game/shell/screen_utilities.h"
 #include "scenes/layout.h"
@@ -84,6 +85,11 @@ NamePanel build_name_panel(engine::World& w, engine::GameObject& canvas) {
     n.field->character_limit = kNameLimit;
     auto& lift = n.field_object->add<game::MoveUIOnKeyboard>();
     lift.uiBox = entry.get<engine::RectBox>();
+    // Control characters are refused as they come, typed or pasted.
+    n.field->on_value_changed.push_back([f = n.field](const std::string& typed) {
+        std::string clean = game::without_control_characters(typed);
+        if (clean != typed) f->set_text(std::move(clean));
+    });
 
     const TextStyle caption = text(style::kButtonFont, style::kTextLight, true);
     n.confirm =

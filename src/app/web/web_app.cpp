@@ -14,6 +14,7 @@
 #include "save/export_name.h"
 #include "save/save_json.h"
 #include "scenes/register_scenes.h"
+#include "game/shell/name_characters.h"
 
 namespace platform::web {
 
@@ -141,6 +142,7 @@ void WebApp::import_file(std::string_view name, std::string_view text) {
         refuse_import(name, why);
         return;
     }
+    game::clean_imported_name(*entries);
     // The save as it stands is flushed and kept in the backup store under its own name; the
     // imported entries then go as one transaction of strict durability, the game playing on the
     // old save until the page says it completed.
