@@ -18,7 +18,6 @@
 #include "platform/desktop/sqlite_handles.h"
 #include "platform/desktop/store_error.h"
 #include "save/save_json.h"
-#include "game/shell/name_characters.h"
 
 namespace app {
 
@@ -146,7 +145,6 @@ ImportResult import_save(const fs::path& data_dir, const fs::path& file) {
     std::string why;
     std::optional<std::vector<engine::StoreEntry>> read = save::save_from_json(text, &why);
     if (!read) throw SaveFileError("Cannot import " + file.string() + ": " + why);
-    game::clean_imported_name(*read);
     return replace_save(data_dir, *read);
 }
 
