@@ -246,24 +246,30 @@ export const cases = {
     });
     await intoGame(player, page);
     await page.evaluate(() => navigator.serviceWorker.ready);
-    await player.tap("Canvas/TopBar/SettingsButton");
-    await player.tap("Canvas/SettingsPanel/NoticeButton");
+    // Never asked at start; asked once an order of more than a minute starts (30 troops, 2 minutes).
+    await player.expectKey("TellWhenFinished", null);
+    await player.tap("Empire/Misaki");
+    await player.wait(1.2);
+    await player.tap("Empire/Misaki/Buttons/TroopsButton");
+    // The slider's right end (580 units wide; the train button's centre is 140 units right of its own).
+    const [slider, train] = [await player.point("Canvas/MisakiTrainingMenu/Slider"),
+                             await player.point("Canvas/MisakiTrainingMenu/TrainButton")];
+    const unit = (train.x - slider.x) / 140;
+    await player.tapAt({ x: slider.x + 288 * unit, y: slider.y });
+    await player.expectText("Canvas/MisakiTrainingMenu/OrderSize", "30");
+    await player.tap("Canvas/MisakiTrainingMenu/TrainButton");
+    await player.expectKey("Traing_Misaki_troops", 1);
     await player.expectKey("TellWhenFinished", 1);
-    await player.expectText("Canvas/SettingsPanel/NoticeButton/Text", "Tell me when something finishes: on");
-    await player.tap("Canvas/SettingsPanel/CloseButton");
-    await player.tap("Empire/WheatBuilding");
-    await player.tap("Canvas/WheatUpgradeMenu/UpgradeButton");
-    await player.expectKey("upgradeWeatbuilding", 1);
-    await player.tap("Canvas/WheatUpgradeMenu/CloseButton");
+    await player.tap("Canvas/MisakiTrainingMenu/CloseButton");
 
     await player.setHidden(true);
     const told = () => page.evaluate(async () =>
       (await (await navigator.serviceWorker.ready).getNotifications()).map((n) => `${n.title}: ${n.body}`));
     if ((await told()).length !== 0) throw new Error(`told before the end: ${await told()}`);
-    await page.evaluate(() => window.empire.advanceClock(15));
+    await page.evaluate(() => window.empire.advanceClock(130));
     await player.until("one notification", async () => {
       const now = await told();
-      return (now.length === 1 && now[0] === "Empire: Granary reached level 2") || now;
+      return (now.length === 1 && now[0] === "Empire: Misaki Barracks trained 30 troops") || now;
     }, 10000);
     await player.until("the title counts it", async () => (await page.title()) === "(1) Empire" || (await page.title()));
     if (JSON.stringify(await page.evaluate(() => window.badges)) !== "[1]") {
@@ -278,8 +284,8 @@ export const cases = {
       const [title, badges] = [await page.title(), await page.evaluate(() => window.badges)];
       return (title === "Empire" && badges.at(-1) === 0) || { title, badges };
     });
-    await player.expectKey("upgradeWeatbuilding", 0);
-    await player.expectText("Canvas/Toast/Text", "Granary reached level 2");
+    await player.expectKey("Traing_Misaki_troops", 0);
+    await player.expectText("Canvas/Toast/Text", "Misaki Barracks trained 30 troops");
   },
 
   // Hidden: the game pauses (its timers are saved) and stops; shown: it counts the time away.
