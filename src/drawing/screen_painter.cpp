@@ -5,6 +5,7 @@
 
 #include "drawing/colors.h"
 #include "drawing/pictures.h"
+#include "drawing/text_cut.h"
 #include "drawing/text_draw.h"
 #include "engine/input.h"
 #include "engine/world.h"
@@ -126,6 +127,13 @@ void ScreenPainter::label(const engine::Label& l, const Rect& r, float alpha, bo
     if (block.lines.empty()) return;
     const float limit = r.w * p_.viewport().scale + 1;
     if (r.w <= 0 || static_cast<float>(block.w) <= limit) return draw_text(p_, block, r, l.align, a);
+    if (l.cut_with_ellipsis) {
+        const TextStyle style = text_style(p_, l.font_size, l.color, l.bold);
+        const std::string cut = cut_with_ellipsis(l.text(), [&](std::string_view t) {
+            return static_cast<float>(text_.get(p_, t, style).w) <= limit;
+        });
+        return draw_text(p_, text_.get(p_, cut, style), r, l.align, a);
+    }
     // Too wide for its rect: drawn smaller on one line, or with its words wrapped onto lines
     // that fit the rect (smaller too when the lines are taller than the rect), whichever keeps the
     // text larger. Either way it stays inside its rect.

@@ -71,6 +71,9 @@ public:
     float font_size = 24;
     TextAlign align = TextAlign::center;
     bool bold = false;
+    // Too wide for its rect: cut after a whole character with "…" at its own size (a name),
+    // rather than drawn smaller.
+    bool cut_with_ellipsis = false;
 
 private:
     std::string text_;

@@ -49,6 +49,14 @@ GameObject& World::create(std::string name, GameObject* parent) {
     return o;
 }
 
+void World::raise_to_top(GameObject& object) {
+    std::vector<GameObject*>& siblings = object.parent_ != nullptr ? object.parent_->children_ : roots_;
+    const auto it = std::find(siblings.begin(), siblings.end(), &object);
+    if (it == siblings.end() || it + 1 == siblings.end()) return;
+    std::rotate(it, it + 1, siblings.end());
+    structure_changed();
+}
+
 void World::destroy(GameObject& object) {
     if (std::find(pending_destroy_.begin(), pending_destroy_.end(), &object) == pending_destroy_.end()) {
         pending_destroy_.push_back(&object);

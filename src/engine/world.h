@@ -74,6 +74,8 @@ public:
     GameObject& create(std::string name, GameObject* parent = nullptr);
     // Destroyed at the end of the frame, with its children.
     void destroy(GameObject& object);
+    // Drawn after its siblings (and so above them), and the first of them a touch reaches.
+    void raise_to_top(GameObject& object);
     // Shown objects only.
     GameObject* find(std::string_view name) const;
     int count_with_tag(std::string_view tag) const;

@@ -21,6 +21,8 @@ public:
     bool shown();
     void focus(bool on);
     bool minimised() const { return minimised_; }
+    // Shown and not known to have lost the focus: what the player looks at.
+    bool in_front() const { return !minimised_ && focused_.value_or(true); }
 
 private:
     engine::World& world_;

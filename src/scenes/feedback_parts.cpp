@@ -4,21 +4,26 @@
 #include "engine/ui.h"
 #include "engine/world_objects.h"
 #include "game/buildings/building_levels.h"
+#include "game/buildings/upgrade_countdowns.h"
+#include "game/feedback/finish_notices.h"
 #include "game/feedback/floating_delta.h"
 #include "game/feedback/level_looks.h"
 #include "game/feedback/level_toast.h"
 #include "game/feedback/shown_with.h"
+#include "game/feedback/training_toast.h"
 #include "game/inventory/inventory.h"
 #include "game/power/player_power.h"
 #include "game/resources/player_weat.h"
 #include "game/resources/resource_store.h"
+#include "game/training/training_countdowns.h"
+#include "game/troops/barracks_managers.h"
 #include "scenes/game_parts.h"
 #include "scenes/layout.h"
 #include "scenes/scene_data.h"
 #include "scenes/style.h"
 
 // Every gain and spend seen: the floating changes under the counters, the toast of a finished
-// upgrade, the ring around the selected barracks and the mark of the view shown.
+// upgrade or training order, the ring around the selected barracks and the mark of the view shown.
 namespace scenes {
 
 namespace {
@@ -115,6 +120,33 @@ void wire_feedback(GameParts& p) {
                                &burst(p, *p.wheat_building.building), p.wheat_building.level->game_object().parent()});
     toast.buildings.push_back({p.wood_building.upgrade_menu.panel->get<game::BuildingLevel>(), "Lumber Mill",
                                &burst(p, *p.wood_building.building), p.wood_building.level->game_object().parent()});
+
+    // A finished training order on the same toast.
+    auto& trained = p.systems->add<game::TrainingToast>();
+    trained.toast = &toast;
+    for (std::size_t i = 0; i < kBarracksCount; ++i) {
+        trained.barracks.push_back({p.barracks[i].training_menu.panel->get<game::BarracksManager>(),
+                                    std::string(data::kBarracks[i].title)});
+    }
+
+    // What the front ends tell while the game is not in front: the same texts, known ahead.
+    auto& notices = p.systems->add<game::FinishNotices>();
+    auto upgrade = [&notices](UpgradeMenu& menu, std::string name) {
+        // The level shown is one above the stored one, and the upgrade raises it by one more.
+        notices.activities.push_back({menu.panel->get<game::BuildingUpgradeCountdown>(),
+                                      [level = menu.panel->get<game::BuildingLevel>(), name] {
+                                          return name + " reached level " + std::to_string(level->TenkaidoBuildingLevel + 2);
+                                      }});
+    };
+    for (std::size_t i = 0; i < kBarracksCount; ++i) upgrade(p.barracks[i].upgrade_menu, std::string(data::kBarracks[i].title));
+    upgrade(p.wheat_building.upgrade_menu, "Granary");
+    upgrade(p.wood_building.upgrade_menu, "Lumber Mill");
+    for (const auto& b : trained.barracks) {
+        notices.activities.push_back({b.manager->game_object().get<game::TrainingCountdown>(),
+                                      [manager = b.manager, name = b.name] {
+                                          return game::TrainingToast::text(name, manager->Training);
+                                      }});
+    }
 
     for (std::size_t i = 0; i < kBarracksCount; ++i) {
         level_looks(p, *p.barracks[i].building, p.barracks[i].upgrade_menu, 1.9f, style::kBadge);

@@ -222,6 +222,9 @@ void wire_feedback(GameParts& p);
 void wire_shop(GameParts& p);
 void wire_settings_panel(GameParts& p);
 void wire_popups(GameParts& p);
+// Last: every menu's overlay above whatever the wiring added to its menu, so that a running
+// activity covers all of it.
+void raise_overlays(GameParts& p);
 
 // What every close button does: hide its panel, hide the input blocker, and switch both camera
 // controllers back on with follow factor 55 (the blocker switched them off; the menus set the

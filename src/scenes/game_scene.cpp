@@ -156,6 +156,7 @@ void build_game_scene(engine::World& w) {
     wire_next_step(p);
     wire_feedback(p);
     add_key_shortcuts(w);
+    raise_overlays(p);
 }
 
 // The first-run message, the reward system's badge and the camera glide's markers.

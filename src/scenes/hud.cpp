@@ -61,6 +61,7 @@ void build_hud(GameParts& p) {
     ui_card(w, *p.player_name, "Avatar", pinned(0, 0.5f, 8, 0, 38, 38), style::kPrimary, 19).picture = "player";
     p.player_name_text = &ui_label(w, *p.player_name, "Text", pinned(0, 0.5f, 54, 0, 190, 40), "",
                                    {18, style::kTextLight, engine::TextAlign::left, true});
+    p.player_name_text->cut_with_ellipsis = true;
 
     p.wheat_counter = &counter(w, *p.top_bar, "WheatCounter", 270, "WHEAT", style::kWheatIcon, "wheat", p.wheat_value);
     p.wood_counter = &counter(w, *p.top_bar, "WoodCounter", 452, "WOOD", style::kWoodIcon, "wood", p.wood_value);

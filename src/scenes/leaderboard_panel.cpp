@@ -41,6 +41,7 @@ void build_row(engine::GameObject& row) {
                           text(style::kSmallFont, style::kText, engine::TextAlign::center, true));
     auto& name = ui_label(w, row, "Name", pinned(0, 0.5f, 56, 0, 330, 30), "",
                           text(style::kBodyFont, style::kText, engine::TextAlign::left));
+    name.cut_with_ellipsis = true;
     auto& score = ui_label(w, row, "Score", pinned(1, 0.5f, -16, 0, 160, 30), "",
                            text(style::kBodyFont, style::kText, engine::TextAlign::right, true));
 

@@ -7,6 +7,7 @@
 #include "engine/world_objects.h"
 #include "game/shell/field_full_hint.h"
 #include "game/shell/keyboard_clearance.h"
+#include "game/shell/name_characters.h"
 #include "game/shell/player_profile.h"
 #include "game/shell/screen_utilities.h"
 #include "scenes/layout.h"
@@ -93,6 +94,11 @@ NamePanel build_name_panel(engine::World& w, engine::GameObject& canvas) {
     auto& hint = entry.add<game::FieldFullHint>();
     hint.field = n.field;
     hint.hint = &full.game_object();
+    // Control characters are refused as they come, typed or pasted.
+    n.field->on_value_changed.push_back([f = n.field](const std::string& typed) {
+        std::string clean = game::without_control_characters(typed);
+        if (clean != typed) f->set_text(std::move(clean));
+    });
 
     const TextStyle caption = text(style::kButtonFont, style::kTextLight, true);
     n.confirm =

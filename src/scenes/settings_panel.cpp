@@ -33,7 +33,7 @@ void build_settings_panel(GameParts& p) {
     gear.picture = "settings";
     gear.raycast_target = false;  // the tap is the button's
 
-    p.settings_panel = &ui_panel(w, *p.canvas, "SettingsPanel", centered(0, 10, 640, 560), style::kCard);
+    p.settings_panel = &ui_panel(w, *p.canvas, "SettingsPanel", centered(0, 10, 640, 620), style::kCard);
     engine::GameObject& panel = p.settings_panel->game_object();
     ui_label(w, panel, "Title", pinned(0.5f, 1, 0, -22, 500, 44), "Settings", text(style::kTitleFont, style::kText, true));
     p.settings_close = &ui_button(w, panel, "CloseButton", pinned(1, 1, -14, -14, 52, 52), "X", style::kClose,
@@ -46,7 +46,10 @@ void build_settings_panel(GameParts& p) {
     engine::Label& storage = ui_label(w, panel, "Storage", pinned(0.5f, 1, 0, -318, 580, 28), "",
                                       text(style::kSmallFont, style::kTextMuted));
     engine::Button& motion = action(w, panel, "MotionButton", -356, "Reduce motion: off", style::kBarButton);
-    ui_label(w, panel, "Keys", pinned(0.5f, 1, 0, -414, 600, 40),
+    engine::Button& notices = ui_button(w, panel, "NoticeButton", pinned(0.5f, 1, 0, -414, 560, 48),
+                                        "Tell me when something finishes: off", style::kBarButton,
+                                        text(style::kBodyFont, style::kTextLight, true));
+    ui_label(w, panel, "Keys", pinned(0.5f, 1, 0, -472, 600, 40),
              "Tab and the arrows move, Enter or Space presses, Esc closes.\n"
              "H harvests, 1\u20135 the bottom bar, + \u2212 zoom, Page Up/Down scroll.",
              text(16, style::kTextMuted));
@@ -59,10 +62,12 @@ void build_settings_panel(GameParts& p) {
     settings.importHint = &hint;
     settings.storageText = &storage;
     settings.statusText = &status;
+    settings.noticeText = notices.game_object().child("Text")->get<engine::Label>();
     sound.add_on_click([s = &settings] { s->ToggleSound(); });
     motion.add_on_click([s = &settings] { s->ToggleMotion(); });
     out.add_on_click([s = &settings] { s->ExportSave(); });
     in.add_on_click([s = &settings] { s->ImportSave(); });
+    notices.add_on_click([s = &settings] { s->ToggleNotices(); });
 }
 
 void wire_settings_panel(GameParts& p) {

@@ -143,4 +143,14 @@ void wire_training_menus(GameParts& p) {
     for (game::TroopType type : game::kTroopTypes) wire_menu(p, type);
 }
 
+void raise_overlays(GameParts& p) {
+    engine::World& w = *p.world;
+    for (Barracks& b : p.barracks) {
+        w.raise_to_top(b.training_menu.overlay->game_object());
+        w.raise_to_top(b.upgrade_menu.overlay->game_object());
+    }
+    w.raise_to_top(p.wheat_building.upgrade_menu.overlay->game_object());
+    w.raise_to_top(p.wood_building.upgrade_menu.overlay->game_object());
+}
+
 }  // namespace scenes

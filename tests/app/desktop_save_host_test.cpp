@@ -164,4 +164,19 @@ TEST_F(DesktopGame, AGoodFileReplacesTheSaveKeepsTheOldOneAndRestartsTheGame) {
     EXPECT_EQ(after.instance<game::SaveHost>(), host.get());
 }
 
+// The game's import drops control characters from the name alone: another text keeps its bytes.
+TEST_F(DesktopGame, AnImportedNameLosesItsControlCharacters) {
+    const std::string odd("Ka\0i\x1b" "do\x7f", 8);
+    const std::vector<engine::StoreEntry> imported = {
+        {std::string(game::keys::kRemoveCreateUsername), std::int32_t{1}},
+        {std::string(game::keys::kUsername), odd},
+        {"Other", odd},
+    };
+    const fs::path file = home.path() / "odd.json";
+    write_file(file, save::save_to_json(imported));
+    host->import_file(file);
+    EXPECT_EQ(session->store().get_string(game::keys::kUsername), "Kaido");
+    EXPECT_EQ(session->store().get_string("Other"), odd);
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/rules/keys.h"
+#include "game/troops/barracks_managers.h"
 #include "scene_fixture.h"
 
 // The upgrade marker and the shortfall line at the edge of the price, and at the top level.
@@ -36,6 +37,34 @@ TEST(NextStep, TheGranaryAtOneBelowItsPriceAndAtIt) {
         if (c.need != nullptr) {
             EXPECT_EQ(g.text("Canvas/WheatUpgradeMenu/NeedMore"), c.need);
         }
+    }
+}
+
+// The line's shortfall is what the price label shows less what is held, so the two agree; the
+// line itself shows only while the exact price (the one paid) cannot be paid.
+TEST(NextStep, TheTrainingShortfallIsReckonedFromThePriceShown) {
+    const struct {
+        float order;
+        float wheat;
+        const char* price;
+        const char* need;  // null: no line
+    } cases[] = {{84, 5000, "5.05K", "Need 50 more wheat"},         // paid: 5,040
+                 {1000, 50000, "60.06K", "Need 10.06K more wheat"},  // paid: 60,000
+                 {1000, 60000, "60.06K", nullptr}};
+    for (const auto& c : cases) {
+        Returning g(0);
+        g.store.set_float(keys::kTotalWeat, c.wheat);
+        g.restart();
+        g.frames(2);
+        g.tap("Empire/Misaki");
+        g.run_for(1.2, 0.05);
+        g.tap("Empire/Misaki/Buttons/TroopsButton");
+        g.frames(2);
+        g.at("Canvas/MisakiTrainingMenu").get<game::BarracksManager>()->Training = c.order;
+        g.frames(2);
+        EXPECT_EQ(g.text("Canvas/MisakiTrainingMenu/Price/Value"), c.price) << c.order;
+        EXPECT_EQ(g.shown("Canvas/MisakiTrainingMenu/NeedMore"), c.need != nullptr) << c.order << " " << c.wheat;
+        if (c.need != nullptr) EXPECT_EQ(g.text("Canvas/MisakiTrainingMenu/NeedMore"), c.need) << c.order;
     }
 }
 

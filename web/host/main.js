@@ -10,6 +10,7 @@ import { openDatabase, NewerSaveError, Store } from "./store.js";
 import { holdSaveLock, waitForLock, otherTabAlive, answerOtherTabs, whenLockLost } from "./tab_lock.js";
 import { saveFiles } from "./save_files.js";
 import { loadModule, showGame } from "./loader.js";
+import { pageNotices } from "./notices.js";
 
 const canvas = document.getElementById("game");
 const typing = document.getElementById("typing");
@@ -44,6 +45,7 @@ function answer() {
 }
 
 const levels = [console.info, console.warn, console.error];
+const notices = pageNotices(() => exports, (ptr, len) => decoder.decode(new Uint8Array(memory().buffer, ptr, len)));
 const imports = {
   wasi_snapshot_preview1: wasiImports(() => memory()),
   empire: {
@@ -62,6 +64,7 @@ const imports = {
     sound: (name, nameLen, ptr, count, rate) =>
       sound.define(decoder.decode(new Uint8Array(memory().buffer, name, nameLen)), new Float32Array(memory().buffer, ptr, count), rate),
     play: (name, len) => sound.play(decoder.decode(new Uint8Array(memory().buffer, name, len))),
+    ...notices.imports,
   },
 };
 
@@ -196,10 +199,12 @@ function lifecycle() {
       hidden = true;
       exports.empire_lifecycle(0);  // the pause, then the flush
       sound.suspend();
+      notices.hidden();
     } else {
       hidden = false;
       exports.empire_lifecycle(1);
       sound.resume();
+      notices.shown();
       last = performance.now();  // the time away is not one long frame
       next = last;
       awaken();
@@ -424,7 +429,10 @@ async function main() {
   followKeyboard(canvas, typing, game);
   lifecycle();
   automation();
-  if (hidden) exports.empire_lifecycle(0);
+  if (hidden) {
+    exports.empire_lifecycle(0);
+    notices.hidden();
+  }
   // The first frame at once; the next ones on the display's beat.
   loop(performance.now());
   showGame();

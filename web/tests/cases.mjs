@@ -309,6 +309,60 @@ export const cases = {
     await player.expectText("Canvas/TopBar/PlayerName/Text", "Unknown Kaido");
   },
 
+  // A finish while the tab is hidden: one notification through the service worker, the badge
+  // and the title count it, and both clear once the player looks again.
+  async finish_notice({ player, page, context, url }) {
+    await context.grantPermissions(["notifications"], { origin: new URL(url).origin });
+    // Headless Chromium keeps no app badge: the page's calls are recorded.
+    await page.evaluate(() => {
+      window.badges = [];
+      navigator.setAppBadge = (n) => (window.badges.push(n), Promise.resolve());
+      navigator.clearAppBadge = () => (window.badges.push(0), Promise.resolve());
+    });
+    await intoGame(player, page);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    // Never asked at start; asked once an order of more than a minute starts (30 troops, 2 minutes).
+    await player.expectKey("TellWhenFinished", null);
+    await player.tap("Empire/Misaki");
+    await player.wait(1.2);
+    await player.tap("Empire/Misaki/Buttons/TroopsButton");
+    // The slider's right end (580 units wide; the train button's centre is 140 units right of its own).
+    const [slider, train] = [await player.point("Canvas/MisakiTrainingMenu/Slider"),
+                             await player.point("Canvas/MisakiTrainingMenu/TrainButton")];
+    const unit = (train.x - slider.x) / 140;
+    await player.tapAt({ x: slider.x + 288 * unit, y: slider.y });
+    await player.expectText("Canvas/MisakiTrainingMenu/OrderSize", "30");
+    await player.tap("Canvas/MisakiTrainingMenu/TrainButton");
+    await player.expectKey("Traing_Misaki_troops", 1);
+    await player.expectKey("TellWhenFinished", 1);
+    await player.tap("Canvas/MisakiTrainingMenu/CloseButton");
+
+    await player.setHidden(true);
+    const told = () => page.evaluate(async () =>
+      (await (await navigator.serviceWorker.ready).getNotifications()).map((n) => `${n.title}: ${n.body}`));
+    if ((await told()).length !== 0) throw new Error(`told before the end: ${await told()}`);
+    await page.evaluate(() => window.empire.advanceClock(130));
+    await player.until("one notification", async () => {
+      const now = await told();
+      return (now.length === 1 && now[0] === "Empire: Misaki Barracks trained 30 troops") || now;
+    }, 10000);
+    await player.until("the title counts it", async () => (await page.title()) === "(1) Empire" || (await page.title()));
+    if (JSON.stringify(await page.evaluate(() => window.badges)) !== "[1]") {
+      throw new Error(`badge: ${JSON.stringify(await page.evaluate(() => window.badges))}`);
+    }
+    // Still hidden a while: nothing told again.
+    await page.evaluate(() => new Promise((r) => setTimeout(r, 2500)));
+    if ((await told()).length !== 1) throw new Error(`told again: ${await told()}`);
+
+    await player.setHidden(false);
+    await player.until("the title and the badge clear", async () => {
+      const [title, badges] = [await page.title(), await page.evaluate(() => window.badges)];
+      return (title === "Empire" && badges.at(-1) === 0) || { title, badges };
+    });
+    await player.expectKey("Traing_Misaki_troops", 0);
+    await player.expectText("Canvas/Toast/Text", "Misaki Barracks trained 30 troops");
+  },
+
   // Hidden: the game pauses (its timers are saved) and stops; shown: it counts the time away.
   async hidden_and_shown({ player, page }) {
     await intoGame(player, page);

@@ -39,6 +39,16 @@ self.addEventListener("activate", (e) => {
   })());
 });
 
+// A finish notification tapped: the game's page comes forward (opened if none is).
+self.addEventListener("notificationclick", (e) => {
+  e.notification.close();
+  e.waitUntil((async () => {
+    const pages = await self.clients.matchAll({ type: "window", includeUncontrolled: true });
+    if (pages.length > 0) return pages[0].focus();
+    return self.clients.openWindow("./");
+  })());
+});
+
 self.addEventListener("fetch", (e) => {
   const req = e.request;
   if (req.method !== "GET" || new URL(req.url).origin !== location.origin) return;

@@ -9,6 +9,7 @@
 #include "game/shell/settings_panel.h"
 #include "save/export_name.h"
 #include "save/save_json.h"
+#include "game/shell/name_characters.h"
 
 namespace app {
 
@@ -55,6 +56,7 @@ engine::World& DesktopSaveHost::import_file(const fs::path& file) {
         tell(session_.world(), "Cannot import " + name + ": " + why + ". Nothing was changed.");
         return session_.world();
     }
+    game::clean_imported_name(*entries);
 
     // The running game lets go of the save as at a quit (hooks, flush, backup); then the save is
     // replaced, and the game starts again on whichever save is there.

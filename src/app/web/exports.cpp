@@ -266,6 +266,16 @@ EMPIRE_EXPORT(empire_lifecycle) int empire_lifecycle(int what) {
     }
 }
 
+// While the page is hidden, every second: what finished is told (the game itself is paused).
+EMPIRE_EXPORT(empire_notice_turn) void empire_notice_turn() {
+    if (running()) g_app->notice_turn();
+}
+
+// The browser's answer when the page asked to notify: 1 granted, 0 not.
+EMPIRE_EXPORT(empire_notices_answer) void empire_notices_answer(int granted) {
+    if (running()) g_app->notices_answer(granted != 0);
+}
+
 // Only for a page opened with ?clock=test (the page offers it as window.empire.wait).
 EMPIRE_EXPORT(empire_wait) void empire_wait(double seconds) {
     if (!running()) return;

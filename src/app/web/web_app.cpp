@@ -7,11 +7,14 @@
 #include "frontend/game_start.h"
 #include "drawing/mute_button.h"
 #include "frontend/tone_synth.h"
+#include "game/feedback/finish_notices.h"
+#include "game/shell/finish_setting.h"
 #include "game/shell/settings_panel.h"
 #include "platform/web/imports.h"
 #include "save/export_name.h"
 #include "save/save_json.h"
 #include "scenes/register_scenes.h"
+#include "game/shell/name_characters.h"
 
 namespace platform::web {
 
@@ -90,6 +93,32 @@ void WebApp::start_world() {
     input_ = std::make_unique<frontend::PointerInput>(*world_);
     life_ = std::make_unique<frontend::AppLifecycle>(*world_);
     input_->set_window_size(css_w_, css_h_);
+    notifier_ = std::make_unique<game::FinishNotifier>(notices_);
+    notices_wanted_ = game::tell_when_finished(store_);
+}
+
+void WebApp::notice_turn() {
+    if (world_ && notifier_ && life_) notifier_->step(*world_, life_->in_front());
+}
+
+void WebApp::notices_answer(bool granted) {
+    if (!world_) return;
+    game::set_tell_when_finished(store_, granted);
+    notices_wanted_ = granted;
+    if (auto* panel = game::SettingsPanel::Instance(*world_)) panel->Refresh();
+}
+
+// The browser's leave is asked for once the player has started something that takes more than a
+// minute (never at start), or when they turn the setting on.
+void WebApp::ask_for_notices() {
+    const bool wanted = game::tell_when_finished(store_);
+    const auto* notices = game::FinishNotices::Instance(*world_);
+    const bool first_long = notices != nullptr && notices->long_starts() > 0 && !game::tell_when_finished_chosen(store_);
+    if ((first_long && !notices_asked_) || (wanted && !notices_wanted_)) {
+        notices_asked_ = true;
+        notices_.ask();
+    }
+    notices_wanted_ = wanted;
 }
 
 void WebApp::refuse_import(std::string_view name, const std::string& why) {
@@ -114,6 +143,7 @@ void WebApp::import_file(std::string_view name, std::string_view text) {
         refuse_import(name, why);
         return;
     }
+    game::clean_imported_name(*entries);
     // The save as it stands is flushed and kept in the backup store under its own name; the
     // imported entries then go as one transaction of strict durability, the game playing on the
     // old save until the page says it completed.
@@ -136,6 +166,7 @@ void WebApp::settle_import() {
     const WebStore::Import state = store_.import_state();
     if (state == WebStore::Import::done) {
         store_.import_seen();
+        notifier_.reset();
         life_.reset();
         input_.reset();
         world_.reset();
@@ -197,7 +228,9 @@ int WebApp::target_frame_rate() const {
 void WebApp::frame(double dt) {
     if (!world_) return;
     if (input_) input_->cover_below(visible_bottom_ < 0 ? css_h_ : visible_bottom_);
+    notice_turn();
     world_->frame(dt);
+    ask_for_notices();
     show_import_progress();
     if (!pending_tell_.empty()) {
         if (auto* panel = game::SettingsPanel::Instance(*world_)) {
@@ -256,6 +289,7 @@ void WebApp::quit() {
     world_->quit();
     store_.save();
     store_.backup();
+    notifier_.reset();
     life_.reset();
     input_.reset();
     world_.reset();

@@ -14,8 +14,10 @@
 #include "frontend/frame_pace.h"
 #include "frontend/pointer_input.h"
 #include "frontend/sound_cues.h"
+#include "game/feedback/finish_notifier.h"
 #include "platform/web/browser_clock.h"
 #include "platform/web/canvas_painter.h"
+#include "platform/web/page_notices.h"
 #include "platform/web/web_save_host.h"
 #include "platform/web/web_store.h"
 
@@ -92,6 +94,10 @@ public:
     engine::World& world() { return *world_; }
     frontend::PointerInput& input() { return *input_; }
     frontend::AppLifecycle& life() { return *life_; }
+    // A turn of the finish notifications: before each frame, and every second while hidden.
+    void notice_turn();
+    // The browser's answer to the page's question: the setting follows it.
+    void notices_answer(bool granted);
     engine::Log& log() { return log_; }
     const WebStore& store() const { return store_; }
     WebStore& store() { return store_; }
@@ -112,6 +118,7 @@ private:
     // The import's outcome, once the page answered: the game again on the imported save, or the
     // old one playing on; and while it is written, its progress in the panel.
     void settle_import();
+    void ask_for_notices();
     void show_import_progress();
 
     // What the settings panel is to say once the restarted game has built it.
@@ -131,6 +138,10 @@ private:
     drawing::Renderer renderer_;
     std::vector<drawing::PixelRect> damaged_;  // what the last frame drew again
     frontend::SoundCues cues_;
+    PageNotices notices_;
+    std::unique_ptr<game::FinishNotifier> notifier_;
+    bool notices_wanted_ = false;  // the setting as the last frame saw it
+    bool notices_asked_ = false;
     std::set<std::string, std::less<>> clips_sent_;
     float css_w_ = 1280, css_h_ = 720;
     float visible_bottom_ = -1;

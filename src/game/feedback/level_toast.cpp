@@ -7,6 +7,12 @@
 
 namespace game {
 
+void LevelToast::tell(const std::string& text) {
+    if (toastText != nullptr) toastText->set_text(text);
+    if (toast != nullptr) toast->show();
+    hide_at_ = world().time() + seconds;
+}
+
 void LevelToast::on_frame() {
     const bool first = last_.empty();
     if (first) {
@@ -19,9 +25,7 @@ void LevelToast::on_frame() {
         const int level = b.level->TenkaidoBuildingLevel;
         if (!first && level > last_[i]) {
             // The level shown is one above the stored one.
-            if (toastText != nullptr) toastText->set_text(b.name + " reached level " + std::to_string(level + 1));
-            if (toast != nullptr) toast->show();
-            hide_at_ = world().time() + seconds;
+            tell(b.name + " reached level " + std::to_string(level + 1));
             if (b.burst != nullptr) world().play_animation(*b.burst, "UpgradeBurst");
             if (b.badge != nullptr) world().play_animation(*b.badge, "LevelPulse");
         }

@@ -33,6 +33,8 @@ public:
     double seconds = 2.5;
 
     void on_frame() override;
+    // Shows the card with this text for `seconds` (a newer text replaces the one shown).
+    void tell(const std::string& text);
 
 private:
     std::vector<int> last_;

@@ -17,7 +17,7 @@ namespace game {
 class ActivityCountdown;
 
 // Under a price that cannot be paid: the price in red and a line "Need 6.62K more wood" (the
-// counter's number style). The price label keeps its text; only its colour changes. Nothing shows
+// counter's number style), reckoned from the price the label shows. The price label keeps its text; only its colour changes. Nothing shows
 // while the activity runs (its overlay covers the price) or while the price itself is hidden (the
 // top level), nor for a price of 0.
 class PriceShortfall final : public engine::Component {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/component.h"
 #include "game/common/cached_text.h"
@@ -26,6 +28,8 @@ inline bool can_pay_upgrade(float wood, float woodCosting) { return wood >= upgr
 
 std::string weat_cost_text(float training);
 std::string wood_cost_text(float woodCosting);
+// The price a label shows, in the resource's own units: "60.06K" is 60,060. None for any other text.
+std::optional<double> cost_label_figure(std::string_view text);
 
 // The wheat price of the order being set in a training menu. The train button compares this
 // label's text with "0.00K", so its form never depends on the device's language.

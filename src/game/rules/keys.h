@@ -119,6 +119,9 @@ inline constexpr std::string_view kWindowY = "Window.Y";
 inline constexpr std::string_view kWindowWidth = "Window.Width";
 inline constexpr std::string_view kWindowHeight = "Window.Height";
 inline constexpr std::string_view kWindowFullscreen = "Window.Fullscreen";
+// --- Our own: the settings' "Tell me when something finishes" (integer 1 on, 0 off; absent:
+// not chosen yet, which the page takes as a reason to ask once) ---
+inline constexpr std::string_view kTellWhenFinished = "TellWhenFinished";
 
 // --- Rows for the families ---
 

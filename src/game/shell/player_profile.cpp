@@ -5,6 +5,7 @@
 #include "engine/world.h"
 #include "game/common/scene_refs.h"
 #include "game/rules/keys.h"
+#include "game/shell/name_characters.h"
 
 namespace game {
 
@@ -80,7 +81,8 @@ void CreateUsernameManager::UpdateInputFieldText(const std::string& newText) {
 
 void Username::on_create() {
     UsernameString = world().store().get_string(keys::kUsername, "");
-    if (require(*this, UsernameText, "Username", "UsernameText")) UsernameText->set_text(UsernameString);
+    // A name saved before control characters were refused still draws whole.
+    if (require(*this, UsernameText, "Username", "UsernameText")) UsernameText->set_text(without_control_characters(UsernameString));
 }
 
 }  // namespace game

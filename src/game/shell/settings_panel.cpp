@@ -4,6 +4,7 @@
 #include "engine/motion_setting.h"
 #include "engine/sound_setting.h"
 #include "engine/world.h"
+#include "game/shell/finish_setting.h"
 #include "game/shell/save_host.h"
 
 namespace game {
@@ -29,6 +30,10 @@ void SettingsPanel::Refresh() {
     if (motionText != nullptr) {
         motionText->set_text(engine::motion_reduced(world()) ? "Reduce motion: on" : "Reduce motion: off");
     }
+    if (noticeText != nullptr) {
+        noticeText->set_text(tell_when_finished(world().store()) ? "Tell me when something finishes: on"
+                                                                 : "Tell me when something finishes: off");
+    }
     if (importHint != nullptr) importHint->set_text(host != nullptr ? host->import_hint() : kNoHost);
     if (storageText != nullptr) {
         const std::string note = host != nullptr ? host->storage_note() : std::string();
@@ -48,6 +53,11 @@ void SettingsPanel::ToggleSound() {
 
 void SettingsPanel::ToggleMotion() {
     engine::toggle_reduced_motion(world());
+    Refresh();
+}
+
+void SettingsPanel::ToggleNotices() {
+    set_tell_when_finished(world().store(), !tell_when_finished(world().store()));
     Refresh();
 }
 

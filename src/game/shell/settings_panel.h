@@ -17,6 +17,7 @@ public:
     engine::Label* importHint = nullptr;
     engine::Label* storageText = nullptr;
     engine::Label* statusText = nullptr;
+    engine::Label* noticeText = nullptr;  // "Tell me when something finishes: off"
     // Opens the panel as its gear does (set by the scene).
     std::function<void()> openPanel;
 
@@ -29,6 +30,7 @@ public:
     void Refresh();
     void ToggleSound();
     void ToggleMotion();
+    void ToggleNotices();
     void ExportSave();
     void ImportSave();
     void ShowStatus(const std::string& text);

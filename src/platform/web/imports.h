@@ -25,6 +25,12 @@ EMPIRE_IMPORT(download)
 void js_download(const char* name, std::uint32_t name_len, const char* data, std::uint32_t len);
 EMPIRE_IMPORT(choose_file) void js_choose_file();
 EMPIRE_IMPORT(log) void js_log(int level, const char* text, std::uint32_t len);
+// Finish notifications (web/host/notices.js): one shown through the service worker, the count of
+// those the player has not seen on the app's badge and in the title (0 clears both), and the
+// browser's leave asked for (the answer comes back through empire_notices_answer).
+EMPIRE_IMPORT(finish_notice) void js_finish_notice(const char* text, std::uint32_t len);
+EMPIRE_IMPORT(finish_badge) void js_finish_badge(int count);
+EMPIRE_IMPORT(ask_notices) void js_ask_notices();
 
 // A sound: mono float samples at `rate` Hz, kept by the page under its clip name; then played.
 EMPIRE_IMPORT(sound) void js_sound(const char* clip, std::uint32_t clip_len, const float* samples,

@@ -33,25 +33,80 @@ Uint32 next_code_point(std::string_view s, std::size_t& i) {
 struct Run {
     std::string text;
     TTF_Font* font;
+    const char* script;  // a right-to-left script ("Arab", "Hebr"), else null
 };
 
-// The line cut where the font changes: the main one, or the fallback for a glyph only it has.
-std::vector<Run> runs_of(TTF_Font* main, TTF_Font* fallback, std::string_view line) {
+// The script of a right-to-left letter; null for every other character.
+const char* rtl_script(Uint32 cp) {
+    if ((cp >= 0x0590 && cp <= 0x05FF) || (cp >= 0xFB1D && cp <= 0xFB4F)) return "Hebr";
+    if ((cp >= 0x0600 && cp <= 0x06FF) || (cp >= 0x0750 && cp <= 0x077F) || (cp >= 0x08A0 && cp <= 0x08FF) ||
+        (cp >= 0xFB50 && cp <= 0xFDFF) || (cp >= 0xFE70 && cp <= 0xFEFF)) {
+        return "Arab";
+    }
+    return nullptr;
+}
+
+// Letters of either direction; spaces, digits and punctuation go with the run they are in.
+bool strong_ltr(Uint32 cp) {
+    return (cp >= 'A' && cp <= 'Z') || (cp >= 'a' && cp <= 'z') || (cp >= 0xC0 && cp < 0x0590 && cp != 0xD7 && cp != 0xF7) ||
+           cp >= 0x0900;
+}
+
+// The line cut where the font or the direction changes: the main font, or the first fallback
+// that has a glyph the main one lacks; a run of right-to-left letters on its own, to be shaped
+// in its direction.
+std::vector<Run> runs_of(TTF_Font* main, const Fallbacks& fallbacks, std::string_view line) {
     std::vector<Run> runs;
     for (std::size_t i = 0; i < line.size();) {
         const std::size_t start = i;
         const Uint32 cp = next_code_point(line, i);
-        TTF_Font* f = TTF_GlyphIsProvided32(main, cp) == 0 && TTF_GlyphIsProvided32(fallback, cp) != 0 ? fallback : main;
-        if (runs.empty() || runs.back().font != f) runs.push_back({std::string(), f});
+        TTF_Font* f = main;
+        if (TTF_GlyphIsProvided32(main, cp) == 0) {
+            for (TTF_Font* fb : fallbacks) {
+                if (fb != nullptr && TTF_GlyphIsProvided32(fb, cp) != 0) {
+                    f = fb;
+                    break;
+                }
+            }
+        }
+        const char* rtl = rtl_script(cp);
+        const char* script = rtl != nullptr ? rtl : strong_ltr(cp) || runs.empty() ? nullptr : runs.back().script;
+        if (runs.empty() || runs.back().font != f || runs.back().script != script) runs.push_back({std::string(), f, script});
         runs.back().text.append(line.substr(start, i - start));
     }
     return runs;
 }
 
+// A line whose first letter is right-to-left reads from the right: its runs are placed so.
+bool reads_from_right(std::string_view line) {
+    for (std::size_t i = 0; i < line.size();) {
+        const Uint32 cp = next_code_point(line, i);
+        if (rtl_script(cp) != nullptr) return true;
+        if (strong_ltr(cp)) return false;
+    }
+    return false;
+}
+
+// Shaped in its own direction and script, then the font is left as it was.
+template <class Draw>
+auto in_direction(const Run& r, Draw draw) {
+    if (r.script == nullptr) return draw();
+    TTF_SetFontDirection(r.font, TTF_DIRECTION_RTL);
+    TTF_SetFontScriptName(r.font, r.script);
+    auto result = draw();
+    TTF_SetFontDirection(r.font, TTF_DIRECTION_LTR);
+    TTF_SetFontScriptName(r.font, "Zzzz");
+    return result;
+}
+
 // Where the runs' common baseline lies from the top, and the line's height.
-void baseline_and_height(TTF_Font* main, TTF_Font* fallback, int& ascent, int& height) {
-    ascent = std::max(TTF_FontAscent(main), TTF_FontAscent(fallback));
-    const int descent = std::max(-TTF_FontDescent(main), -TTF_FontDescent(fallback));
+void baseline_and_height(TTF_Font* main, const std::vector<Run>& runs, int& ascent, int& height) {
+    ascent = TTF_FontAscent(main);
+    int descent = -TTF_FontDescent(main);
+    for (const Run& r : runs) {
+        ascent = std::max(ascent, TTF_FontAscent(r.font));
+        descent = std::max(descent, -TTF_FontDescent(r.font));
+    }
     height = ascent + descent;
 }
 
@@ -65,25 +120,36 @@ bool lacks_glyphs(TTF_Font* font, std::string_view utf8) {
     return false;
 }
 
-void measure_line(TTF_Font* main, TTF_Font* fallback, std::string_view line, int& w, int& h) {
-    w = 0;
-    h = 0;
-    for (const Run& r : runs_of(main, fallback, line)) {
-        int rw = 0, rh = 0;
-        if (TTF_SizeUTF8(r.font, r.text.c_str(), &rw, &rh) == 0) w += rw;
+bool needs_runs(TTF_Font* font, std::string_view utf8) {
+    for (std::size_t i = 0; i < utf8.size();) {
+        const Uint32 cp = next_code_point(utf8, i);
+        if (rtl_script(cp) != nullptr || (cp >= 0x20 && TTF_GlyphIsProvided32(font, cp) == 0)) return true;
     }
-    int ascent = 0;
-    if (w > 0) baseline_and_height(main, fallback, ascent, h);
+    return false;
 }
 
-SurfacePtr render_line(TTF_Font* main, TTF_Font* fallback, std::string_view line, SDL_Color color) {
+void measure_line(TTF_Font* main, const Fallbacks& fallbacks, std::string_view line, int& w, int& h) {
+    w = 0;
+    h = 0;
+    const std::vector<Run> runs = runs_of(main, fallbacks, line);
+    for (const Run& r : runs) {
+        int rw = 0, rh = 0;
+        if (in_direction(r, [&] { return TTF_SizeUTF8(r.font, r.text.c_str(), &rw, &rh); }) == 0) w += rw;
+    }
+    int ascent = 0;
+    if (w > 0) baseline_and_height(main, runs, ascent, h);
+}
+
+SurfacePtr render_line(TTF_Font* main, const Fallbacks& fallbacks, std::string_view line, SDL_Color color) {
+    std::vector<Run> runs = runs_of(main, fallbacks, line);
+    if (reads_from_right(line)) std::reverse(runs.begin(), runs.end());
     int ascent = 0, height = 0;
-    baseline_and_height(main, fallback, ascent, height);
+    baseline_and_height(main, runs, ascent, height);
     std::vector<SurfacePtr> parts;
     std::vector<int> tops;
     int width = 0;
-    for (const Run& r : runs_of(main, fallback, line)) {
-        SurfacePtr s(TTF_RenderUTF8_Blended(r.font, r.text.c_str(), color));
+    for (const Run& r : runs) {
+        SurfacePtr s(in_direction(r, [&] { return TTF_RenderUTF8_Blended(r.font, r.text.c_str(), color); }));
         if (!s) continue;
         width += s->w;
         tops.push_back(ascent - TTF_FontAscent(r.font));

@@ -42,28 +42,34 @@ TTF_Font* TextTextures::font(int px, bool bold) {
     return raw;
 }
 
-TTF_Font* TextTextures::fallback_font(int px, bool bold) {
-    if (!fonts_ok_ || !fallback_ok_) return nullptr;
+TTF_Font* TextTextures::fallback_font(int px, bool bold, std::size_t which) {
+    if (!fonts_ok_ || which >= kFallbackFontPaths.size() || !fallback_ok_[which]) return nullptr;
     px = std::clamp(px, 4, 400);
-    const auto key = std::make_pair(px, bold);
+    const auto key = std::make_tuple(which, px, bold);
     if (auto it = fallbacks_.find(key); it != fallbacks_.end()) return it->second.get();
-    FontPtr f(TTF_OpenFontIndex(fallback_path_.c_str(), px, 0));
+    FontPtr f(TTF_OpenFontIndex(kFallbackFontPaths[which], px, 0));
     if (!f) {
         // Without it the main font's boxes stand in for the missing glyphs, as before.
-        fallback_ok_ = false;
+        fallback_ok_[which] = false;
         return nullptr;
     }
     TTF_SetFontHinting(f.get(), TTF_HINTING_LIGHT);
-    // The fallback has no bold face of its own.
+    // The fallbacks have no bold face of their own.
     if (bold) TTF_SetFontStyle(f.get(), TTF_STYLE_BOLD);
     TTF_Font* raw = f.get();
     fallbacks_.emplace(key, std::move(f));
     return raw;
 }
 
-TTF_Font* TextTextures::fallback_for(std::string_view line, const drawing::Font& font) {
+bool TextTextures::in_runs(std::string_view line, const drawing::Font& font) {
     TTF_Font* f = this->font(font.px, font.bold);
-    return f != nullptr && lacks_glyphs(f, line) ? fallback_font(font.px, font.bold) : nullptr;
+    return f != nullptr && needs_runs(f, line);
+}
+
+Fallbacks TextTextures::fallbacks(const drawing::Font& font) {
+    Fallbacks out{};
+    for (std::size_t i = 0; i < out.size(); ++i) out[i] = fallback_font(font.px, font.bold, i);
+    return out;
 }
 
 const std::string& TextTextures::terminated(std::string_view s) {
@@ -81,8 +87,8 @@ drawing::TextExtent TextTextures::measure(std::string_view line, const drawing::
     TTF_Font* f = this->font(font.px, font.bold);
     int w = 0, h = 0;
     if (f == nullptr || line.empty()) return {};
-    if (TTF_Font* fb = fallback_for(line, font)) {
-        measure_line(f, fb, line, w, h);
+    if (in_runs(line, font)) {
+        measure_line(f, fallbacks(font), line, w, h);
         return {w, h};
     }
     if (TTF_SizeUTF8(f, terminated(line).c_str(), &w, &h) != 0) return {};
@@ -112,8 +118,8 @@ SurfacePtr TextTextures::render(const drawing::TextBlock& block) {
     c.a = 255;
     const drawing::TextLine& first = block.lines.front();
     auto draw_line = [&](std::string_view text) {
-        TTF_Font* fb = fallback_for(text, block.font);
-        return fb != nullptr ? render_line(f, fb, text, c) : SurfacePtr(TTF_RenderUTF8_Blended(f, terminated(text).c_str(), c));
+        return in_runs(text, block.font) ? render_line(f, fallbacks(block.font), text, c)
+                                         : SurfacePtr(TTF_RenderUTF8_Blended(f, terminated(text).c_str(), c));
     };
     SurfacePtr one = draw_line(first.text);
     // One line as tall and wide as its block is its own texture.

@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <unordered_map>
 
 #include "drawing/painter.h"
@@ -21,7 +22,7 @@ struct TextTexture {
     long last_used = 0;
 };
 
-// DejaVu Sans through SDL_ttf (a glyph it lacks from the fallback font): measures lines and turns each text block into a texture once,
+// DejaVu Sans through SDL_ttf (a glyph it lacks from the fallback fonts): measures lines and turns each text block into a texture once,
 // kept under the block's id. Textures unused for a while are dropped.
 class TextTextures {
 public:
@@ -40,12 +41,13 @@ public:
     long renders() const { return renders_; }  // blocks turned into textures so far
     std::size_t size() const { return textures_.size(); }
     TTF_Font* font(int px, bool bold);
-    // The font for glyphs the main one lacks (kFallbackFontPath), or null when it cannot be opened.
-    TTF_Font* fallback_font(int px, bool bold);
+    // A font for glyphs the main one lacks (kFallbackFontPaths[which]), or null when it cannot be opened.
+    TTF_Font* fallback_font(int px, bool bold, std::size_t which = 0);
 
 private:
-    // The fallback when `line` needs it, else null.
-    TTF_Font* fallback_for(std::string_view line, const drawing::Font& font);
+    // Whether `line` is drawn in runs (a glyph the main font lacks, right-to-left letters).
+    bool in_runs(std::string_view line, const drawing::Font& font);
+    Fallbacks fallbacks(const drawing::Font& font);
     SurfacePtr render(const drawing::TextBlock& block);
     const std::string& terminated(std::string_view s);
 
@@ -54,9 +56,8 @@ private:
     bool ttf_started_ = false;
     bool fonts_ok_ = true;
     std::map<std::pair<int, bool>, FontPtr> fonts_;
-    std::string fallback_path_ = kFallbackFontPath;
-    bool fallback_ok_ = true;
-    std::map<std::pair<int, bool>, FontPtr> fallbacks_;
+    std::array<bool, kFallbackFontPaths.size()> fallback_ok_{true, true};
+    std::map<std::tuple<std::size_t, int, bool>, FontPtr> fallbacks_;
     std::unordered_map<std::uint64_t, TextTexture> textures_;
     long frame_ = 0;
     long renders_ = 0;

@@ -9,6 +9,7 @@
 #include "engine/saturate.h"
 #include "engine/world.h"
 #include "platform/desktop/sdl/app_icon.h"
+#include "platform/desktop/sdl/desktop_notices.h"
 #include "frontend/app_lifecycle.h"
 #include "frontend/frame_pace.h"
 #include "platform/desktop/sdl/frontend.h"
@@ -125,7 +126,8 @@ class WindowLoop {
 public:
     WindowLoop(SDL_Window* window, WindowCanvas& canvas, engine::World& world, const PlayOptions& options)
         : window_(window), canvas_(canvas), options_(options), current_(&world), input_(std::in_place, world),
-          life_(std::in_place, world), freq_(static_cast<double>(SDL_GetPerformanceFrequency())) {
+          life_(std::in_place, world), notices_(world.log(), [window] { come_forward(window); }),
+          notifier_(std::in_place, notices_), freq_(static_cast<double>(SDL_GetPerformanceFrequency())) {
         SDL_GetWindowSize(window_, &ww_, &wh_);
         input_->set_window_size(ww_, wh_);
         restart_clock();
@@ -134,6 +136,7 @@ public:
     // Frames until the window is closed, then the quit hooks of the world it played last.
     void run() {
         while (take_events()) {
+            tell_finishes();
             if (wait_while_minimised()) continue;
             const double t = step_and_draw();
             play_sounds();
@@ -144,6 +147,18 @@ public:
 
 private:
     double now() const { return static_cast<double>(SDL_GetPerformanceCounter()) / freq_; }
+
+    // A click on a finish notification: minimised or hidden, the window comes back on top.
+    static void come_forward(SDL_Window* window) {
+        SDL_ShowWindow(window);
+        SDL_RestoreWindow(window);
+        SDL_RaiseWindow(window);
+    }
+    // Before the frame: what finished while the player looked elsewhere is told.
+    void tell_finishes() {
+        notices_.poll();
+        notifier_->step(*current_, life_->in_front());
+    }
     void restart_clock() { last_ = next_ = now(); }
 
     // Every event waiting; false once the window is to close.
@@ -207,6 +222,7 @@ private:
         input_.emplace(*current_);
         input_->set_window_size(ww_, wh_);
         life_.emplace(*current_);
+        notifier_.emplace(notices_);
         restart_clock();
     }
 
@@ -285,6 +301,8 @@ private:
     WindowKeeper keeper_{window_};
     std::optional<InputMapper> input_;
     std::optional<frontend::AppLifecycle> life_;
+    DesktopNotices notices_;
+    std::optional<game::FinishNotifier> notifier_;
     std::optional<SoundPlayer> sound_;
     frontend::FramePace pace_;
     double freq_;

@@ -117,4 +117,28 @@ TEST_F(LabelFitTest, WrappedLinesKeepTheLabelsAlignment) {
     }
 }
 
+// A name too long for its box is cut after a whole character with "…", at its own size: never
+// drawn smaller and smaller down to nothing (a 2000-character name drew nothing at all).
+TEST_F(LabelFitTest, ANameTooLongIsCutWithAnEllipsisAtItsOwnSize) {
+    std::string long_latin, family, arabic;
+    for (int i = 0; i < 2000; ++i) long_latin += "W";
+    for (int i = 0; i < 100; ++i) family += "\U0001F468\u200D\U0001F469\u200D\U0001F467";
+    for (int i = 0; i < 80; ++i) arabic += "\u0633\u0644\u0627\u0645 ";
+    label("Kaido", 190, 40, 18, engine::TextAlign::left, true);
+    const Ink short_name = ink(shoot());
+    ASSERT_TRUE(short_name.any());
+    const int height = short_name.bottom - short_name.top;
+    for (const std::string& name : {std::string(80, 'W'), long_latin, family, arabic}) {
+        SCOPED_TRACE(name.size());
+        for (engine::GameObject* o : canvas->children()) t.w().destroy(*o);
+        label(name, 190, 40, 18, engine::TextAlign::left, true).cut_with_ellipsis = true;
+        const Ink k = ink(shoot());
+        ASSERT_TRUE(k.any());
+        EXPECT_GE(k.left, 640 - 95 - 1);
+        EXPECT_LE(k.right, 640 + 95 + 1);
+        EXPECT_GE(k.right - k.left, 190 / 2) << "the cut name fills its box";
+        EXPECT_GE(k.bottom - k.top, height - 3) << "drawn at its own size";
+    }
+}
+
 }  // namespace

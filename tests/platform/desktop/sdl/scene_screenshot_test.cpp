@@ -253,3 +253,43 @@ TEST_F(SceneShots, NothingOfTheWorldShowsThroughTheTopBar) {
 }
 
 }  // namespace
+
+namespace {
+
+// The pixels of a screen object's box in a shot, as drawn.
+std::vector<Color> box_pixels(const Png& png, const engine::ScreenRect& r) {
+    const auto v = drawing::Viewport::fit({1280, 720}, png.w, png.h);
+    const Vec2 a = v.to_pixels({r.x, r.y + r.h});
+    const Vec2 b = v.to_pixels({r.x + r.w, r.y});
+    std::vector<Color> out;
+    for (int y = static_cast<int>(a.y); y < static_cast<int>(b.y); ++y) {
+        for (int x = static_cast<int>(a.x); x < static_cast<int>(b.x); ++x) out.push_back(png.at(x, y));
+    }
+    return out;
+}
+
+TEST_F(SceneShots, TheTrainingOverlayCoversTheOrderTime) {
+    open_game();
+    tap("Empire/Tenkaido");
+    t.run_for(1.2, 0.05);
+    tap("Empire/Tenkaido/Buttons/TroopsButton");
+    t.run_for(0.5, 0.05);
+    tap("Canvas/TenkaidoTrainingMenu/TrainButton");
+    t.run_for(0.5, 0.05);
+    const std::string menu = "Canvas/TenkaidoTrainingMenu";
+    ASSERT_EQ(at(menu + "/Overlay").get<engine::PanelGroup>()->alpha, 1);
+    const engine::ScreenRect time = engine::screen_rect(at(menu + "/OrderTime"));
+    ASSERT_NE(t.w().find_path(menu + "/OrderTime")->get<engine::Label>()->text(), "");
+    const std::vector<Color> covered = box_pixels(shoot("overlay.png"), time);
+    // Without the time line at all: what the overlay alone draws there.
+    at(menu + "/OrderTime").hide();
+    at(menu + "/NeedMore").hide();
+    t.frames(1);
+    const std::vector<Color> alone = box_pixels(shoot("overlay-alone.png"), time);
+    ASSERT_EQ(covered.size(), alone.size());
+    int differing = 0;
+    for (std::size_t i = 0; i < covered.size(); ++i) differing += colour_distance(covered[i], alone[i]) > 2 ? 1 : 0;
+    EXPECT_EQ(differing, 0) << "the time line shows through the overlay";
+}
+
+}  // namespace

@@ -197,3 +197,51 @@ TEST_F(TextCacheTest, GlyphsTheMainFontLacksComeFromTheFallback) {
 }
 
 }  // namespace
+
+namespace {
+
+// A surface's alpha, row by row (the ink of a line drawn white).
+std::vector<Uint8> alpha_of(SDL_Surface* s) {
+    platform::SurfacePtr argb(SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0));
+    std::vector<Uint8> out;
+    for (int y = 0; y < argb->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+        for (int x = 0; x < argb->w; ++x) out.push_back(static_cast<Uint8>(row[x] >> 24));
+    }
+    return out;
+}
+
+// Emoji come from the symbol font rather than as boxes; right-to-left letters are shaped in
+// their direction (SDL_ttf's HarfBuzz): Hebrew reads from the right, Arabic letters join.
+TEST_F(TextCacheTest, EmojiAndRightToLeftNames) {
+    platform::TextTextures& text = painter->text();
+    TTF_Font* main = text.font(24, false);
+    TTF_Font* symbols = text.fallback_font(24, false, 1);
+    ASSERT_NE(symbols, nullptr) << "the emoji fallback font is missing (fonts-symbola)";
+    const drawing::Font font{24, false};
+    for (const char* emoji : {"\U0001F451", "\U0001F3F0", "\U0001F355"}) {
+        EXPECT_TRUE(platform::lacks_glyphs(main, emoji)) << emoji;
+        EXPECT_FALSE(platform::lacks_glyphs(symbols, emoji)) << emoji;
+        int w = 0;
+        TTF_SizeUTF8(symbols, emoji, &w, nullptr);
+        EXPECT_EQ(text.measure(std::string("Kai ") + emoji, font).w, text.measure("Kai ", font).w + w) << emoji;
+    }
+
+    const SDL_Color white{255, 255, 255, 255};
+    const platform::Fallbacks none{};
+    // Logical alef then bet, drawn bet-left of alef: as the two drawn left to right in the other order.
+    platform::SurfacePtr hebrew = platform::render_line(main, none, "\u05d0\u05d1", white);
+    platform::SurfacePtr reversed(TTF_RenderUTF8_Blended(main, "\u05d1\u05d0", white));
+    ASSERT_TRUE(hebrew && reversed);
+    ASSERT_EQ(hebrew->w, reversed->w);
+    EXPECT_EQ(alpha_of(hebrew.get()), alpha_of(reversed.get()));
+
+    // "Salam": joined forms, not the four letters standing alone as the plain drawing left them.
+    EXPECT_TRUE(platform::needs_runs(main, "\u0633\u0644\u0627\u0645"));
+    platform::SurfacePtr joined = platform::render_line(main, none, "\u0633\u0644\u0627\u0645", white);
+    platform::SurfacePtr alone(TTF_RenderUTF8_Blended(main, "\u0633\u0644\u0627\u0645", white));
+    ASSERT_TRUE(joined && alone);
+    EXPECT_NE(alpha_of(joined.get()), alpha_of(alone.get()));
+}
+
+}  // namespace
