@@ -43,10 +43,41 @@ bool catches_touches(const GameObject& o) {
     return control && groups_block(o);
 }
 
-void hit_screen(const GameObject& o, Vec2 at, GameObject*& top) {
+// The last object in tree order (the one drawn on top) whose rect holds the point, and the
+// control nearest to it whose hit area holds it among those drawn over that one.
+struct Hit {
+    GameObject* top = nullptr;
+    long top_order = -1;
+    GameObject* near = nullptr;
+    long near_order = -1;
+    float near_distance = 0;
+    long order = 0;
+};
+
+float distance_to(const ScreenRect& r, Vec2 p) {
+    const float dx = std::max({r.x - p.x, 0.0f, p.x - (r.x + r.w)});
+    const float dy = std::max({r.y - p.y, 0.0f, p.y - (r.y + r.h)});
+    return std::sqrt(dx * dx + dy * dy);
+}
+
+void hit_screen(const GameObject& o, Vec2 at, Hit& hit) {
     if (!o.active_self()) return;
-    if (catches_touches(o) && screen_rect(o).contains(at)) top = const_cast<GameObject*>(&o);
-    for (const GameObject* c : o.children()) hit_screen(*c, at, top);
+    const long order = hit.order++;
+    if (catches_touches(o)) {
+        const ScreenRect r = screen_rect(o);
+        if (r.contains(at)) {
+            hit.top = const_cast<GameObject*>(&o);
+            hit.top_order = order;
+        } else if (is_control(o) && hit_rect(o).contains(at)) {
+            const float d = distance_to(r, at);
+            if (hit.near == nullptr || d <= hit.near_distance) {
+                hit.near = const_cast<GameObject*>(&o);
+                hit.near_order = order;
+                hit.near_distance = d;
+            }
+        }
+    }
+    for (const GameObject* c : o.children()) hit_screen(*c, at, hit);
 }
 
 }  // namespace
@@ -60,11 +91,15 @@ GameObject* InputRouter::pressed_button() const {
 }
 
 GameObject* InputRouter::screen_control_at(Vec2 at) const {
-    GameObject* top = nullptr;
+    Hit hit;
     for (const GameObject* r : world_->roots()) {
-        if (r->get<Canvas>() != nullptr && !r->destroyed()) hit_screen(*r, at, top);
+        if (r->get<Canvas>() != nullptr && !r->destroyed()) hit_screen(*r, at, hit);
     }
-    return top;
+    // A finger just beside a small control presses it, unless a control is under the finger
+    // itself or what is there was drawn over that control (a dim over the bars).
+    const bool on_control = hit.top != nullptr && is_control(*hit.top);
+    if (hit.near != nullptr && !on_control && hit.near_order > hit.top_order) return hit.near;
+    return hit.top;
 }
 
 Camera* InputRouter::active_camera() const {

@@ -65,6 +65,10 @@ public:
     // Logical screen size in UI units (y grows upwards in layout, from the bottom left).
     Vec2 screen_size() const { return screen_size_; }
     void set_screen_size(Vec2 s) { screen_size_ = s; }
+    // The smallest side of a control's hit area in UI units (a fingertip, as the front end's
+    // screen scale makes it); a control drawn smaller answers taps around it (see hit_rect).
+    float min_hit_size() const { return min_hit_size_; }
+    void set_min_hit_size(float units) { min_hit_size_ = units; }
 
     // --- objects
     GameObject& create(std::string name, GameObject* parent = nullptr);
@@ -176,6 +180,7 @@ private:
     NumberStyle number_style_;
     std::unique_ptr<InputRouter> input_;
     Vec2 screen_size_{1280, 720};
+    float min_hit_size_ = 0;
 
     // The clocks at the last frame, for catch_up_clock_jump; no frame ran yet while unset.
     bool clock_seen_ = false;

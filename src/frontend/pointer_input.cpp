@@ -1,5 +1,6 @@
 #include "frontend/pointer_input.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -7,14 +8,19 @@
 #include "engine/ui.h"
 #include "engine/world.h"
 #include "drawing/mute_button.h"
+#include "drawing/screen_shape.h"
 
 namespace frontend {
 
-void PointerInput::set_window_size(float w, float h) {
+void PointerInput::set_window_size(float w, float h, float css_per_window_unit) {
+    const float k = css_per_window_unit > 0 ? css_per_window_unit : 1;
+    drawing::apply_shape(world_, drawing::shape_for(std::max(w, 1.0f) * k, std::max(h, 1.0f) * k));
     view_ = drawing::Viewport::fit(world_.screen_size(), static_cast<int>(w > 1 ? w : 1), static_cast<int>(h > 1 ? h : 1));
 }
 
-bool PointerInput::over_mute(engine::Vec2 at) const { return drawing::mute_button_rect(world_.screen_size()).contains(at); }
+bool PointerInput::over_mute(engine::Vec2 at) const {
+    return engine::grown_to(drawing::mute_button_rect(world_.screen_size()), world_.min_hit_size()).contains(at);
+}
 
 void PointerInput::mouse_down(float x, float y) {
     if (mouse_down_ || mute_pressed_by_mouse_) return;

@@ -23,8 +23,9 @@ class PointerInput {
 public:
     explicit PointerInput(engine::World& world) : world_(world) {}
 
-    // The window's size in the coordinates its events use.
-    void set_window_size(float w, float h);
+    // The window's size in the coordinates its events use, and how many CSS pixels (see
+    // drawing::shape_for) one of them is: the world's screen takes the window's shape from it.
+    void set_window_size(float w, float h, float css_per_window_unit = 1);
     const drawing::Viewport& viewport() const { return view_; }
     engine::Vec2 to_logical(float x, float y) const { return view_.to_logical(x, y); }
 

@@ -221,6 +221,8 @@ void wire_next_step(GameParts& p);
 void wire_feedback(GameParts& p);
 void wire_shop(GameParts& p);
 void wire_settings_panel(GameParts& p);
+// The bars laid out for the screen's shape, again whenever it changes (the bars' own layout).
+void wire_bar_layout(GameParts& p);
 void wire_popups(GameParts& p);
 
 // What every close button does: hide its panel, hide the input blocker, and switch both camera

@@ -33,17 +33,18 @@ void build_settings_panel(GameParts& p) {
     gear.picture = "settings";
     gear.raycast_target = false;  // the tap is the button's
 
-    p.settings_panel = &ui_panel(w, *p.canvas, "SettingsPanel", centered(0, 10, 640, 470), style::kCard);
+    p.settings_panel = &ui_panel(w, *p.canvas, "SettingsPanel", card(0, 10, 640, 500), style::kCard);
     engine::GameObject& panel = p.settings_panel->game_object();
     ui_label(w, panel, "Title", pinned(0.5f, 1, 0, -22, 500, 44), "Settings", text(style::kTitleFont, style::kText, true));
     p.settings_close = &ui_button(w, panel, "CloseButton", pinned(1, 1, -14, -14, 52, 52), "X", style::kClose,
                                   text(26, style::kTextLight, true));
+    // 78 apart: a fingertip's hit area around each keeps clear of its neighbours' on a phone.
     engine::Button& sound = action(w, panel, "SoundButton", -84, "Sound: on", style::kBarButton);
-    engine::Button& out = action(w, panel, "ExportButton", -152, "Export save", style::kPrimary);
-    engine::Button& in = action(w, panel, "ImportButton", -220, "Import save", style::kPrimary);
-    engine::Label& hint = ui_label(w, panel, "ImportHint", pinned(0.5f, 1, 0, -284, 580, 28), "",
+    engine::Button& out = action(w, panel, "ExportButton", -162, "Export save", style::kPrimary);
+    engine::Button& in = action(w, panel, "ImportButton", -240, "Import save", style::kPrimary);
+    engine::Label& hint = ui_label(w, panel, "ImportHint", pinned(0.5f, 1, 0, -304, 580, 28), "",
                                    text(style::kSmallFont, style::kTextMuted));
-    engine::Label& storage = ui_label(w, panel, "Storage", pinned(0.5f, 1, 0, -318, 580, 28), "",
+    engine::Label& storage = ui_label(w, panel, "Storage", pinned(0.5f, 1, 0, -338, 580, 28), "",
                                       text(style::kSmallFont, style::kTextMuted));
     engine::Label& status = ui_label(w, panel, "Status", pinned(0.5f, 0, 0, 24, 580, 84), "",
                                      text(style::kSmallFont, style::kText, true));

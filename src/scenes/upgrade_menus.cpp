@@ -54,7 +54,7 @@ engine::Label& stat_line(engine::World& w, engine::GameObject& stats, std::strin
 UpgradeMenu build_menu(GameParts& p, const UpgradeMenuRow& row, engine::Color accent) {
     engine::World& w = *p.world;
     UpgradeMenu m;
-    m.group = &ui_panel(w, *p.canvas, row.object_name, centered(0, 10, 720, 540), style::kCard);
+    m.group = &ui_panel(w, *p.canvas, row.object_name, card(0, 10, 720, 540), style::kCard);
     m.panel = &m.group->game_object();
     engine::GameObject& panel = *m.panel;
 

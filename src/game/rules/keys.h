@@ -111,6 +111,8 @@ inline constexpr std::string_view kHasSeenMessage = "HasSeenMessage";
 inline constexpr std::string_view kCamPosX = "CamPosX";
 inline constexpr std::string_view kCamPosY = "CamPosY";
 inline constexpr std::string_view kCamPosZ = "CamPosZ";
+// Our own: the camera's zoom at the last quit (its view height in world units).
+inline constexpr std::string_view kCamViewHeight = "CamViewHeight";
 
 // --- Rows for the families ---
 

@@ -14,6 +14,7 @@
 #include "platform/desktop/sdl/input_mapper.h"
 #include "platform/desktop/sdl/library_noise.h"
 #include "platform/desktop/sdl/save_failed_dialog.h"
+#include "platform/desktop/sdl/display_scale.h"
 #include "platform/desktop/sdl/window_canvas.h"
 #include "platform/desktop/sdl/sdl_handles.h"
 #include "platform/desktop/sdl/sound_player.h"
@@ -121,7 +122,7 @@ public:
         : window_(window), canvas_(canvas), options_(options), current_(&world), input_(std::in_place, world),
           life_(std::in_place, world), freq_(static_cast<double>(SDL_GetPerformanceFrequency())) {
         SDL_GetWindowSize(window_, &ww_, &wh_);
-        input_->set_window_size(ww_, wh_);
+        input_->set_window_size(ww_, wh_, display_css_per_pixel(window_));
         restart_clock();
     }
 
@@ -180,7 +181,7 @@ private:
             case SDL_WINDOWEVENT_EXPOSED: canvas_.exposed(); break;
             case SDL_WINDOWEVENT_SIZE_CHANGED:
                 SDL_GetWindowSize(window_, &ww_, &wh_);
-                input_->set_window_size(ww_, wh_);
+                input_->set_window_size(ww_, wh_, display_css_per_pixel(window_));
                 canvas_.resized();
                 break;
             default: break;
@@ -195,7 +196,7 @@ private:
         if (replacement == nullptr || replacement == current_) return;
         current_ = replacement;
         input_.emplace(*current_);
-        input_->set_window_size(ww_, wh_);
+        input_->set_window_size(ww_, wh_, display_css_per_pixel(window_));
         life_.emplace(*current_);
         restart_clock();
     }

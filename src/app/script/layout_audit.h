@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace engine {
+class World;
+}
+
+namespace app::script {
+
+// Sizes a person can use, in CSS pixels.
+inline constexpr float kMinTextPx = 11;
+inline constexpr float kMinBodyTextPx = 14;  // body text: a paragraph
+inline constexpr float kMinHitPx = 44;
+
+// What the layout audit found on the screen as it stands: every text drawn on it and every
+// control a tap reaches, measured in CSS pixels.
+struct LayoutFindings {
+    std::vector<std::string> faults;
+    float smallest_text = 0;  // CSS px; 0 when no text is shown
+    std::string smallest_text_is;
+    float smallest_hit = 0;   // the smaller side of the smallest hit area, CSS px
+    std::string smallest_hit_is;
+    std::string text() const;
+    // "smallest text 11.2 px ("WHEAT"), smallest hit area 44.0 px (...)"
+    std::string summary() const;
+};
+
+// Fails texts under kMinTextPx (kMinBodyTextPx for a text of several lines), hit areas under
+// kMinHitPx each way, two hit areas or two texts that overlap, and what lies outside the screen.
+// The screen is `css_width` CSS pixels wide, each `device_scale` device pixels.
+LayoutFindings audit_layout(engine::World& world, float css_width, float device_scale);
+
+}  // namespace app::script
