@@ -9,9 +9,9 @@
 #include "scenes/style.h"
 
 // The bars for the screen's shape: the full top bar on a wide screen, a narrower one (smaller
-// pills, the inventory button as its icon) on a narrow landscape, and on a tall screen the top bar
-// in two rows (name and buttons, then the counters) over the bottom bar's five buttons across,
-// each its icon over its name. The camera's limits learn how much of the screen the bars cover.
+// pills, the inventory button as its icon) on a narrower landscape, and on a tall or narrow screen
+// the top bar in two rows (name and buttons, then the counters); the bottom bar's five buttons
+// across, each its icon over its name where they are narrow. The camera's limits learn how much of the screen the bars cover.
 namespace scenes {
 
 namespace {
@@ -19,6 +19,10 @@ namespace {
 // Wide enough for the top bar as first drawn: name, three counters, the gear and the inventory
 // button, and the mute switch's corner.
 constexpr float kFullTopBarWidth = 1130;
+// Narrower than this, the counters go to a second row, as on a tall screen.
+constexpr float kOneRowTopBarWidth = 900;
+// Slots of the bottom bar narrower than this show each button's icon over its name.
+constexpr float kSideBySideSlot = 160;
 constexpr float kTallTopBarHeight = 128;
 constexpr float kTallBottomBarHeight = 100;
 
@@ -63,10 +67,13 @@ void lay_out_bar_button(engine::GameObject& b, const Box& box, bool tall) {
 }
 
 void lay_out(const Bars& b, engine::Vec2 screen) {
-    const bool tall = screen.x < screen.y;
+    // "tall": the top bar in two rows; "stacked": the bottom bar's icons over their names.
+    const bool tall = screen.x < screen.y || screen.x < kOneRowTopBarWidth;
     const bool full = !tall && screen.x >= kFullTopBarWidth;
+    const float slot = screen.x / static_cast<float>(b.buttons.size());
+    const bool stacked = tall || slot < kSideBySideSlot;
     const float top_h = tall ? kTallTopBarHeight : style::kTopBarHeight;
-    const float bottom_h = tall ? kTallBottomBarHeight : style::kBottomBarHeight;
+    const float bottom_h = stacked ? kTallBottomBarHeight : style::kBottomBarHeight;
     set_box(*b.top, across(1, top_h));
     set_box(*b.bottom, across(0, bottom_h));
 
@@ -102,13 +109,12 @@ void lay_out(const Bars& b, engine::Vec2 screen) {
     }
 
     // The five buttons share the bar's width.
-    const float slot = screen.x / static_cast<float>(b.buttons.size());
-    const float w = std::min(180.0f, slot - (tall ? 6 : 12));
-    const float h = tall ? 84 : 60;
+    const float w = std::min(180.0f, slot - (stacked ? 6 : 12));
+    const float h = stacked ? 84 : 60;
     for (std::size_t i = 0; i < b.buttons.size(); ++i) {
         const Box box{{(static_cast<float>(i) + 0.5f) / static_cast<float>(b.buttons.size()), 0.5f}, {0.5f, 0.5f}, {0, 0},
                       {w, h}};
-        lay_out_bar_button(*b.buttons[i], box, tall);
+        lay_out_bar_button(*b.buttons[i], box, stacked);
     }
 
     if (b.camera != nullptr && screen.y > 0) {

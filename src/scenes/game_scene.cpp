@@ -8,6 +8,7 @@
 #include "game/rewards/reward_system.h"
 #include "game/shell/camera_focus.h"
 #include "game/shell/screen_utilities.h"
+#include "game/shell/text_size.h"
 #include "scenes/game_parts.h"
 #include "scenes/layout.h"
 #include "scenes/player_notice_panel.h"
@@ -57,6 +58,7 @@ engine::GameObject& view_camera(engine::World& w, const ViewCamera& v, engine::T
 void build_systems(GameParts& p) {
     engine::World& w = *p.world;
     p.systems = &w.create("Systems");
+    p.systems->add<game::TextSizeSetting>();
     p.systems->add<game::Inventory>();
     p.systems->add<game::RewardSystem>();
     p.systems->add<game::FPSLimit>().targetFrameRate = data::kTargetFrameRate;

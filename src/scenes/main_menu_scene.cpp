@@ -5,6 +5,7 @@
 #include "engine/ui.h"
 #include "engine/world.h"
 #include "engine/world_objects.h"
+#include "game/shell/text_size.h"
 #include "game/shell/player_profile.h"
 #include "game/shell/screen_utilities.h"
 #include "scenes/layout.h"
@@ -35,6 +36,7 @@ void build_profile(engine::World& w) {
     engine::GameObject& profile = w.create("PlayerManager");
     profile.set_tag(std::string(game::kPlayerManagerTag));
     profile.add<game::PlayerManager>();
+    profile.add<game::TextSizeSetting>();
 }
 
 void build_camera(engine::World& w) {

@@ -22,6 +22,11 @@ engine::Button& action(engine::World& w, engine::GameObject& panel, std::string 
                      text(style::kButtonFont, style::kTextLight, true));
 }
 
+// A button made narrower: its caption's box with it.
+void child_box_width(engine::GameObject& button, float w) {
+    if (auto* r = button.child("Text")->get<engine::RectBox>()) r->size.x = w;
+}
+
 }  // namespace
 
 void build_settings_panel(GameParts& p) {
@@ -33,24 +38,33 @@ void build_settings_panel(GameParts& p) {
     gear.picture = "settings";
     gear.raycast_target = false;  // the tap is the button's
 
-    p.settings_panel = &ui_panel(w, *p.canvas, "SettingsPanel", card(0, 10, 640, 500), style::kCard);
+    p.settings_panel = &ui_panel(w, *p.canvas, "SettingsPanel", card(0, 10, 640, 540), style::kCard);
     engine::GameObject& panel = p.settings_panel->game_object();
     ui_label(w, panel, "Title", pinned(0.5f, 1, 0, -22, 500, 44), "Settings", text(style::kTitleFont, style::kText, true));
     p.settings_close = &ui_button(w, panel, "CloseButton", pinned(1, 1, -14, -14, 52, 52), "X", style::kClose,
                                   text(26, style::kTextLight, true));
     // 78 apart: a fingertip's hit area around each keeps clear of its neighbours' on a phone.
+    // Sound and text size side by side.
     engine::Button& sound = action(w, panel, "SoundButton", -84, "Sound: on", style::kBarButton);
+    set_box(sound.game_object(), pinned(0.5f, 1, -105, -84, 200, 56));
+    child_box_width(sound.game_object(), 188);
+    engine::Button& size = action(w, panel, "TextSizeButton", -84, "Text size: 100%", style::kBarButton);
+    set_box(size.game_object(), pinned(0.5f, 1, 105, -84, 200, 56));
+    child_box_width(size.game_object(), 188);
     engine::Button& out = action(w, panel, "ExportButton", -162, "Export save", style::kPrimary);
     engine::Button& in = action(w, panel, "ImportButton", -240, "Import save", style::kPrimary);
-    engine::Label& hint = ui_label(w, panel, "ImportHint", pinned(0.5f, 1, 0, -304, 580, 28), "",
+    engine::Label& hint = ui_label(w, panel, "ImportHint", pinned(0.5f, 1, 0, -300, 580, 28), "",
                                    text(style::kSmallFont, style::kTextMuted));
-    engine::Label& storage = ui_label(w, panel, "Storage", pinned(0.5f, 1, 0, -338, 580, 28), "",
-                                      text(style::kSmallFont, style::kTextMuted));
-    engine::Label& status = ui_label(w, panel, "Status", pinned(0.5f, 0, 0, 24, 580, 84), "",
+    // What the page says of its storage runs to a few lines: body text, room for three.
+    engine::Label& storage = ui_label(w, panel, "Storage", pinned(0.5f, 1, 0, -332, 580, 88), "",
+                                      text(style::kBodyFont, style::kTextMuted));
+    engine::Label& status = ui_label(w, panel, "Status", pinned(0.5f, 0, 0, 18, 580, 96), "",
                                      text(style::kSmallFont, style::kText, true));
 
     auto& settings = panel.add<game::SettingsPanel>();
     settings.soundText = sound.game_object().child("Text")->get<engine::Label>();
+    settings.textSizeText = size.game_object().child("Text")->get<engine::Label>();
+    size.add_on_click([s = &settings] { s->NextTextSize(); });
     settings.importHint = &hint;
     settings.storageText = &storage;
     settings.statusText = &status;

@@ -207,6 +207,8 @@ function automation() {
     shown: (path) => query(2, path),
     key: (name) => query(3, name),
     log: () => query(4),
+    // The layout audit of the screen shown: {faults, smallestText, smallestHit, summary}.
+    layout: () => query(5),
     drawn: () => ({ ...drawn }),
     // Frames the game has run (steps, drawn or not), with the page's time.
     run: () => ({ frames, at: performance.now() }),

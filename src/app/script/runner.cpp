@@ -14,8 +14,8 @@
 #include "engine/saturate.h"
 #include "engine/ui.h"
 #include "engine/world.h"
-#include "drawing/screen_shape.h"
-#include "app/script/layout_audit.h"
+#include "engine/screen_shape.h"
+#include "drawing/layout_audit.h"
 
 namespace app::script {
 
@@ -34,7 +34,7 @@ int device_pixels(int css, double scale) {
 
 void Runner::apply_screen() {
     if (!session_.running()) return;
-    drawing::apply_shape(session_.world(), drawing::shape_for(static_cast<float>(screen_.width), static_cast<float>(screen_.height)));
+    engine::apply_shape(session_.world(), static_cast<float>(screen_.width), static_cast<float>(screen_.height));
 }
 
 Runner::Runner(Session& session, std::string script_name, std::ostream& out, std::ostream& err)
@@ -212,7 +212,14 @@ bool Runner::step(const Command& c) {
             if (session_.running()) frames(1);
             return true;
         case Op::expect_layout: {
-            const LayoutFindings found = audit_layout(session_.world(), static_cast<float>(screen_.width), static_cast<float>(screen_.scale));
+            drawing::LayoutFindings found;
+            std::string why;
+            const bool measured = with_frame_painter(device_pixels(screen_.width, screen_.scale),
+                                                     device_pixels(screen_.height, screen_.scale), [&](drawing::Painter& fonts) {
+                found = drawing::audit_layout(session_.world(), fonts, static_cast<float>(screen_.width),
+                                              static_cast<float>(screen_.scale));
+            }, &why);
+            if (!measured) return error(c, "cannot measure the layout: " + why);
             out_ << name_ << ':' << c.line << ": " << found.summary() << '\n';
             return found.faults.empty() || fail(c, "a layout a finger and an eye can use", found.text());
         }

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "drawing/layout_audit.h"
+
 #include "drawing/viewport.h"
 #include "engine/log.h"
 #include "engine/preference_store.h"
@@ -61,6 +63,14 @@ std::string query_log(const engine::Log& log) {
     Json out = Json::array();
     for (const engine::LogEntry& e : log.entries()) out.push_back({{"level", engine::to_string(e.level)}, {"text", e.text}});
     return dump(out);
+}
+
+std::string query_layout(engine::World& world, drawing::Painter& fonts, float css_width, float device_scale) {
+    const drawing::LayoutFindings found = drawing::audit_layout(world, fonts, css_width, device_scale);
+    return dump({{"faults", found.faults},
+                 {"smallestText", found.smallest_text},
+                 {"smallestHit", found.smallest_hit},
+                 {"summary", found.summary()}});
 }
 
 }  // namespace platform::web

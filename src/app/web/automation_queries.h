@@ -11,6 +11,7 @@ class PreferenceStore;
 
 namespace drawing {
 struct Viewport;
+class Painter;
 }
 
 namespace platform::web {
@@ -26,5 +27,8 @@ std::string query_shown(engine::World& world, std::string_view path);
 std::string query_key(const engine::PreferenceStore& store, std::string_view key);
 // Every log entry: [{"level": "info", "text": ".."}, ...].
 std::string query_log(const engine::Log& log);
+// The layout audit of the screen as it stands (drawing/layout_audit.h): {"faults": [..],
+// "smallestText": px, "smallestHit": px, "summary": ".."}.
+std::string query_layout(engine::World& world, drawing::Painter& fonts, float css_width, float device_scale);
 
 }  // namespace platform::web

@@ -272,6 +272,8 @@ EMPIRE_EXPORT(empire_query) std::uint32_t empire_query(int what, std::uint32_t l
         g_answer = "null";
     } else if (what == 0) {
         g_answer = platform::web::query_point(g_app->world(), g_app->input().viewport(), buffer_text(len));
+    } else if (what == 5) {
+        g_answer = g_app->layout_audit();
     } else if (what == 1) {
         g_answer = platform::web::query_text(g_app->world(), buffer_text(len));
     } else {

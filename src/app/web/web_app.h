@@ -84,6 +84,8 @@ public:
 
     engine::World& world() { return *world_; }
     frontend::PointerInput& input() { return *input_; }
+    // The layout audit of the screen shown, measured with the page's own fonts, as JSON.
+    std::string layout_audit();
     frontend::AppLifecycle& life() { return *life_; }
     engine::Log& log() { return log_; }
     const WebStore& store() const { return store_; }

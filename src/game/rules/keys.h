@@ -113,6 +113,8 @@ inline constexpr std::string_view kCamPosY = "CamPosY";
 inline constexpr std::string_view kCamPosZ = "CamPosZ";
 // Our own: the camera's zoom at the last quit (its view height in world units).
 inline constexpr std::string_view kCamViewHeight = "CamViewHeight";
+// Our own: the player's text size in percent (100, 125, 150), TextSizeSetting.
+inline constexpr std::string_view kTextSize = "TextSize";
 
 // --- Rows for the families ---
 

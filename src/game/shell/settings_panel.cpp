@@ -4,6 +4,7 @@
 #include "engine/sound_setting.h"
 #include "engine/world.h"
 #include "game/shell/save_host.h"
+#include "game/shell/text_size.h"
 
 namespace game {
 
@@ -25,6 +26,7 @@ void SettingsPanel::on_create() {
 void SettingsPanel::Refresh() {
     const SaveHost* host = world().instance<SaveHost>();
     if (soundText != nullptr) soundText->set_text(engine::is_muted(world().store()) ? "Sound: off" : "Sound: on");
+    if (textSizeText != nullptr) textSizeText->set_text(text_size_caption(world()));
     if (importHint != nullptr) importHint->set_text(host != nullptr ? host->import_hint() : kNoHost);
     if (storageText != nullptr) {
         const std::string note = host != nullptr ? host->storage_note() : std::string();
@@ -39,6 +41,11 @@ void SettingsPanel::Refresh() {
 
 void SettingsPanel::ToggleSound() {
     engine::toggle_muted(world().store());
+    Refresh();
+}
+
+void SettingsPanel::NextTextSize() {
+    next_text_size(world());
     Refresh();
 }
 

@@ -13,6 +13,7 @@ namespace game {
 class SettingsPanel final : public engine::Component {
 public:
     engine::Label* soundText = nullptr;
+    engine::Label* textSizeText = nullptr;
     engine::Label* importHint = nullptr;
     engine::Label* storageText = nullptr;
     engine::Label* statusText = nullptr;
@@ -27,6 +28,8 @@ public:
     // Fills the labels from the save and the platform; called as the panel opens.
     void Refresh();
     void ToggleSound();
+    // 100%, 125%, 150%, then 100% again.
+    void NextTextSize();
     void ExportSave();
     void ImportSave();
     void ShowStatus(const std::string& text);

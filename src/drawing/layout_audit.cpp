@@ -1,17 +1,16 @@
-#include "app/script/layout_audit.h"
+#include "drawing/layout_audit.h"
 
 #include <algorithm>
 #include <cmath>
 #include <sstream>
 
-#include "app/frontend_bridge.h"
 #include "drawing/layout_probe.h"
 #include "drawing/mute_button.h"
 #include "engine/input.h"
 #include "engine/ui.h"
 #include "engine/world.h"
 
-namespace app::script {
+namespace drawing {
 
 namespace {
 
@@ -67,7 +66,7 @@ std::vector<Hit> reachable_controls(engine::World& world, float css_per_unit) {
         hits.push_back({o->path(), scaled(engine::hit_rect(*o), css_per_unit)});
     }
     // The front end's sound switch, in the top-right corner of every scene.
-    const ScreenRect mute = engine::grown_to(drawing::mute_button_rect(world.screen_size()), world.min_hit_size());
+    const ScreenRect mute = engine::grown_to(mute_button_rect(world.screen_size()), world.min_hit_size());
     hits.push_back({"the sound switch", scaled(mute, css_per_unit)});
     return hits;
 }
@@ -85,27 +84,16 @@ std::string LayoutFindings::summary() const {
            " px (" + smallest_hit_is + ")";
 }
 
-LayoutFindings audit_layout(engine::World& world, float css_width, float device_scale) {
+LayoutFindings audit_layout(engine::World& world, Painter& fonts, float css_width, float device_scale) {
     LayoutFindings found;
     const engine::Vec2 screen = world.screen_size();
     const float css_per_unit = screen.x > 0 ? css_width / screen.x : 1;
     const float css_w = screen.x * css_per_unit, css_h = screen.y * css_per_unit;
-    const int out_w = std::max(1, static_cast<int>(std::lround(css_w * device_scale)));
-    const int out_h = std::max(1, static_cast<int>(std::lround(css_h * device_scale)));
 
-    std::string why;
-    std::vector<drawing::LayoutProbe::Text> texts;
-    std::vector<drawing::LayoutProbe::Fill> fills;
-    const bool measured = with_frame_painter(out_w, out_h, [&](drawing::Painter& fonts) {
-        drawing::LayoutProbe probe(fonts);
-        drawing::probe_screen(world, probe);
-        texts = std::move(probe.texts);
-        fills = std::move(probe.fills);
-    }, &why);
-    if (!measured) {
-        found.faults.push_back("cannot measure the texts: " + why);
-        return found;
-    }
+    LayoutProbe probe(fonts);
+    probe_screen(world, probe);
+    const std::vector<LayoutProbe::Text>& texts = probe.texts;
+    const std::vector<LayoutProbe::Fill>& fills = probe.fills;
 
     // Texts: their size, whether they fit the screen, and whether two of them overlap. A text
     // under a later card or dim is not shown, and one clipped away by its scroll view neither.
@@ -117,7 +105,7 @@ LayoutFindings audit_layout(engine::World& world, float css_width, float device_
     for (const auto& t : texts) {
         if (t.clipped_away) continue;
         const engine::Vec2 c = t.box.center();
-        const bool covered = std::any_of(fills.begin(), fills.end(), [&](const drawing::LayoutProbe::Fill& f) {
+        const bool covered = std::any_of(fills.begin(), fills.end(), [&](const LayoutProbe::Fill& f) {
             return f.order > t.order && f.alpha >= kCovering && f.box.contains(c);
         });
         if (covered) continue;
@@ -172,4 +160,4 @@ LayoutFindings audit_layout(engine::World& world, float css_width, float device_
     return found;
 }
 
-}  // namespace app::script
+}  // namespace drawing

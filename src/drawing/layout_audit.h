@@ -7,7 +7,9 @@ namespace engine {
 class World;
 }
 
-namespace app::script {
+namespace drawing {
+
+class Painter;
 
 // Sizes a person can use, in CSS pixels.
 inline constexpr float kMinTextPx = 11;
@@ -29,7 +31,8 @@ struct LayoutFindings {
 
 // Fails texts under kMinTextPx (kMinBodyTextPx for a text of several lines), hit areas under
 // kMinHitPx each way, two hit areas or two texts that overlap, and what lies outside the screen.
-// The screen is `css_width` CSS pixels wide, each `device_scale` device pixels.
-LayoutFindings audit_layout(engine::World& world, float css_width, float device_scale);
+// The screen is `css_width` CSS pixels wide, each `device_scale` device pixels; `fonts` is a
+// back end with the game's font (the one it draws with) of that many device pixels.
+LayoutFindings audit_layout(engine::World& world, Painter& fonts, float css_width, float device_scale);
 
-}  // namespace app::script
+}  // namespace drawing
