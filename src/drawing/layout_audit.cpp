@@ -6,9 +6,11 @@
 
 #include "drawing/layout_probe.h"
 #include "drawing/mute_button.h"
+#include "drawing/renderer.h"
 #include "engine/input.h"
 #include "engine/ui.h"
 #include "engine/world.h"
+#include "engine/world_objects.h"
 
 namespace drawing {
 
@@ -24,6 +26,7 @@ constexpr float kSlack = 0.5f;
 struct Hit {
     std::string name;
     ScreenRect area;  // CSS px
+    int layer = -1;   // a world collider's; -1 on the screen. Only hit areas of one layer compete.
 };
 
 // Body text, as a reader meets it: a paragraph of three lines or more, or two long lines (a name
@@ -65,6 +68,22 @@ std::vector<Hit> reachable_controls(engine::World& world, float css_per_unit) {
         if (world.input().screen_control_at(r.center()) != o) continue;
         hits.push_back({o->path(), scaled(engine::hit_rect(*o), css_per_unit)});
     }
+    // What a tap reaches in the world (a field, a building, a barracks' buttons), where no screen
+    // control lies over it; not the ground, which takes every other tap.
+    if (const engine::Camera* cam = world.input().active_camera()) {
+        const engine::Vec2 screen = world.screen_size();
+        const float ppu = cam->pixels_per_unit(screen);
+        for (engine::GameObject* o : world.objects()) {
+            const auto* c = o->get<engine::Collider>();
+            if (c == nullptr || c->layer <= 0 || !c->enabled() || !o->active_in_hierarchy() || engine::on_screen(*o)) continue;
+            const engine::Vec2 at = cam->world_to_screen({o->position().x, o->position().y}, screen);
+            if (at.x < 0 || at.y < 0 || at.x > screen.x || at.y > screen.y) continue;
+            if (world.input().screen_control_at(at) != nullptr || world.input().world_collider_at(at) != o) continue;
+            const engine::Vec2 s = c->hit_size(world.min_hit_size() / ppu);
+            const ScreenRect reach{at.x - s.x * ppu / 2, at.y - s.y * ppu / 2, s.x * ppu, s.y * ppu};
+            hits.push_back({o->path(), scaled(reach, css_per_unit), c->layer});
+        }
+    }
     // The front end's sound switch, in the top-right corner of every scene.
     const ScreenRect mute = engine::grown_to(mute_button_rect(world.screen_size()), world.min_hit_size());
     hits.push_back({"the sound switch", scaled(mute, css_per_unit)});
@@ -80,8 +99,10 @@ std::string LayoutFindings::text() const {
 }
 
 std::string LayoutFindings::summary() const {
-    return "smallest text " + px(smallest_text) + " px (" + smallest_text_is + "), smallest hit area " + px(smallest_hit) +
-           " px (" + smallest_hit_is + ")";
+    std::string s = "smallest text " + px(smallest_text) + " px (" + smallest_text_is + "), smallest hit area " +
+                    px(smallest_hit) + " px (" + smallest_hit_is + ")";
+    if (smallest_world_text > 0) s += ", smallest world text " + px(smallest_world_text) + " px (" + smallest_world_text_is + ")";
+    return s;
 }
 
 LayoutFindings audit_layout(engine::World& world, Painter& fonts, float css_width, float device_scale) {
@@ -131,6 +152,26 @@ LayoutFindings audit_layout(engine::World& world, Painter& fonts, float css_widt
         shown.push_back({what, letters});
     }
 
+    // The world's labels in view, not under a card or a bar.
+    if (const engine::Camera* cam = world.input().active_camera()) {
+        const float k = world_label_scale(*cam, screen);
+        for (engine::GameObject* o : world.objects()) {
+            const auto* l = o->get<engine::Label>();
+            if (l == nullptr || engine::on_screen(*o) || !o->active_in_hierarchy() || l->text().empty() || l->color.a <= 0) continue;
+            const engine::Vec2 at = cam->world_to_screen({o->position().x, o->position().y}, screen);
+            if (at.x < 0 || at.y < 0 || at.x > screen.x || at.y > screen.y) continue;
+            const bool covered = std::any_of(fills.begin(), fills.end(), [&](const LayoutProbe::Fill& f) {
+                return f.alpha >= kCovering && f.box.contains(at);
+            });
+            if (covered) continue;
+            const float size = l->font_size * k * css_per_unit;
+            if (found.smallest_world_text == 0 || size < found.smallest_world_text) {
+                found.smallest_world_text = size;
+                found.smallest_world_text_is = "\"" + l->text() + "\"";
+            }
+        }
+    }
+
     // Controls: the hit area's size and its neighbours'.
     const std::vector<Hit> hits = reachable_controls(world, css_per_unit);
     for (std::size_t i = 0; i < hits.size(); ++i) {
@@ -146,7 +187,7 @@ LayoutFindings audit_layout(engine::World& world, Painter& fonts, float css_widt
         }
         // What is drawn must be on the screen; the hit area may reach past its edge.
         for (std::size_t j = 0; j < i; ++j) {
-            if (overlap(hits[j].area, h.area) > 0) {
+            if (hits[j].layer == h.layer && overlap(hits[j].area, h.area) > 0) {
                 found.faults.push_back("the hit areas of " + hits[j].name + " and " + h.name + " overlap");
             }
         }

@@ -24,6 +24,10 @@ struct LayoutFindings {
     std::string smallest_text_is;
     float smallest_hit = 0;   // the smaller side of the smallest hit area, CSS px
     std::string smallest_hit_is;
+    // The world's labels (names, timers, the barracks' buttons), at the camera's zoom: measured,
+    // and not yet held to the minimum (they shrink as the view widens, by design).
+    float smallest_world_text = 0;
+    std::string smallest_world_text_is;
     std::string text() const;
     // "smallest text 11.2 px ("WHEAT"), smallest hit area 44.0 px (...)"
     std::string summary() const;

@@ -113,18 +113,31 @@ GameObject* InputRouter::world_collider_at(Vec2 at) const {
     const Camera* cam = active_camera();
     if (cam == nullptr) return nullptr;
     const Vec2 w = cam->screen_to_world(at, world_->screen_size());
+    // A collider drawn smaller than a fingertip answers within one around its centre; the
+    // highest layer still wins, and within a layer the collider under the finger, then the
+    // nearest.
+    const float finger = world_->min_hit_size() / cam->pixels_per_unit(world_->screen_size());
     GameObject* best = nullptr;
     int best_layer = 0;
+    bool best_exact = false;
+    float best_distance = 0;
     for (GameObject* o : world_->objects()) {
         const Collider* c = o->get<Collider>();
         if (c == nullptr || !c->enabled() || !o->active_in_hierarchy() || on_screen(*o)) continue;
         const Vec3 p = o->position();
         const Vec2 s = c->effective_size();
-        if (std::abs(w.x - p.x) <= s.x / 2 && std::abs(w.y - p.y) <= s.y / 2) {
-            if (best == nullptr || c->layer >= best_layer) {
-                best = o;
-                best_layer = c->layer;
-            }
+        const float dx = std::abs(w.x - p.x), dy = std::abs(w.y - p.y);
+        const bool exact = dx <= s.x / 2 && dy <= s.y / 2;
+        const Vec2 reach = c->hit_size(finger);
+        if (!exact && !(dx <= reach.x / 2 && dy <= reach.y / 2)) continue;
+        const float d = std::max(dx - s.x / 2, 0.0f) + std::max(dy - s.y / 2, 0.0f);
+        const bool better = best == nullptr || c->layer > best_layer ||
+                            (c->layer == best_layer && (exact || (!best_exact && d <= best_distance)));
+        if (better) {
+            best = o;
+            best_layer = c->layer;
+            best_exact = exact;
+            best_distance = d;
         }
     }
     return best;
