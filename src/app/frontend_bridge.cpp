@@ -27,6 +27,10 @@ bool write_screenshot(engine::World& world, const std::string& png_path, int wid
     return platform::write_screenshot(world, png_path, width, height, error);
 }
 
+bool with_frame_painter(int width, int height, const std::function<void(drawing::Painter&)>& use, std::string* error) {
+    return platform::with_frame_painter(width, height, use, error);
+}
+
 #else
 
 bool frontend_built() { return false; }
@@ -38,6 +42,11 @@ int run_window(engine::World&, std::function<engine::World*(const std::string&)>
     return 1;
 }
 bool write_screenshot(engine::World&, const std::string&, int, int, std::string* error) {
+    if (error != nullptr) *error = kNotBuilt;
+    return false;
+}
+
+bool with_frame_painter(int, int, const std::function<void(drawing::Painter&)>&, std::string* error) {
     if (error != nullptr) *error = kNotBuilt;
     return false;
 }

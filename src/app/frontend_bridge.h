@@ -6,6 +6,9 @@
 namespace engine {
 class World;
 }
+namespace drawing {
+class Painter;
+}
 
 namespace app {
 
@@ -19,5 +22,7 @@ bool display_available(std::string* why);
 int run_window(engine::World& world, std::function<engine::World*(const std::string& file)> dropped = {},
                std::function<std::string()> flush = {});
 bool write_screenshot(engine::World& world, const std::string& png_path, int width, int height, std::string* error);
+// An off-screen painter with the game's font, for measuring what a frame would draw.
+bool with_frame_painter(int width, int height, const std::function<void(drawing::Painter&)>& use, std::string* error);
 
 }  // namespace app

@@ -33,12 +33,16 @@ int main(int argc, char** argv) {
     script_cmd->add_option("--clock", script.clock,
                            "Start of the manual clock: a UTC date-time (2026-03-01T08:30:00Z) or ticks");
     script_cmd->add_option("--utc-offset", script.utc_offset, "Local time minus UTC in hours (default 0)");
+    script_cmd->add_option("--screen", script.screen, "The screen to play on, in CSS pixels, WIDTHxHEIGHT")
+        ->capture_default_str();
+    script_cmd->add_option("--scale", script.scale, "Device pixels per CSS pixel (a phone's 3)")->capture_default_str();
 
     app::ScreenshotOptions shot;
     CLI::App* shot_cmd = cli.add_subcommand("screenshot", "Draw a frame off screen and write it as a PNG (no display needed)");
     shot_cmd->add_option("OUT", shot.png, "The PNG to write")->required();
     shot_cmd->add_option("--script", shot.script, "Play this scenario script first");
-    shot_cmd->add_option("--size", shot.size, "The picture's size in pixels, WIDTHxHEIGHT")->capture_default_str();
+    shot_cmd->add_option("--size", shot.size, "The screen and the picture's size in pixels, WIDTHxHEIGHT")
+        ->capture_default_str();
     shot_cmd->add_option("--data-dir", shot.data_dir, "Play on this save (default: a fresh game in a temporary folder)");
 
     fs::path tree_dir;

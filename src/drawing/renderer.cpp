@@ -173,8 +173,11 @@ void Renderer::paint(const engine::World& world, Painter& p) {
     draw_mute_button(p, screen, is_muted(world.store()));
 }
 
-float world_label_scale(const engine::Camera& cam) {
-    return cam.view_height > kLabelsFullSizeUpTo ? kLabelsFullSizeUpTo / cam.view_height : 1.0f;
+float world_label_scale(const engine::Camera& cam, engine::Vec2 screen) {
+    // A tall screen shows more world above and below, not a smaller one: what counts is how
+    // large a world unit is drawn.
+    const float ppu = cam.pixels_per_unit(screen);
+    return ppu < kLabelsFullSizeAt && ppu > 0 ? ppu / kLabelsFullSizeAt : 1.0f;
 }
 
 void Renderer::draw_world(Painter& p, const engine::World& world, const engine::Camera& cam) {
@@ -214,9 +217,9 @@ void Renderer::draw_world(Painter& p, const engine::World& world, const engine::
     }
 
     // World labels keep their size on the screen (UI units) as the view closes in, and shrink with
-    // the world as it widens past kLabelsFullSizeUpTo, so that neighbours never run into each
+    // the world as it widens past kLabelsFullSizeAt, so that neighbours never run into each
     // other; each on a pill that keeps it readable over any ground.
-    const float label_scale = world_label_scale(cam);
+    const float label_scale = world_label_scale(cam, screen);
     for (const GameObject* o : world_labels_) {
         const auto* l = o->get<engine::Label>();
         if (l->text().empty() || l->color.a <= 0) continue;

@@ -20,11 +20,12 @@ namespace drawing {
 
 class Painter;
 
-// World labels keep their size on the screen in views up to this many world units high, and
-// shrink with the world in wider ones.
+// World labels keep their size on the screen while a world unit takes at least this many UI
+// units (a view 18 high on a screen 720 high), and shrink with the world when it takes fewer.
 inline constexpr float kLabelsFullSizeUpTo = 18;
-// The factor on a world label's font size in this camera's view.
-float world_label_scale(const engine::Camera& cam);
+inline constexpr float kLabelsFullSizeAt = 720 / kLabelsFullSizeUpTo;
+// The factor on a world label's font size in this camera's view of a screen of this size.
+float world_label_scale(const engine::Camera& cam, engine::Vec2 screen);
 
 // Draws a world through a painter: the window's, the off-screen one, the page's. The logical
 // screen is scaled to the painter's output and letterboxed. Reads the world, never changes it.

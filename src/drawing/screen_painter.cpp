@@ -44,7 +44,16 @@ void ScreenPainter::draw_canvas(const GameObject& canvas) {
 void ScreenPainter::node(const GameObject& o, const Rect& parent, float alpha, const Affine& parent_affine,
                          bool greyed) {
     if (!o.active_self()) return;
-    const Rect r = layout(o, parent);
+    Rect r = layout(o, parent);
+    // A card shrunk to fit the screen is drawn at its own size under a transform that shrinks
+    // it, so its texts, corners and lips shrink with it.
+    Affine fitted = parent_affine;
+    if (r.scale != parent.scale && parent.scale > 0) {
+        const float k = r.scale / parent.scale;
+        const engine::Vec2 c = r.center();
+        fitted = parent_affine.after(Affine::scale_about(c, k));
+        r = {c.x - r.w / k / 2, c.y - r.h / k / 2, r.w / k, r.h / k, parent.scale};
+    }
     const Tween* tw = tweens_.find(&o);
     const bool forced = tw != nullptr && tw->alpha >= 0;
     const auto* group = o.get<engine::PanelGroup>();
@@ -56,11 +65,11 @@ void ScreenPainter::node(const GameObject& o, const Rect& parent, float alpha, c
     // A button held down sinks onto its lip, its caption with it.
     const bool pressed = button != nullptr && !grey && world_.input().pressed_button() == &o;
 
-    Affine aff = parent_affine;
+    Affine aff = fitted;
     if (tw != nullptr && (tw->scale != 1 || tw->shift.x != 0 || tw->shift.y != 0)) {
         Affine local = Affine::scale_about(r.center(), tw->scale);
         local.t = local.t + tw->shift;
-        aff = parent_affine.after(local);
+        aff = fitted.after(local);
     }
     if (pressed) aff = aff.after(Affine{1, {0, -kPressedSink}});
     p_.set_transform(aff);

@@ -56,10 +56,41 @@ bool catches_touches(const GameObject& o) {
     return control && groups_block(o);
 }
 
-void hit_screen(const GameObject& o, Vec2 at, GameObject*& top) {
+// The last object in tree order (the one drawn on top) whose rect holds the point, and the
+// control nearest to it whose hit area holds it among those drawn over that one.
+struct Hit {
+    GameObject* top = nullptr;
+    long top_order = -1;
+    GameObject* near = nullptr;
+    long near_order = -1;
+    float near_distance = 0;
+    long order = 0;
+};
+
+float distance_to(const ScreenRect& r, Vec2 p) {
+    const float dx = std::max({r.x - p.x, 0.0f, p.x - (r.x + r.w)});
+    const float dy = std::max({r.y - p.y, 0.0f, p.y - (r.y + r.h)});
+    return std::sqrt(dx * dx + dy * dy);
+}
+
+void hit_screen(const GameObject& o, Vec2 at, Hit& hit) {
     if (!o.active_self()) return;
-    if (catches_touches(o) && screen_rect(o).contains(at)) top = const_cast<GameObject*>(&o);
-    for (const GameObject* c : o.children()) hit_screen(*c, at, top);
+    const long order = hit.order++;
+    if (catches_touches(o)) {
+        const ScreenRect r = screen_rect(o);
+        if (r.contains(at)) {
+            hit.top = const_cast<GameObject*>(&o);
+            hit.top_order = order;
+        } else if (is_control(o) && hit_rect(o).contains(at)) {
+            const float d = distance_to(r, at);
+            if (hit.near == nullptr || d <= hit.near_distance) {
+                hit.near = const_cast<GameObject*>(&o);
+                hit.near_order = order;
+                hit.near_distance = d;
+            }
+        }
+    }
+    for (const GameObject* c : o.children()) hit_screen(*c, at, hit);
 }
 
 }  // namespace
@@ -73,11 +104,15 @@ GameObject* InputRouter::pressed_button() const {
 }
 
 GameObject* InputRouter::screen_control_at(Vec2 at) const {
-    GameObject* top = nullptr;
+    Hit hit;
     for (const GameObject* r : world_->roots()) {
-        if (r->get<Canvas>() != nullptr && !r->destroyed()) hit_screen(*r, at, top);
+        if (r->get<Canvas>() != nullptr && !r->destroyed()) hit_screen(*r, at, hit);
     }
-    return top;
+    // A finger just beside a small control presses it, unless a control is under the finger
+    // itself or what is there was drawn over that control (a dim over the bars).
+    const bool on_control = hit.top != nullptr && is_control(*hit.top);
+    if (hit.near != nullptr && !on_control && hit.near_order > hit.top_order) return hit.near;
+    return hit.top;
 }
 
 Camera* InputRouter::active_camera() const {
@@ -91,18 +126,31 @@ GameObject* InputRouter::world_collider_at(Vec2 at) const {
     const Camera* cam = active_camera();
     if (cam == nullptr) return nullptr;
     const Vec2 w = cam->screen_to_world(at, world_->screen_size());
+    // A collider drawn smaller than a fingertip answers within one around its centre; the
+    // highest layer still wins, and within a layer the collider under the finger, then the
+    // nearest.
+    const float finger = world_->min_hit_size() / cam->pixels_per_unit(world_->screen_size());
     GameObject* best = nullptr;
     int best_layer = 0;
+    bool best_exact = false;
+    float best_distance = 0;
     for (GameObject* o : world_->objects()) {
         const Collider* c = o->get<Collider>();
         if (c == nullptr || !c->enabled() || !o->active_in_hierarchy() || on_screen(*o)) continue;
         const Vec3 p = o->position();
         const Vec2 s = c->effective_size();
-        if (std::abs(w.x - p.x) <= s.x / 2 && std::abs(w.y - p.y) <= s.y / 2) {
-            if (best == nullptr || c->layer >= best_layer) {
-                best = o;
-                best_layer = c->layer;
-            }
+        const float dx = std::abs(w.x - p.x), dy = std::abs(w.y - p.y);
+        const bool exact = dx <= s.x / 2 && dy <= s.y / 2;
+        const Vec2 reach = c->hit_size(finger);
+        if (!exact && !(dx <= reach.x / 2 && dy <= reach.y / 2)) continue;
+        const float d = std::max(dx - s.x / 2, 0.0f) + std::max(dy - s.y / 2, 0.0f);
+        const bool better = best == nullptr || c->layer > best_layer ||
+                            (c->layer == best_layer && (exact || (!best_exact && d <= best_distance)));
+        if (better) {
+            best = o;
+            best_layer = c->layer;
+            best_exact = exact;
+            best_distance = d;
         }
     }
     return best;

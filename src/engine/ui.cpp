@@ -16,22 +16,64 @@ bool on_screen(const GameObject& object) {
     return false;
 }
 
+namespace {
+ScreenRect fitting_area(const GameObject& object, const RectBox& box, ScreenRect parent);
+ScreenRect place_box(const RectBox& b, const ScreenRect& parent);
+}  // namespace
+
 ScreenRect place_in(const GameObject& object, const ScreenRect& parent) {
     if (object.get<Canvas>() != nullptr || object.parent() == nullptr) {
         Vec2 s = object.world().screen_size();
-        return {0, 0, s.x, s.y};
+        return {0, 0, s.x, s.y, 1};
     }
     const RectBox* box = object.get<RectBox>();
     if (box == nullptr) return parent;  // a plain grouping object takes its parent's rect
-    const float ax = parent.x + box->anchor.x * parent.w + box->anchored_position.x;
-    const float ay = parent.y + box->anchor.y * parent.h + box->anchored_position.y;
-    return {ax - box->pivot.x * box->size.x, ay - box->pivot.y * box->size.y, box->size.x, box->size.y};
+    return place_box(*box, fitting_area(object, *box, parent));
 }
+
+namespace {
+
+// A card fits above what its `fit_clear_bottom` keeps clear (a phone's keyboard, say).
+ScreenRect fitting_area(const GameObject&, const RectBox& box, ScreenRect parent) {
+    if (!box.fit || box.fit_clear_bottom <= 0) return parent;
+    const float covered = std::min(box.fit_clear_bottom * parent.scale, parent.h);
+    parent.y += covered;
+    parent.h -= covered;
+    return parent;
+}
+
+ScreenRect place_box(const RectBox& b, const ScreenRect& parent) {
+    const RectBox* box = &b;
+    const float s = parent.scale;
+    float k = 1;
+    if (box->fit) {
+        const float m = box->fit_margin * s;
+        const float fw = (box->fit_size.x > 0 ? box->fit_size.x : box->size.x + box->stretch.x * parent.w / s) * s;
+        const float fh = (box->fit_size.y > 0 ? box->fit_size.y : box->size.y + box->stretch.y * parent.h / s) * s;
+        if (fw > 0 && parent.w - 2 * m < fw) k = std::min(k, (parent.w - 2 * m) / fw);
+        if (fh > 0 && parent.h - 2 * m < fh) k = std::min(k, (parent.h - 2 * m) / fh);
+        if (!(k > 0)) k = 1;  // no room at all: drawn as it is rather than not at all
+    }
+    const float w = box->size.x * s * k + box->stretch.x * parent.w;
+    const float h = box->size.y * s * k + box->stretch.y * parent.h;
+    const float ax = parent.x + box->anchor.x * parent.w + box->anchored_position.x * s * k;
+    const float ay = parent.y + box->anchor.y * parent.h + box->anchored_position.y * s * k;
+    ScreenRect r{ax - box->pivot.x * w, ay - box->pivot.y * h, w, h, s * k};
+    if (box->fit) {
+        // Moved inside the parent where its offset would take it past an edge.
+        const float m = box->fit_margin * s;
+        if (r.w <= parent.w - 2 * m) r.x = std::clamp(r.x, parent.x + m, parent.x + parent.w - m - r.w);
+        if (r.h <= parent.h - 2 * m) r.y = std::clamp(r.y, parent.y + m, parent.y + parent.h - m - r.h);
+    }
+    return r;
+}
+
+}  // namespace
 
 float scroll_overflow(const GameObject& view, const ScreenRect& rect) {
     const auto* sv = view.get<ScrollView>();
     if (sv == nullptr) return 0;
-    float content = sv->content_height;
+    float content = sv->content_height * rect.scale;
     if (content <= 0) {
         // The children's extent, from the top of the view down.
         float lo = rect.y + rect.h;
@@ -59,6 +101,18 @@ ScreenRect screen_rect(const GameObject& object) {
     ScreenRect inner = screen_rect(parent);
     inner.y += scroll_shift(parent, inner);
     return place_in(object, inner);
+}
+
+ScreenRect grown_to(ScreenRect r, float side) {
+    if (r.w < side) r.x -= (side - r.w) / 2, r.w = side;
+    if (r.h < side) r.y -= (side - r.h) / 2, r.h = side;
+    return r;
+}
+
+ScreenRect hit_rect(const GameObject& object) { return grown_to(screen_rect(object), object.world().min_hit_size()); }
+
+bool is_control(const GameObject& object) {
+    return object.get<Button>() != nullptr || object.get<Slider>() != nullptr || object.get<TextField>() != nullptr;
 }
 
 float group_alpha(const GameObject& object) {

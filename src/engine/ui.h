@@ -15,17 +15,29 @@ namespace engine {
 class Canvas final : public Component {};
 
 // Where a control sits: an anchor point in the parent's rect (0..1 each way), an offset from it
-// in UI units (y grows upwards), a size, and the pivot that the offset places.
+// in UI units (y grows upwards), a size, and the pivot that the offset places. `stretch` adds that
+// part of the parent's size to `size` (a bar across the screen: {1, 0}), so a box follows the
+// screen's shape. A `fit` box (a card) whose content, `fit_size` (its own size when zero), would
+// not fit inside the parent less `fit_margin` shrinks with everything in it until it does (the
+// stretched part of its size excepted), and is moved inside the parent.
 class RectBox final : public Component {
 public:
     Vec2 anchor{0.5f, 0.5f};
     Vec2 pivot{0.5f, 0.5f};
     Vec2 anchored_position{};
     Vec2 size{100, 40};
+    Vec2 stretch{0, 0};
+    bool fit = false;
+    Vec2 fit_size{0, 0};
+    float fit_margin = 8;
+    // The parent's lower part that is not room for a fit box (UI units): it fits, and is kept, above.
+    float fit_clear_bottom = 0;
 };
 
 struct ScreenRect {
     float x = 0, y = 0, w = 0, h = 0;  // bottom-left corner, y up
+    // Screen units per UI unit inside the rect: below 1 in a card shrunk to fit.
+    float scale = 1;
     bool contains(Vec2 p) const { return p.x >= x && p.x <= x + w && p.y >= y && p.y <= y + h; }
     Vec2 center() const { return {x + w / 2, y + h / 2}; }
 };
@@ -40,6 +52,13 @@ ScreenRect place_in(const GameObject& object, const ScreenRect& parent);
 float scroll_overflow(const GameObject& view, const ScreenRect& rect);
 // How far a scroll view laid out at `rect` moves its children up at its current position.
 float scroll_shift(const GameObject& view, const ScreenRect& rect);
+// The rect a control answers taps in: its screen rect grown about its centre to the world's
+// min_hit_size each way where it is smaller.
+ScreenRect hit_rect(const GameObject& object);
+// `r` grown about its centre to `side` each way where it is smaller.
+ScreenRect grown_to(ScreenRect r, float side);
+// True for what a finger presses: a button, a slider, a text field.
+bool is_control(const GameObject& object);
 // True when the object sits under a Canvas.
 bool on_screen(const GameObject& object);
 

@@ -69,6 +69,16 @@ public:
     // units; 0 when nothing does. Layouts keep what must be seen above it.
     float obscured_bottom() const { return obscured_bottom_; }
     void set_obscured_bottom(float units) { obscured_bottom_ = units > 0 ? units : 0; }
+    // The smallest side of a control's hit area in UI units (a fingertip, as the front end's
+    // screen scale makes it); a control drawn smaller answers taps around it (see hit_rect).
+    float min_hit_size() const { return min_hit_size_; }
+    void set_min_hit_size(float units) { min_hit_size_ = units; }
+    // The screen in CSS pixels the logical one was made from, and the player's text size (1 is
+    // 100%); see engine/screen_shape.h.
+    Vec2 css_size() const { return css_size_; }
+    void set_css_size(Vec2 s) { css_size_ = s; }
+    float text_size() const { return text_size_; }
+    void set_text_size(float k) { text_size_ = k; }
 
     // --- objects
     GameObject& create(std::string name, GameObject* parent = nullptr);
@@ -191,6 +201,9 @@ private:
     std::unique_ptr<InputRouter> input_;
     Vec2 screen_size_{1280, 720};
     float obscured_bottom_ = 0;
+    float min_hit_size_ = 0;
+    Vec2 css_size_{1280, 720};
+    float text_size_ = 1;
 
     // The clocks at the last frame, for catch_up_clock_jump; no frame ran yet while unset.
     bool clock_seen_ = false;

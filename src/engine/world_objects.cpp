@@ -15,6 +15,11 @@ Vec2 Collider::effective_size() const {
     return {1, 1};
 }
 
+Vec2 Collider::hit_size(float finger) const {
+    const Vec2 s = effective_size();
+    return {std::max(s.x, finger), std::max(s.y, finger)};
+}
+
 Vec2 Camera::screen_to_world(Vec2 screen, Vec2 screen_size) const {
     const float ppu = pixels_per_unit(screen_size);
     const Vec3 c = game_object().position();

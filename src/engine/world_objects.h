@@ -25,6 +25,9 @@ public:
     Vec2 size{0, 0};
     int layer = 0;  // higher layers take the tap first
     Vec2 effective_size() const;
+    // The world area that answers taps: the effective size, at least `finger` world units each
+    // way (a fingertip at the camera's zoom).
+    Vec2 hit_size(float finger) const;
 };
 
 // A view into the world: the object's x, y is the centre of the view; `view_height` world units

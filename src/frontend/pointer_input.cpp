@@ -1,5 +1,6 @@
 #include "frontend/pointer_input.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -8,14 +9,31 @@
 #include "engine/world.h"
 #include "drawing/mute_button.h"
 #include "frontend/keys.h"
+#include "engine/screen_shape.h"
 
 namespace frontend {
 
-void PointerInput::set_window_size(float w, float h) {
+void PointerInput::set_window_size(float w, float h, float css_per_window_unit) {
+    const float k = css_per_window_unit > 0 ? css_per_window_unit : 1;
+    engine::apply_shape(world_, std::max(w, 1.0f) * k, std::max(h, 1.0f) * k);
+    window_w_ = w;
+    window_h_ = h;
     view_ = drawing::Viewport::fit(world_.screen_size(), static_cast<int>(w > 1 ? w : 1), static_cast<int>(h > 1 ? h : 1));
 }
 
-bool PointerInput::over_mute(engine::Vec2 at) const { return drawing::mute_button_rect(world_.screen_size()).contains(at); }
+drawing::Viewport PointerInput::viewport() const {
+    // The world's screen may have changed since the window did (the player's text size).
+    const engine::Vec2 s = world_.screen_size();
+    if (s.x != view_.logical.x || s.y != view_.logical.y) {
+        return drawing::Viewport::fit(s, static_cast<int>(window_w_ > 1 ? window_w_ : 1),
+                                      static_cast<int>(window_h_ > 1 ? window_h_ : 1));
+    }
+    return view_;
+}
+
+bool PointerInput::over_mute(engine::Vec2 at) const {
+    return engine::grown_to(drawing::mute_button_rect(world_.screen_size()), world_.min_hit_size()).contains(at);
+}
 
 void PointerInput::mouse_down(float x, float y) {
     if (mouse_down_ || mute_pressed_by_mouse_) return;

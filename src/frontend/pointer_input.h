@@ -24,10 +24,11 @@ class PointerInput {
 public:
     explicit PointerInput(engine::World& world) : world_(world) {}
 
-    // The window's size in the coordinates its events use.
-    void set_window_size(float w, float h);
-    const drawing::Viewport& viewport() const { return view_; }
-    engine::Vec2 to_logical(float x, float y) const { return view_.to_logical(x, y); }
+    // The window's size in the coordinates its events use, and how many CSS pixels (see
+    // engine/screen_shape.h) one of them is: the world's screen takes the window's shape from it.
+    void set_window_size(float w, float h, float css_per_window_unit = 1);
+    drawing::Viewport viewport() const;
+    engine::Vec2 to_logical(float x, float y) const { return viewport().to_logical(x, y); }
 
     void mouse_down(float x, float y);
     void mouse_move(float x, float y);
@@ -60,6 +61,7 @@ private:
 
     engine::World& world_;
     drawing::Viewport view_;
+    float window_w_ = 1280, window_h_ = 720;
     bool mouse_down_ = false;
     bool mute_pressed_by_mouse_ = false;
     struct Finger {

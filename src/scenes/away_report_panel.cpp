@@ -92,14 +92,13 @@ void build_away_report(GameParts& p) {
                                       text(style::kButtonFont, style::kTextLight, true));
 
     // The card fits its lines, centred a little above the screen's middle.
-    auto place = [](engine::GameObject& obj, const Box& b) {
-        auto* r = obj.get<engine::RectBox>();
-        r->anchor = b.anchor, r->pivot = b.pivot, r->anchored_position = b.offset, r->size = b.size;
-    };
-    report.fitLines = [&card, &ribbon, &title, heading = &report.heading->game_object(), &lines,
+    auto place = [](engine::GameObject& obj, const Box& b) { set_box(obj, b); };
+    report.fitLines = [&o, &card, &ribbon, &title, heading = &report.heading->game_object(), &lines,
                        button = &close.game_object(), place](std::size_t n) {
         const float height = 200 + kLineHeight * static_cast<float>(n);
         const float top = 10 + height / 2;
+        // On a small screen the card and all on it shrink to fit (the dim still covers it all).
+        place(o, fill_fitting(700, height + 20));
         place(card, centered(0, 10, 700, height));
         place(ribbon, centered(0, top - 32, 700, 64));
         place(title, centered(0, top - 32, 640, 44));

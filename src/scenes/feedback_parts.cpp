@@ -75,7 +75,7 @@ void level_looks(GameParts& p, engine::GameObject& building, UpgradeMenu& menu, 
 
 void build_toast(GameParts& p) {
     engine::World& w = *p.world;
-    engine::Image& card = ui_card(w, *p.canvas, "Toast", pinned(0.5f, 1, 0, -(style::kTopBarHeight + 70), 520, 52),
+    engine::Image& card = ui_card(w, *p.canvas, "Toast", {{0.5f, 1}, {0.5f, 1}, {0, -(style::kTopBarHeight + 70)}, {520, 52}, {}, true},
                                   style::kBar, 26);
     card.raycast_target = false;
     ui_label(w, card.game_object(), "Text", centered(0, 0, 500, 44), "",

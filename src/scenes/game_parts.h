@@ -221,6 +221,8 @@ void wire_next_step(GameParts& p);
 void wire_feedback(GameParts& p);
 void wire_shop(GameParts& p);
 void wire_settings_panel(GameParts& p);
+// The bars laid out for the screen's shape, again whenever it changes (the bars' own layout).
+void wire_bar_layout(GameParts& p);
 void wire_popups(GameParts& p);
 // Last: every menu's overlay above whatever the wiring added to its menu, so that a running
 // activity covers all of it.

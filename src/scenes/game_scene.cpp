@@ -1,16 +1,20 @@
 #include "scenes/game_scene.h"
 
+#include <algorithm>
+
 #include "engine/ui.h"
 #include "engine/world_objects.h"
 #include "game/inventory/inventory.h"
 #include "game/rewards/reward_system.h"
 #include "game/shell/camera_focus.h"
 #include "game/shell/screen_utilities.h"
+#include "game/shell/text_size.h"
 #include "scenes/game_parts.h"
 #include "scenes/key_shortcuts.h"
 #include "scenes/layout.h"
 #include "scenes/player_notice_panel.h"
 #include "scenes/scene_data.h"
+#include "scenes/screen_reflow.h"
 #include "scenes/style.h"
 
 namespace scenes {
@@ -55,6 +59,7 @@ engine::GameObject& view_camera(engine::World& w, const ViewCamera& v, engine::T
 void build_systems(GameParts& p) {
     engine::World& w = *p.world;
     p.systems = &w.create("Systems");
+    p.systems->add<game::TextSizeSetting>();
     p.systems->add<game::Inventory>();
     p.systems->add<game::RewardSystem>();
     p.systems->add<game::FPSLimit>().targetFrameRate = data::kTargetFrameRate;
@@ -76,12 +81,20 @@ void build_cameras(GameParts& p) {
     // between the bars, at the closest a barracks fills about a third of the screen's height.
     p.empire_controller->view_min = data::kEmpireViewMin;
     p.empire_controller->view_max = data::kEmpireViewMax;
-    p.empire_controller->covered_top = style::kTopBarHeight / 720.0f;
-    p.empire_controller->covered_bottom = style::kBottomBarHeight / 720.0f;
     p.empire_controller->min_view_height = data::kEmpireClosestView;
     p.empire_controller->max_view_height = data::kEmpireWidestView;
     p.empire_camera->add<game::ClickedBuildingCameraFoucs>();
-    p.empire_camera->add<game::CameraHome>().home = p.empire_camera->position();
+    auto& home = p.empire_camera->add<game::CameraHome>();
+    home.home = p.empire_camera->position();
+    home.home_width = data::kEmpireHomeWidth;
+    // On a screen narrower than 16:9 the widest zoom still shows the meadow's whole width. Laid
+    // out before the saver restores the zoom, so a zoom saved on this screen is kept.
+    auto& reflow = p.empire_camera->add<ScreenReflow>();
+    reflow.steps.push_back([c = p.empire_controller](engine::Vec2 screen) {
+        if (!(screen.x > 0)) return;
+        const float meadow_width = data::kEmpireViewMax.x - data::kEmpireViewMin.x;
+        c->max_view_height = std::max(data::kEmpireWidestView, meadow_width * screen.y / screen.x);
+    });
     p.empire_camera->add<game::CameraPostionSaver>();
     // The map's camera is shown only with the map view.
     p.map_camera = &view_camera(w, {"Main Camera Map", style::kSea, {-14, -8}, {14, 8}, 26}, p.map_controller);
@@ -156,6 +169,7 @@ void build_game_scene(engine::World& w) {
     wire_next_step(p);
     wire_feedback(p);
     add_key_shortcuts(w);
+    wire_bar_layout(p);
     raise_overlays(p);
 }
 

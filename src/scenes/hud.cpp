@@ -26,9 +26,9 @@ engine::GameObject& counter(engine::World& w, engine::GameObject& bar, std::stri
     engine::Image& pill = ui_card(w, bar, std::move(name), pinned(0, 0.5f, x, 0, 172, 52), style::kPill, 26);
     engine::GameObject& o = pill.game_object();
     ui_card(w, o, "Icon", pinned(0, 0.5f, 10, 0, 34, 34), dot, 17).picture = std::move(picture);
-    ui_label(w, o, "Caption", pinned(0, 1, 52, -4, 112, 18), std::move(caption),
-             {13, style::kSecondary, engine::TextAlign::left, true});
-    value = &ui_label(w, o, "Value", pinned(0, 0, 52, 4, 112, 30), "0",
+    ui_label(w, o, "Caption", pinned(0, 1, 52, -3, 112, 20), std::move(caption),
+             {style::kCaptionFont, style::kSecondary, engine::TextAlign::left, true});
+    value = &ui_label(w, o, "Value", pinned(0, 0, 52, 3, 112, 28), "0",
                       {style::kCounterFont, style::kTextLight, engine::TextAlign::left, true});
     return o;
 }
@@ -53,7 +53,7 @@ void build_hud(GameParts& p) {
     engine::GameObject& canvas = *p.canvas;
 
     // --- top bar
-    engine::Image& top = ui_card(w, canvas, "TopBar", pinned(0.5f, 1, 0, 0, 1280, style::kTopBarHeight), style::kTopBar, 0);
+    engine::Image& top = ui_card(w, canvas, "TopBar", across(1, style::kTopBarHeight), style::kTopBar, 0);
     p.top_bar = &top.game_object();
 
     engine::Image& name = ui_card(w, *p.top_bar, "PlayerName", pinned(0, 0.5f, 10, 0, 250, 52), style::kPill, 26);
@@ -76,16 +76,16 @@ void build_hud(GameParts& p) {
     auto* inv_text = p.top_inventory_button->child("Text")->get<engine::RectBox>();
     inv_text->anchored_position.x = 18;
     inv_text->size.x = 130;
-    engine::Image& badge = ui_card(w, *p.top_inventory_button, "Badge", pinned(1, 1, 10, 10, 30, 30), style::kBadge, 15);
+    engine::Image& badge = ui_card(w, *p.top_inventory_button, "Badge", pinned(1, 1, 10, 10, 32, 32), style::kBadge, 16);
     badge.raycast_target = false;
     p.badge = &badge.game_object();
-    p.badge_text = &ui_label(w, *p.badge, "Count", centered(0, 0, 30, 30), "0",
-                             {16, style::kTextLight, engine::TextAlign::center, true});
+    p.badge_text = &ui_label(w, *p.badge, "Count", centered(0, 0, 32, 32), "0",
+                             {style::kCaptionFont, style::kTextLight, engine::TextAlign::center, true});
     p.badge->hide();
 
     // --- bottom bar
     engine::Image& bottom =
-        ui_card(w, canvas, "BottomBar", pinned(0.5f, 0, 0, 0, 1280, style::kBottomBarHeight), style::kBar, 0);
+        ui_card(w, canvas, "BottomBar", across(0, style::kBottomBarHeight), style::kBar, 0);
     p.bottom_bar = &bottom.game_object();
     p.empire_button = &bar_button(w, *p.bottom_bar, "EmpireButton", -392, "Empire", "empire");
     p.map_button = &bar_button(w, *p.bottom_bar, "MapButton", -196, "Map", "map");

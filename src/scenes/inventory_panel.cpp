@@ -29,7 +29,7 @@ TextStyle text(float size, engine::Color color, bool bold = false) {
 
 void build_inventory_panel(GameParts& p) {
     engine::World& w = *p.world;
-    const ScreenPanel s = screen_panel(p, "InventoryPanel", centered(0, 10, 780, 540), "Inventory");
+    const ScreenPanel s = screen_panel(p, "InventoryPanel", card(0, 10, 780, 540), "Inventory");
     p.inventory_panel = s.group;
     p.inventory_close = s.close;
     engine::GameObject& panel = p.inventory_panel->game_object();
@@ -54,9 +54,9 @@ void build_inventory_panel(GameParts& p) {
         engine::Image& card = ui_card(w, slot, "Item", centered(0, 0, kSlotWidth, kSlotHeight), style::kCard, 14);
         card.raycast_target = false;
         engine::GameObject& held = card.game_object();
-        ui_card(w, held, "Picture", pinned(0.5f, 1, 0, -10, 62, 62), color, 31).raycast_target = false;
-        ui_label(w, held, "Name", pinned(0.5f, 0, 0, 36, kSlotWidth - 6, 40), std::string(data::kItemNames[k]),
-                 text(14, style::kText, true));
+        ui_card(w, held, "Picture", pinned(0.5f, 1, 0, -10, 56, 56), color, 28).raycast_target = false;
+        ui_label(w, held, "Name", pinned(0.5f, 0, 0, 30, kSlotWidth - 6, 52), std::string(data::kItemNames[k]),
+                 text(style::kSmallFont, style::kText, true));
         p.slot_quantities[k] = &ui_label(w, held, "Quantity", pinned(0.5f, 0, 0, 8, kSlotWidth - 6, 26), "x0",
                                          text(style::kSmallFont, style::kTextMuted, true));
         p.slot_items[k] = &held;

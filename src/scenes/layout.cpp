@@ -2,10 +2,21 @@
 
 namespace scenes {
 
-Box fill() {
-    // Sized by the parent at layout time would need stretch anchors; the screen is fixed at
-    // 1280x720, so a full-screen box is simply that size.
-    return {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1280, 720}};
+Box fill() { return {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0}, {1, 1}}; }
+
+Box across(float ay, float h) { return {{0.5f, ay}, {0.5f, ay}, {0, 0}, {0, h}, {1, 0}}; }
+
+Box card(float x, float y, float w, float h) {
+    Box b = centered(x, y, w, h);
+    b.fit = true;
+    return b;
+}
+
+Box fill_fitting(float w, float h) {
+    Box b = fill();
+    b.fit = true;
+    b.fit_size = {w, h};
+    return b;
 }
 
 namespace {
@@ -16,10 +27,25 @@ engine::RectBox& place(engine::GameObject& o, const Box& box) {
     r.pivot = box.pivot;
     r.anchored_position = box.offset;
     r.size = box.size;
+    r.stretch = box.stretch;
+    r.fit = box.fit;
+    r.fit_size = box.fit_size;
     return r;
 }
 
 }  // namespace
+
+void set_box(engine::GameObject& o, const Box& box) {
+    auto* r = o.get<engine::RectBox>();
+    if (r == nullptr) r = &o.add<engine::RectBox>();
+    r->anchor = box.anchor;
+    r->pivot = box.pivot;
+    r->anchored_position = box.offset;
+    r->size = box.size;
+    r->stretch = box.stretch;
+    r->fit = box.fit;
+    r->fit_size = box.fit_size;
+}
 
 engine::GameObject& ui_group(engine::World& w, engine::GameObject& parent, std::string name, const Box& box) {
     engine::GameObject& o = w.create(std::move(name), &parent);

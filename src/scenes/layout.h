@@ -14,11 +14,15 @@
 namespace scenes {
 
 // Where a screen object sits in its parent: anchor and pivot (0..1 each way), offset, size.
+// `stretch` adds that part of the parent's size to `size`; a `fit` box shrinks to fit the parent.
 struct Box {
     engine::Vec2 anchor{0.5f, 0.5f};
     engine::Vec2 pivot{0.5f, 0.5f};
     engine::Vec2 offset{};
     engine::Vec2 size{100, 40};
+    engine::Vec2 stretch{0, 0};
+    bool fit = false;
+    engine::Vec2 fit_size{0, 0};  // what must fit, when not the box's own size
 };
 
 // Centred on the parent's centre, moved by (x, y).
@@ -29,6 +33,13 @@ inline Box pinned(float ax, float ay, float x, float y, float w, float h) {
 }
 // The whole parent.
 Box fill();
+// Across the parent's width at its top (ay = 1) or bottom (ay = 0), `h` high.
+Box across(float ay, float h);
+// A card centred on the parent, moved by (x, y), shrunk to fit when the parent is smaller.
+Box card(float x, float y, float w, float h);
+// The whole parent, its content shrunk when the parent is smaller than `content` (a dim with a
+// card on it).
+Box fill_fitting(float w, float h);
 
 struct TextStyle {
     float size = 22;
@@ -36,6 +47,9 @@ struct TextStyle {
     engine::TextAlign align = engine::TextAlign::center;
     bool bold = false;
 };
+
+// Moves and sizes an object that has a box already.
+void set_box(engine::GameObject& o, const Box& box);
 
 // A screen object with only its box (a group that places its children).
 engine::GameObject& ui_group(engine::World& w, engine::GameObject& parent, std::string name, const Box& box);

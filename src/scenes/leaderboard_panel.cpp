@@ -65,12 +65,12 @@ void build_row(engine::GameObject& row) {
 
 void build_leaderboard_panel(GameParts& p) {
     engine::World& w = *p.world;
-    const ScreenPanel s = screen_panel(p, "LeaderboardPanel", centered(0, 10, 660, 560), "Leaderboard");
+    const ScreenPanel s = screen_panel(p, "LeaderboardPanel", card(0, 10, 660, 540), "Leaderboard");
     p.leaderboard_panel = s.group;
     p.leaderboard_close = s.close;
     engine::GameObject& panel = p.leaderboard_panel->game_object();
 
-    engine::GameObject& list = ui_group(w, panel, "List", pinned(0.5f, 1, 0, -84, 600, 448));
+    engine::GameObject& list = ui_group(w, panel, "List", pinned(0.5f, 1, 0, -84, 600, 428));
     auto& scroll = list.add<engine::ScrollView>();
     scroll.content_height = 12 * kRowHeight;
     p.leaderboard_content = &ui_group(w, list, "Content", pinned(0.5f, 1, 0, 0, kRowWidth, 12 * kRowHeight));

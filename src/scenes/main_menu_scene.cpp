@@ -8,6 +8,7 @@
 #include "game/shell/field_full_hint.h"
 #include "game/shell/keyboard_clearance.h"
 #include "game/shell/name_characters.h"
+#include "game/shell/text_size.h"
 #include "game/shell/player_profile.h"
 #include "game/shell/screen_utilities.h"
 #include "scenes/layout.h"
@@ -38,6 +39,7 @@ void build_profile(engine::World& w) {
     engine::GameObject& profile = w.create("PlayerManager");
     profile.set_tag(std::string(game::kPlayerManagerTag));
     profile.add<game::PlayerManager>();
+    profile.add<game::TextSizeSetting>();
 }
 
 void build_camera(engine::World& w) {
@@ -51,9 +53,11 @@ engine::GameObject& build_canvas(engine::World& w) {
     canvas.add<engine::Canvas>();
     ui_card(w, canvas, "Background", fill(), kBackground, 0).raycast_target = false;
     // The band leaves room under it for the card to lift into while the name is typed.
-    ui_card(w, canvas, "Band", pinned(0.5f, 1, 0, -36, 1280, 150), style::kBar, 0).raycast_target = false;
-    ui_label(w, canvas, "Title", pinned(0.5f, 1, 0, -46, 900, 86), "EMPIRE", text(70, style::kTextLight, true));
-    ui_label(w, canvas, "Tagline", pinned(0.5f, 1, 0, -134, 900, 40),
+    ui_card(w, canvas, "Band", {{0.5f, 1}, {0.5f, 1}, {0, -36}, {0, 150}, {1, 0}}, style::kBar, 0).raycast_target = false;
+    // As wide as the screen allows, up to 900.
+    auto line = [](float y, float h) { return Box{{0.5f, 1}, {0.5f, 1}, {0, y}, {-40, h}, {1, 0}}; };
+    ui_label(w, canvas, "Title", line(-46, 86), "EMPIRE", text(70, style::kTextLight, true));
+    ui_label(w, canvas, "Tagline", line(-134, 40),
              "Harvest, build, train, and rise above eleven rivals.", text(style::kBodyFont, style::kSecondary));
     return canvas;
 }
@@ -72,7 +76,7 @@ struct NamePanel {
 // which takes the focus from the field and lets the card down again, still lands on it.
 NamePanel build_name_panel(engine::World& w, engine::GameObject& canvas) {
     NamePanel n;
-    n.panel = &ui_group(w, canvas, "NamePanel", centered(0, -124, 580, 380));
+    n.panel = &ui_group(w, canvas, "NamePanel", card(0, -124, 580, 380));
     engine::Image& card = ui_card(w, *n.panel, "Card", pinned(0.5f, 1, 0, 0, 580, 250), style::kCard, 24);
     engine::GameObject& entry = card.game_object();
     ui_label(w, entry, "Prompt", pinned(0.5f, 1, 0, -26, 520, 44), "What shall we call you?",

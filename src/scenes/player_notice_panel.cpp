@@ -20,7 +20,7 @@ engine::GameObject& build_player_notice(engine::World& w, engine::GameObject& ca
     engine::PanelGroup& group = ui_panel(w, canvas, "PlayerNotice", fill(), style::kDim);
     engine::GameObject& o = group.game_object();
     o.get<engine::Image>()->corner_radius = 0;
-    engine::GameObject& card = ui_card(w, o, "Card", centered(0, 0, kCardWidth, kCardHeight), style::kCard, 22).game_object();
+    engine::GameObject& card = ui_card(w, o, "Card", scenes::card(0, 0, kCardWidth, kCardHeight), style::kCard, 22).game_object();
     ui_card(w, card, "Ribbon", pinned(0.5f, 1, 0, 0, kCardWidth, 64), style::kPrimary, 22).raycast_target = false;
     ui_label(w, card, "Title", pinned(0.5f, 1, 0, -10, kCardWidth - 80, 44), "About your save",
              {style::kTitleFont, style::kTextLight, engine::TextAlign::center, true});

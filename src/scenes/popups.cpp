@@ -29,10 +29,10 @@ TextStyle text(float size, engine::Color color, bool bold = false) {
 // catches touches and the front end's Escape finds its CloseButton.
 engine::GameObject& popup(GameParts& p, std::string name, std::string title, std::string body, std::string ok) {
     engine::World& w = *p.world;
-    engine::GameObject& o = ui_group(w, *p.canvas, std::move(name), fill());
+    constexpr float kY = 40, kW = 560, kH = 300;
+    engine::GameObject& o = ui_group(w, *p.canvas, std::move(name), fill_fitting(kW, kH + 2 * kY));
     o.add<engine::PanelGroup>().open();
     ui_card(w, o, "Dim", fill(), style::kDim, 0);
-    constexpr float kY = 40, kW = 560, kH = 300;
     ui_card(w, o, "Card", centered(0, kY, kW, kH), style::kCard, 22);
     ui_card(w, o, "Ribbon", centered(0, kY + kH / 2 - 32, kW, 64), style::kPrimary, 22).raycast_target = false;
     ui_label(w, o, "Title", centered(0, kY + kH / 2 - 32, 520, 44), std::move(title),
@@ -70,7 +70,7 @@ void build_reward_popups(GameParts& p) {
 // Its text is on the object itself, see-through too, so that the pop shows both together.
 void build_error_message(GameParts& p) {
     engine::Image& err =
-        ui_card(*p.world, *p.canvas, "ErrorMessage", pinned(0.5f, 0, 0, 110, 640, 64), style::kErrorMessage, 18);
+        ui_card(*p.world, *p.canvas, "ErrorMessage", {{0.5f, 0}, {0.5f, 0}, {0, 110}, {640, 64}, {}, true}, style::kErrorMessage, 18);
     err.raycast_target = false;
     auto& err_text = err.game_object().add<engine::Label>();
     err_text.set_text("You cannot attack yet: the war has not begun.");
@@ -125,7 +125,7 @@ void build_welcome_message(GameParts& p) {
     p.message_blocker = &mb.game_object();
     p.message_blocker->hide();
 
-    engine::Image& msg = ui_card(w, c, "WelcomeMessage", centered(0, 10, 760, 540), style::kCard, 22);
+    engine::Image& msg = ui_card(w, c, "WelcomeMessage", card(0, 10, 760, 540), style::kCard, 22);
     p.welcome_message = &msg.game_object();
     engine::GameObject& m = *p.welcome_message;
     ui_card(w, m, "Ribbon", pinned(0.5f, 1, 0, 0, 760, 70), style::kPrimary, 22).raycast_target = false;

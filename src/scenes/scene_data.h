@@ -122,6 +122,8 @@ inline constexpr engine::Vec2 kEmpireViewMax{kMeadowMax.x + kViewMargin, kMeadow
 // the height); at 10 a barracks (3.4 high) fills a third of the screen.
 inline constexpr float kEmpireWidestView = (kEmpireViewMax.x - kEmpireViewMin.x) * 9.0f / 16.0f;
 inline constexpr float kEmpireClosestView = 10.0f;
+// What a game starts showing across at least: every slot in use and the buildings on them.
+inline constexpr float kEmpireHomeWidth = 28.0f;
 static_assert((kEmpireViewMax.y - kEmpireViewMin.y) <= kEmpireWidestView * 0.79f,
               "at the widest zoom the meadow's height fits between the bars");
 

@@ -34,7 +34,7 @@ void offer(engine::World& w, engine::GameObject& panel, std::string name, float 
 
 void build_shop_panel(GameParts& p) {
     engine::World& w = *p.world;
-    const ScreenPanel s = screen_panel(p, "ShopPanel", centered(0, 10, 720, 420), "Shop");
+    const ScreenPanel s = screen_panel(p, "ShopPanel", card(0, 10, 720, 420), "Shop");
     p.shop_panel = s.group;
     p.shop_close = s.close;
     engine::GameObject& panel = p.shop_panel->game_object();

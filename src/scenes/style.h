@@ -3,7 +3,7 @@
 #include "engine/math.h"
 
 // The look of both scenes in one place: a warm palette on green ground, cream cards, and the
-// sizes that keep the screen readable at 1280x720.
+// sizes that keep the screen readable on a phone as on a desktop.
 namespace scenes::style {
 
 using engine::Color;
@@ -81,8 +81,12 @@ inline constexpr Color kPlinth{0.72f, 0.68f, 0.60f, 1};
 inline constexpr float kTopBarHeight = 64;
 inline constexpr float kBottomBarHeight = 84;
 inline constexpr float kTitleFont = 30;
-inline constexpr float kBodyFont = 22;
-inline constexpr float kSmallFont = 18;
+// On the smallest screen (a phone with its browser bar, 334 CSS px high) a card shrunk to fit
+// draws a UI unit at about 0.59 CSS px: the smallest text, 19, is then 11 px, the body 14.
+inline constexpr float kBodyFont = 24;
+inline constexpr float kSmallFont = 19;
+// The captions over the counters, in the bars (a UI unit there is at least 0.62 CSS px).
+inline constexpr float kCaptionFont = 18;
 inline constexpr float kCounterFont = 24;
 inline constexpr float kButtonFont = 22;
 

@@ -27,7 +27,7 @@ TextStyle text(float size, engine::Color color, engine::TextAlign align = engine
 TrainingMenu build_menu(GameParts& p, const data::BarracksLook& look) {
     engine::World& w = *p.world;
     TrainingMenu m;
-    m.group = &ui_panel(w, *p.canvas, std::string(look.name) + "TrainingMenu", centered(0, 10, 720, 540), style::kCard);
+    m.group = &ui_panel(w, *p.canvas, std::string(look.name) + "TrainingMenu", card(0, 10, 720, 540), style::kCard);
     m.panel = &m.group->game_object();
     engine::GameObject& panel = *m.panel;
 

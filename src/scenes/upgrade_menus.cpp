@@ -57,7 +57,7 @@ UpgradeMenu build_menu(GameParts& p, const UpgradeMenuRow& row, engine::Color bu
     // The building's colour, deep enough for the cream captions on the ribbon and the level tile.
     const engine::Color accent = deepened_under(building_colour, style::kTextLight, 4.5);
     UpgradeMenu m;
-    m.group = &ui_panel(w, *p.canvas, row.object_name, centered(0, 10, 720, 540), style::kCard);
+    m.group = &ui_panel(w, *p.canvas, row.object_name, card(0, 10, 720, 540), style::kCard);
     m.panel = &m.group->game_object();
     engine::GameObject& panel = *m.panel;
 

@@ -217,3 +217,100 @@ TEST_F(InputFixture, AButtonIsPressedWhileThePressStaysOverIt) {
     t.frames(1);
     EXPECT_EQ(in.pressed_button(), nullptr);
 }
+
+namespace {
+
+// A canvas with a dim over the left half and, over it, a small button; another small button
+// in the right half, under nothing. A fingertip is 60 units.
+struct HitFixture : ::testing::Test {
+    TestWorld t;
+    int small_clicks = 0, under_clicks = 0;
+
+    GameObject& box(GameObject& parent, const char* name, Vec2 at, Vec2 size) {
+        auto& o = t.w().create(name, &parent);
+        auto& r = o.add<RectBox>();
+        r.anchor = {0, 0};
+        r.pivot = {0, 0};
+        r.anchored_position = at;
+        r.size = size;
+        return o;
+    }
+    void SetUp() override {
+        t.w().set_min_hit_size(60);
+        auto& canvas = t.w().create("Canvas");
+        canvas.add<Canvas>();
+        auto& under = box(canvas, "Under", {100, 300}, {20, 20});
+        under.add<Image>();
+        under.add<Button>().add_on_click([this] { ++under_clicks; });
+        auto& dim = box(canvas, "Dim", {0, 0}, {640, 720});
+        dim.add<Image>();  // catches touches, as a menu's dim does
+        auto& small = box(canvas, "Small", {900, 300}, {20, 20});
+        small.add<Image>();
+        small.add<Button>().add_on_click([this] { ++small_clicks; });
+        t.frames(1);
+    }
+    void tap(Vec2 at) {
+        t.w().input().pointer_down(0, at, true);
+        t.w().input().pointer_up(0, at);
+        t.frames(1);
+    }
+};
+
+}  // namespace
+
+TEST_F(HitFixture, AFingerBesideASmallControlPressesItUnlessSomethingIsDrawnOverIt) {
+    tap({910 + 28, 310});  // 28 right of its centre: within the fingertip around it
+    EXPECT_EQ(small_clicks, 1);
+    tap({910 + 32, 310});  // past it
+    EXPECT_EQ(small_clicks, 1);
+    tap({110 + 20, 310});  // beside the button under the dim: the dim takes it
+    EXPECT_EQ(under_clicks, 0);
+    EXPECT_EQ(t.w().input().screen_control_at({130, 310}), t.w().find("Dim"));
+    const ScreenRect r = hit_rect(*t.w().find("Small"));
+    EXPECT_FLOAT_EQ(r.w, 60);
+    EXPECT_FLOAT_EQ(r.x, 880);
+}
+
+TEST(ScreenLayout, BarsStretchAndCardsShrinkToFitTheScreen) {
+    struct Case {
+        Vec2 screen;
+        ScreenRect bar, card, inside;
+    };
+    // A bar across the top, 60 high; a 600x400 card centred 20 up with a 100x40 box at its
+    // top-left corner, 10 in. The card keeps 8 from every edge.
+    const Case cases[] = {
+        {{1280, 720}, {0, 660, 1280, 60, 1}, {340, 180, 600, 400, 1}, {350, 530, 100, 40, 1}},
+        // Shrunk for its width, about its centre; what is in it with it.
+        {{500, 720}, {0, 660, 500, 60, 1}, {8, 214.8f, 484, 322.667f, 0.806667f}, {16.0667f, 497.133f, 80.6667f, 32.2667f, 0.806667f}},
+        // Shrunk for its height, then moved down inside the screen (its offset would lift it out).
+        {{1280, 300}, {0, 240, 1280, 60, 1}, {427, 8, 426, 284, 0.71f}, {434.1f, 256.5f, 71, 28.4f, 0.71f}},
+    };
+    for (const Case& c : cases) {
+        TestWorld t;
+        t.w().set_screen_size(c.screen);
+        auto& canvas = t.w().create("Canvas");
+        canvas.add<Canvas>();
+        auto& bar = t.w().create("Bar", &canvas).add<RectBox>();
+        bar.anchor = bar.pivot = {0.5f, 1};
+        bar.size = {0, 60};
+        bar.stretch = {1, 0};
+        auto& card_object = t.w().create("Card", &canvas);
+        auto& card = card_object.add<RectBox>();
+        card.size = {600, 400};
+        card.anchored_position = {0, 20};
+        card.fit = true;
+        auto& inside = t.w().create("Inside", &card_object).add<RectBox>();
+        inside.anchor = inside.pivot = {0, 1};
+        inside.anchored_position = {10, -10};
+        inside.size = {100, 40};
+        for (auto [name, want] : {std::pair{"Canvas/Bar", c.bar}, {"Canvas/Card", c.card}, {"Canvas/Card/Inside", c.inside}}) {
+            const ScreenRect got = screen_rect(*t.w().find_path(name));
+            SCOPED_TRACE(std::string(name) + " on " + std::to_string(c.screen.x) + "x" + std::to_string(c.screen.y));
+            EXPECT_NEAR(got.x, want.x, 0.01);
+            EXPECT_NEAR(got.y, want.y, 0.01);
+            EXPECT_NEAR(got.w, want.w, 0.01);
+            EXPECT_NEAR(got.h, want.h, 0.01);
+            EXPECT_NEAR(got.scale, want.scale, 0.0001);
+        }
+    }
+}

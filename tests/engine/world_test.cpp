@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/screen_shape.h"
 #include "support/test_world.h"
 
 using namespace engine;
@@ -279,4 +280,37 @@ TEST(World, AnAssignedComponentKeepsItsObjectAndGoesOnStepping) {
     journal.clear();
     t.frames(1);
     EXPECT_EQ(journal, (std::vector<std::string>{"r:frame"}));
+}
+
+TEST(ScreenShape, TheScreensShapeAtAScaleFromItsPhysicalSize) {
+    struct Case {
+        float w, h, text_size;
+        engine::Vec2 logical;
+        float css_per_unit;
+    };
+    const Case cases[] = {
+        {1280, 720, 1, {1280, 720}, 1},           // a desktop window: a unit a pixel
+        {1920, 1080, 1, {1920, 1080}, 1},         // a larger one shows more, not larger
+        {844, 390, 1, {1168.62f, 540}, 0.722222f},  // a phone: 540 units high
+        {390, 844, 1, {540, 1168.62f}, 0.722222f},  // held upright
+        {844, 334, 1, {1364.55f, 540}, 0.618519f},
+        {1280, 720, 1.5f, {853.333f, 480}, 1.5f},  // the player's 150%
+        {844, 390, 1.25f, {934.9f, 432}, 0.902778f},
+        {1280, 720, 0.5f, {1280, 720}, 1},        // never below 100%
+        {0, 720, 1, {1280, 720}, 1},              // no screen yet: the default
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h) + " at " + std::to_string(c.text_size));
+        const engine::ScreenShape s = engine::shape_for(c.w, c.h, c.text_size);
+        EXPECT_NEAR(s.logical.x, c.logical.x, 0.01);
+        EXPECT_NEAR(s.logical.y, c.logical.y, 0.01);
+        EXPECT_NEAR(s.css_per_unit, c.css_per_unit, 1e-5);
+    }
+    // Applied: the world's screen and its fingertip, again at a new text size.
+    testing_support::TestWorld t;
+    engine::apply_shape(t.w(), 844, 390);
+    EXPECT_NEAR(t.w().min_hit_size(), 44 / 0.722222f, 0.01);
+    engine::set_text_size(t.w(), 1.5f);
+    EXPECT_NEAR(t.w().screen_size().y, 360, 0.01);
+    EXPECT_NEAR(t.w().min_hit_size(), 44 / (0.722222f * 1.5f), 0.01);
 }

@@ -240,6 +240,8 @@ function automation() {
     key: (name) => query(3, name),
     log: () => query(4),
     focus: () => query(5),
+    // The layout audit of the screen shown: {faults, smallestText, smallestHit, summary}.
+    layout: () => query(7),
     drawn: () => ({ ...drawn }),
     // Frames the game has run (steps, drawn or not) and the animation frames its loop asked
     // for, with the page's time.

@@ -111,17 +111,68 @@ function near(what, got, want, tolerance) {
   }
 }
 
+// The screens of each kind of device the game is made for, in CSS pixels: phones in landscape
+// (with a browser bar too) and tablets either way; desktop windows of four shapes.
+const layoutScreens = {
+  phone: [[844, 390], [844, 334], [667, 375], [1180, 820], [820, 1180]],
+  desktop: [[1280, 720], [1920, 1080], [1000, 1000], [800, 450]],
+};
+
+// The layout audit (window.empire.layout()) on every screen of the device; fails with what it
+// found on the first screen that has a fault. Ends on the device's own screen.
+async function auditScreens(player, page, device, stop) {
+  const own = page.viewportSize();
+  for (const [width, height] of layoutScreens[device]) {
+    await page.setViewportSize({ width, height });
+    await player.frames(3);
+    const found = await page.evaluate(() => window.empire.layout());
+    if (found.faults.length > 0) {
+      throw new Error(`${stop} on ${width}x${height}: ${found.faults.length} faults:\n  ${found.faults.join("\n  ")}`);
+    }
+    console.log(`${stop} on ${width}x${height}: ${found.summary}`);
+  }
+  await page.setViewportSize(own);
+  await player.frames(3);
+}
+
 export const cases = {
+  // The main road, the page measured as the player sees it at every stop and on every screen:
+  // texts big enough to read, controls big enough for a finger, nothing overlapping or off screen.
+  async layout({ player, page, device }) {
+    await auditScreens(player, page, device, "the name panel");
+    await intoGame(player, page);
+    await auditScreens(player, page, device, "the game");
+    await player.tap("Empire/Tenkaido");
+    await player.wait(1.2);
+    await auditScreens(player, page, device, "a barracks' buttons");
+    await player.tap("Empire/Tenkaido/Buttons/UpgradeButton");
+    await player.expectShown("Canvas/TenkaidoUpgradeMenu", true);
+    await auditScreens(player, page, device, "the upgrade menu");
+    await player.tap("Canvas/TenkaidoUpgradeMenu/CloseButton");
+    for (const [button, panel] of [["Canvas/BottomBar/LeaderboardButton", "Canvas/LeaderboardPanel"],
+      ["Canvas/BottomBar/InventoryButton", "Canvas/InventoryPanel"], ["Canvas/BottomBar/ShopButton", "Canvas/ShopPanel"],
+      ["Canvas/TopBar/SettingsButton", "Canvas/SettingsPanel"]]) {
+      await player.tap(button);
+      await player.expectShown(panel, true);
+      await auditScreens(player, page, device, panel);
+      await player.tap(`${panel}/CloseButton`);
+    }
+    await player.tap("Canvas/BottomBar/MapButton");
+    await player.wait(1);
+    await auditScreens(player, page, device, "the map");
+  },
+
   async first_start({ player, page }) {
     await player.expectText("Canvas/NamePanel/Card/UsernameInputField", "");
     await skip(player);
     await player.expectKey("RemoveCreateUsername", 1);
     await player.expectText("Canvas/TopBar/PlayerName/Text", "Unknown Kaido");
     // The sound switch in the top-right corner (36 units square, 6 from the edges) mutes and
-    // unmutes, kept in the save as on the desktop.
+    // unmutes, kept in the save as on the desktop. A UI unit is a CSS pixel on a screen 540 high
+    // or more, larger on a smaller one.
     const { width, height } = page.viewportSize();
-    const unit = Math.min(width / 1280, height / 720);
-    const corner = { x: (width - 1280 * unit) / 2 + (1280 - 24) * unit, y: (height - 720 * unit) / 2 + 24 * unit };
+    const unit = Math.min(1, Math.min(width, height) / 540);
+    const corner = { x: width - 24 * unit, y: 24 * unit };
     await player.tapAt(corner);
     await player.expectKey("Settings.Muted", 1);
     await player.tapAt(corner);

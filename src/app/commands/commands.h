@@ -27,6 +27,8 @@ struct ScriptOptions {
     std::filesystem::path data_dir;  // empty: a fresh game in a temporary folder
     std::string clock;               // empty: the manual clock's usual start
     std::string utc_offset;          // hours; empty: 0
+    std::string screen = "1280x720";  // CSS pixels
+    double scale = 1;                 // device pixels per CSS pixel
 };
 int script_command(const ScriptOptions& options);
 

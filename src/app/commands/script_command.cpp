@@ -4,6 +4,7 @@
 #include "app/commands/commands.h"
 #include "app/error_text.h"
 #include "app/game_scenes.h"
+#include "app/script/screen_size.h"
 #include "app/script/script_file.h"
 
 namespace app {
@@ -29,9 +30,19 @@ int script_command(const ScriptOptions& o) {
         }
         options.utc_offset = *offset;
     }
+    script::ScreenSize screen;
+    if (!script::parse_screen_size(o.screen, screen.width, screen.height)) {
+        std::cerr << error_text("--screen wants WIDTHxHEIGHT, each 16 to 8192, such as 844x390; not " + o.screen);
+        return kExitUsage;
+    }
+    if (!(o.scale > 0 && o.scale <= 8)) {
+        std::cerr << error_text("--scale wants a number above 0 and up to 8, such as 3; not " + std::to_string(o.scale));
+        return kExitUsage;
+    }
+    screen.scale = o.scale;
     std::string text;
     if (!script::read_script_file(o.file, text, std::cerr)) return kExitUsage;
-    return script::run_script_text(text, o.file.string(), std::move(options), std::cout, std::cerr);
+    return script::run_script_text(text, o.file.string(), std::move(options), std::cout, std::cerr, screen);
 }
 
 }  // namespace app

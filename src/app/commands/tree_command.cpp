@@ -51,7 +51,7 @@ int tree_command(const fs::path& data_dir) {
         // The system clock, as the game would see the save now.
         Session session(std::move(options));
         session.start();
-        session.world().set_screen_size({script::kScreenWidth, script::kScreenHeight});
+        script::Runner(session, "tree", std::cout, std::cerr).apply_screen();
         session.settle(script::kDefaultFrameLength);
         std::cout << tree_text(session.world());
         session.kill();

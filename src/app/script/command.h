@@ -40,6 +40,8 @@ enum class Op {
     screenshot,
     dump,
     tree,
+    screen,
+    expect_layout,
 };
 
 // One parsed line of a scenario script. Which fields are filled depends on the command.
@@ -57,7 +59,7 @@ struct Command {
     bool tolerant = false; // expect-key KEY VALUE ~TOL
     double tolerance = 0;  // TOL
     double number = 0;     // seconds, slider value, wheel notches
-    double dx = 0, dy = 0; // drag
+    double dx = 0, dy = 0; // drag; screen's WIDTH and HEIGHT
 };
 
 struct Script {

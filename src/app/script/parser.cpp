@@ -7,6 +7,7 @@
 #include <string>
 
 #include "frontend/keys.h"
+#include "app/script/screen_size.h"
 #include "save/float_text.h"
 
 namespace app::script {
@@ -27,6 +28,8 @@ enum class Arg {
     key_value, // a bare word, a quoted text, or the word absent
     key_name,  // a key's name, as frontend/keys.h lists them
     tolerance, // ~ and a number 0 or more, after a float VALUE
+    size,      // WIDTHxHEIGHT, each 16 to 8192
+    scale,     // a number above 0, up to 8
 };
 
 // Where a command may stand in the run of the game.
@@ -44,7 +47,7 @@ struct CommandSyntax {
 };
 
 constexpr Arg N = Arg::name;
-constexpr std::array<CommandSyntax, 29> kCommands{{
+constexpr std::array<CommandSyntax, 31> kCommands{{
     {"start", Op::start, When::stopped, {}, 0, "start"},
     {"frames", Op::frames, When::running, {Arg::count}, 1, "frames N"},
     {"frame-length", Op::frame_length, When::any, {Arg::length}, 1, "frame-length SECONDS"},
@@ -76,8 +79,10 @@ constexpr std::array<CommandSyntax, 29> kCommands{{
     {"screenshot", Op::screenshot, When::running, {N}, 1, "screenshot FILE"},
     {"dump", Op::dump, When::any, {}, 0, "dump"},
     {"tree", Op::tree, When::running, {}, 0, "tree"},
+    {"screen", Op::screen, When::any, {Arg::size, Arg::scale}, 2, "screen WIDTHxHEIGHT [SCALE]", 1},
+    {"expect-layout", Op::expect_layout, When::running, {}, 0, "expect-layout"},
 }};
-static_assert(kCommands.size() == static_cast<std::size_t>(Op::tree) + 1, "one row per command");
+static_assert(kCommands.size() == static_cast<std::size_t>(Op::expect_layout) + 1, "one row per command");
 
 // Seconds of clock movement a script may ask for: far beyond any road of the game, and small
 // enough that no clock can overflow.
@@ -255,8 +260,28 @@ std::optional<std::string> read_tolerance(const Token& t, Command& c) {
     return std::nullopt;
 }
 
+std::optional<std::string> read_size(const Token& t, Command& c) {
+    if (auto e = bare(t, "a size")) return e;
+    int w = 0, h = 0;
+    if (!parse_screen_size(t.value, w, h)) return "a size is WIDTHxHEIGHT, each 16 to 8192, such as 844x390; not " + t.value;
+    c.dx = w;
+    c.dy = h;
+    c.number = 1;
+    return std::nullopt;
+}
+
+std::optional<std::string> read_scale(const Token& t, Command& c) {
+    if (auto e = bare(t, "a scale")) return e;
+    std::optional<double> v = to_number(t.value);
+    if (!v || *v <= 0 || *v > 8) return "a scale is a number above 0 and up to 8: " + t.value;
+    c.number = *v;
+    return std::nullopt;
+}
+
 std::optional<std::string> read_arg(Arg kind, const Token& t, Command& c, int index) {
     switch (kind) {
+        case Arg::size: return read_size(t, c);
+        case Arg::scale: return read_scale(t, c);
         case Arg::name: return read_name(t, c);
         case Arg::text: return read_text(t, c);
         case Arg::count: return read_count(t, c);

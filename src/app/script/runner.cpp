@@ -1,5 +1,6 @@
 #include "app/script/runner.h"
 
+#include <algorithm>
 #include <cmath>
 #include <ostream>
 
@@ -14,6 +15,8 @@
 #include "engine/ui.h"
 #include "engine/world.h"
 #include "frontend/keys.h"
+#include "engine/screen_shape.h"
+#include "drawing/layout_audit.h"
 
 namespace app::script {
 
@@ -25,6 +28,15 @@ constexpr int kFinger = 0;
 constexpr int kDragSteps = 8;
 
 }  // namespace
+
+int device_pixels(int css, double scale) {
+    return std::max(1, static_cast<int>(std::lround(css * scale)));
+}
+
+void Runner::apply_screen() {
+    if (!session_.running()) return;
+    engine::apply_shape(session_.world(), static_cast<float>(screen_.width), static_cast<float>(screen_.height));
+}
 
 Runner::Runner(Session& session, std::string script_name, std::ostream& out, std::ostream& err)
     : session_(session), name_(std::move(script_name)), out_(out), err_(err) {}
@@ -133,7 +145,7 @@ bool Runner::step(const Command& c) {
             run_log_start_ = next_run_log_start_;
             played_.reset();
             session_.start();
-            session_.world().set_screen_size({kScreenWidth, kScreenHeight});
+            apply_screen();
             // The first scene loads in the first frame; a scene it asks for at once, in the next.
             session_.settle(frame_length_);
             return true;
@@ -198,13 +210,32 @@ bool Runner::step(const Command& c) {
         }
         case Op::screenshot: {
             std::string why;
-            if (!write_screenshot(session_.world(), c.target, kScreenWidth, kScreenHeight, &why)) {
+            if (!write_screenshot(session_.world(), c.target, device_pixels(screen_.width, screen_.scale),
+                                  device_pixels(screen_.height, screen_.scale), &why)) {
                 return error(c, "cannot write the screenshot: " + why);
             }
             return true;
         }
         case Op::dump: out_ << save::save_to_json(session_.store().entries()) << std::flush; return true;
         case Op::tree: out_ << tree_text(session_.world()) << std::flush; return true;
+        case Op::screen:
+            screen_ = {static_cast<int>(c.dx), static_cast<int>(c.dy), c.number};
+            apply_screen();
+            // The layout follows in the next frame, as after a window's resize.
+            if (session_.running()) frames(1);
+            return true;
+        case Op::expect_layout: {
+            drawing::LayoutFindings found;
+            std::string why;
+            const bool measured = with_frame_painter(device_pixels(screen_.width, screen_.scale),
+                                                     device_pixels(screen_.height, screen_.scale), [&](drawing::Painter& fonts) {
+                found = drawing::audit_layout(session_.world(), fonts, static_cast<float>(screen_.width),
+                                              static_cast<float>(screen_.scale));
+            }, &why);
+            if (!measured) return error(c, "cannot measure the layout: " + why);
+            out_ << name_ << ':' << c.line << ": " << found.summary() << '\n';
+            return found.faults.empty() || fail(c, "a layout a finger and an eye can use", found.text());
+        }
     }
     return error(c, "unknown command");
 }

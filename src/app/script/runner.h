@@ -6,6 +6,7 @@
 
 #include "app/script/command.h"
 #include "app/script/played_media.h"
+#include "app/script/screen_size.h"
 
 namespace app {
 class Session;
@@ -13,9 +14,8 @@ class Session;
 
 namespace app::script {
 
-// The logical screen scripts play on, in UI units.
-inline constexpr int kScreenWidth = 1280;
-inline constexpr int kScreenHeight = 720;
+// Device pixels that `css` CSS pixels take at `scale`.
+int device_pixels(int css, double scale);
 
 // Plays a parsed script on a session (whose clock must be a manual one). Output of dump and
 // tree goes to `out`; failures and errors to `err` as
@@ -29,6 +29,13 @@ public:
     // Runs the commands in order and stops at the first failed expectation or error.
     // Returns 0 when every command passed, 1 otherwise. The game is left as the script left it.
     int run(const Script& script);
+
+    // The screen the game plays on from the next start (and at once, when it runs): 1280x720
+    // at scale 1 unless set here or by the script's screen command.
+    void set_screen(const ScreenSize& s) { screen_ = s; }
+    const ScreenSize& screen() const { return screen_; }
+    // Gives the running game that screen's shape.
+    void apply_screen();
 
 private:
     bool step(const Command& c);
@@ -48,6 +55,7 @@ private:
     std::size_t next_run_log_start_ = 0;
     // expect-played looks at what was started since the last start.
     PlayedMedia played_;
+    ScreenSize screen_;
 };
 
 }  // namespace app::script

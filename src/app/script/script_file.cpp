@@ -20,13 +20,14 @@ std::optional<Script> parse_or_report(std::string_view text, const std::string& 
 }
 
 int run_script_text(std::string_view text, const std::string& name, SessionOptions options, std::ostream& out,
-                    std::ostream& err) {
+                    std::ostream& err, const ScreenSize& screen) {
     std::optional<Script> script = parse_or_report(text, name, err);
     if (!script) return 2;
     if (!options.manual_clock_start) options.manual_clock_start = engine::ManualClock().utc_now();
     try {
         Session session(std::move(options));
         Runner runner(session, name, out, err);
+        runner.set_screen(screen);
         const int code = runner.run(*script);
         const bool saved = session.quit();
         return code == 0 && !saved ? 1 : code;

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "drawing/layout_audit.h"
+
 #include "drawing/viewport.h"
 #include "engine/input.h"
 #include "engine/log.h"
@@ -73,6 +75,14 @@ std::string query_log(const engine::Log& log) {
 std::string query_focus(const engine::World& world) {
     const engine::KeyFocus& f = world.input().focus();
     return f.shown() ? dump(Json(f.focused()->path())) : "null";
+}
+
+std::string query_layout(engine::World& world, drawing::Painter& fonts, float css_width, float device_scale) {
+    const drawing::LayoutFindings found = drawing::audit_layout(world, fonts, css_width, device_scale);
+    return dump({{"faults", found.faults},
+                 {"smallestText", found.smallest_text},
+                 {"smallestHit", found.smallest_hit},
+                 {"summary", found.summary()}});
 }
 
 }  // namespace platform::web

@@ -11,6 +11,7 @@ class PreferenceStore;
 
 namespace drawing {
 struct Viewport;
+class Painter;
 }
 
 namespace platform::web {
@@ -30,5 +31,8 @@ std::string query_key(const engine::PreferenceStore& store, std::string_view key
 std::string query_log(const engine::Log& log);
 // The path of the object the keyboard's focus is shown on; null when none.
 std::string query_focus(const engine::World& world);
+// The layout audit of the screen as it stands (drawing/layout_audit.h): {"faults": [..],
+// "smallestText": px, "smallestHit": px, "summary": ".."}.
+std::string query_layout(engine::World& world, drawing::Painter& fonts, float css_width, float device_scale);
 
 }  // namespace platform::web

@@ -303,7 +303,7 @@ EMPIRE_EXPORT(empire_quit) void empire_quit() {
     if (running()) g_app->quit();
 }
 
-// The automation interface: what (0 point, 1 text, 2 shown, 3 key, 4 log, 5 focus, 6 composing) about the path or key
+// The automation interface: what (0 point, 1 text, 2 shown, 3 key, 4 log, 5 focus, 6 composing, 7 layout) about the path or key
 // in the buffer; the answer (JSON) in the answer buffer; its length returned.
 EMPIRE_EXPORT(empire_query) std::uint32_t empire_query(int what, std::uint32_t len) {
     if (g_app == nullptr) {
@@ -318,6 +318,8 @@ EMPIRE_EXPORT(empire_query) std::uint32_t empire_query(int what, std::uint32_t l
         g_answer = platform::web::query_point(g_app->world(), g_app->input().viewport(), buffer_text(len));
     } else if (what == 5) {
         g_answer = platform::web::query_focus(g_app->world());
+    } else if (what == 7) {
+        g_answer = g_app->layout_audit();
     } else if (what == 1) {
         g_answer = platform::web::query_text(g_app->world(), buffer_text(len));
     } else if (what == 6) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/web/automation_queries.h"
 #include "engine/world.h"
 #include "frontend/game_start.h"
 #include "drawing/mute_button.h"
@@ -218,6 +219,11 @@ void WebApp::resize(float css_w, float css_h, int px_w, int px_h) {
     if (w != painter_.output_width() || h != painter_.output_height()) renderer_.forget_picture();
     painter_.set_output(w, h);
     if (input_) input_->set_window_size(css_w_, css_h_);
+}
+
+std::string WebApp::layout_audit() {
+    const float device_scale = static_cast<float>(painter_.output_width()) / css_w_;
+    return platform::web::query_layout(*world_, painter_, css_w_, device_scale);
 }
 
 int WebApp::target_frame_rate() const {

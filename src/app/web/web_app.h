@@ -93,6 +93,8 @@ public:
 
     engine::World& world() { return *world_; }
     frontend::PointerInput& input() { return *input_; }
+    // The layout audit of the screen shown, measured with the page's own fonts, as JSON.
+    std::string layout_audit();
     frontend::AppLifecycle& life() { return *life_; }
     // A turn of the finish notifications: before each frame, and every second while hidden.
     void notice_turn();

@@ -111,6 +111,10 @@ inline constexpr std::string_view kHasSeenMessage = "HasSeenMessage";
 inline constexpr std::string_view kCamPosX = "CamPosX";
 inline constexpr std::string_view kCamPosY = "CamPosY";
 inline constexpr std::string_view kCamPosZ = "CamPosZ";
+// Our own: the camera's zoom at the last quit (its view height in world units).
+inline constexpr std::string_view kCamViewHeight = "CamViewHeight";
+// Our own: the player's text size in percent (100, 125, 150), TextSizeSetting.
+inline constexpr std::string_view kTextSize = "TextSize";
 
 // --- The desktop window, our own: its windowed size and position (integers, screen pixels) and
 // whether it was fullscreen (1) at the last change. Absent: 1280x720, centred, windowed.

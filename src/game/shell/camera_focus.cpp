@@ -53,6 +53,11 @@ engine::Sequence glide_line(engine::GameObject& camera, engine::Vec3 startPos, e
 
 void CameraHome::GlideHome() { start_sequence(glide_camera(game_object(), home, transitionDuration)); }
 
+float CameraHome::start_view_height(engine::Vec2 screen) const {
+    if (!(screen.x > 0) || !(screen.y > 0)) return home_view_height;
+    return std::max(home_view_height, home_width * screen.y / screen.x);
+}
+
 namespace {
 
 // Where the player can take the camera: inside its drag bounds, when it has a controller. A saved
@@ -73,6 +78,16 @@ void CameraPostionSaver::on_start() {
     if (camera == nullptr) return;
     const engine::Vec3 here = camera->position();
     const auto& store = world().store();
+    // The zoom first, so that the limits the position is kept in are the ones it was saved in.
+    if (auto* cam = camera->get<engine::Camera>()) {
+        const auto* ctl = camera->get<engine::TouchCameraController>();
+        const auto* home = camera->get<CameraHome>();
+        float height = home != nullptr ? home->start_view_height(world().screen_size()) : cam->view_height;
+        const float saved_height = store.get_float(keys::kCamViewHeight, height);
+        if (std::isfinite(saved_height) && saved_height > 0) height = saved_height;
+        if (ctl != nullptr) height = std::clamp(height, ctl->min_view_height, std::max(ctl->min_view_height, ctl->max_view_height));
+        cam->view_height = height;
+    }
     const engine::Vec3 saved{store.get_float(keys::kCamPosX, here.x), store.get_float(keys::kCamPosY, here.y),
                              store.get_float(keys::kCamPosZ, here.z)};
     // Outside the world the whole position falls back to the start, not one axis of it.
@@ -88,6 +103,7 @@ void CameraPostionSaver::on_quit() {
     store.set_float(keys::kCamPosX, p.x);
     store.set_float(keys::kCamPosY, p.y);
     store.set_float(keys::kCamPosZ, p.z);
+    if (const auto* cam = camera->get<engine::Camera>()) store.set_float(keys::kCamViewHeight, cam->view_height);
     store.save();
 }
 

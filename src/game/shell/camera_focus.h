@@ -47,11 +47,18 @@ class CameraHome final : public engine::Component {
 public:
     engine::Vec3 home{0, 0, -10};
     float transitionDuration = 1;
+    // The zoom a game starts at: this view height, or more where the screen is too narrow to
+    // show `home_width` world units across.
+    float home_view_height = 18;
+    float home_width = 0;
 
     void GlideHome();
+    // The view height of the start on a screen of this logical size.
+    float start_view_height(engine::Vec2 screen) const;
 };
 
-// Puts the main camera back where it was at the last quit.
+// Puts the main camera back where it was at the last quit, zoom included; a first start gets
+// the home zoom for the screen.
 class CameraPostionSaver final : public engine::Component {
 public:
     void on_start() override;

@@ -26,6 +26,8 @@ void KeyboardClearance::on_frame() {
     }
     box->anchored_position.y += lift - lift_;
     lift_ = lift;
+    // A card too tall for what is seen shrinks into it, so that the field and Start both show.
+    box->fit_clear_bottom = world().obscured_bottom();
 }
 
 }  // namespace game

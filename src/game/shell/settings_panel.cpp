@@ -6,6 +6,7 @@
 #include "engine/world.h"
 #include "game/shell/finish_setting.h"
 #include "game/shell/save_host.h"
+#include "game/shell/text_size.h"
 
 namespace game {
 
@@ -34,6 +35,7 @@ void SettingsPanel::Refresh() {
         noticeText->set_text(tell_when_finished(world().store()) ? "Tell me when something finishes: on"
                                                                  : "Tell me when something finishes: off");
     }
+    if (textSizeText != nullptr) textSizeText->set_text(text_size_caption(world()));
     if (importHint != nullptr) importHint->set_text(host != nullptr ? host->import_hint() : kNoHost);
     if (storageText != nullptr) {
         const std::string note = host != nullptr ? host->storage_note() : std::string();
@@ -58,6 +60,11 @@ void SettingsPanel::ToggleMotion() {
 
 void SettingsPanel::ToggleNotices() {
     set_tell_when_finished(world().store(), !tell_when_finished(world().store()));
+    Refresh();
+}
+
+void SettingsPanel::NextTextSize() {
+    next_text_size(world());
     Refresh();
 }
 

@@ -14,6 +14,7 @@ class SettingsPanel final : public engine::Component {
 public:
     engine::Label* soundText = nullptr;
     engine::Label* motionText = nullptr;
+    engine::Label* textSizeText = nullptr;
     engine::Label* importHint = nullptr;
     engine::Label* storageText = nullptr;
     engine::Label* statusText = nullptr;
@@ -31,6 +32,8 @@ public:
     void ToggleSound();
     void ToggleMotion();
     void ToggleNotices();
+    // 100%, 125%, 150%, then 100% again.
+    void NextTextSize();
     void ExportSave();
     void ImportSave();
     void ShowStatus(const std::string& text);

@@ -217,3 +217,73 @@ TEST(InputBlocker, HoldsBothControllersOffWhileShownAndNeverTurnsThemOn) {
     t.frames(1);
     EXPECT_TRUE(cam1.enabled());
 }
+
+namespace {
+
+// The empire camera as the game builds it: a view that stays over a 40x20 meadow, zoomed
+// between 8 and 20, a home that shows at least 30 across.
+struct ZoomedCamera {
+    TestWorld t;
+    GameObject* camera = nullptr;
+    Camera* cam = nullptr;
+    void build() {
+        camera = &t.w().create("Main Camera");
+        camera->set_position({0, 0, -10});
+        cam = &camera->add<Camera>();
+        auto& ctl = camera->add<TouchCameraController>();
+        ctl.bounds_min = {-20, -10};
+        ctl.bounds_max = {20, 10};
+        ctl.view_min = {-20, -10};
+        ctl.view_max = {20, 10};
+        ctl.min_view_height = 8;
+        ctl.max_view_height = 20;
+        auto& home = camera->add<game::CameraHome>();
+        home.home_view_height = 12;
+        home.home_width = 30;
+        camera->add<CameraPostionSaver>();
+        t.frames(1);
+    }
+};
+
+}  // namespace
+
+TEST(CameraZoom, ComesBackWithThePositionItWasSavedWith) {
+    ZoomedCamera s;
+    s.build();
+    // Zoomed in on the right edge: a place the start's wider view could not stand at.
+    s.cam->view_height = 8;
+    s.camera->set_position({12, 5, -10});
+    s.t.frames(1);
+    ASSERT_EQ(s.camera->position(), (Vec3{12, 5, -10}));
+    s.t.w().quit();
+    s.t.reopen();
+    s.build();
+    EXPECT_FLOAT_EQ(s.cam->view_height, 8);
+    EXPECT_EQ(s.camera->position(), (Vec3{12, 5, -10}));
+    EXPECT_FLOAT_EQ(s.t.store.get_float(game::keys::kCamViewHeight), 8);
+}
+
+TEST(CameraZoom, AFirstStartOrADamagedZoomTakesTheHomeZoomForTheScreen) {
+    constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        Vec2 screen;
+        float saved;  // 0: none
+        float expected;
+    };
+    const Case cases[] = {
+        {{1280, 720}, 0, 16.875f},  // 30 across on 16:9
+        {{2000, 720}, 0, 12},       // wide enough: the home's own
+        {{1000, 1000}, 0, 20},      // 30 high would pass the widest zoom
+        {{1280, 720}, kNaN, 16.875f},
+        {{1280, 720}, -3, 16.875f},
+        {{1280, 720}, 500, 20},     // kept within the zoom limits
+        {{1280, 720}, 9, 9},
+    };
+    for (const Case& c : cases) {
+        ZoomedCamera s;
+        s.t.w().set_screen_size(c.screen);
+        if (c.saved != 0) s.t.store.set_float(game::keys::kCamViewHeight, c.saved);
+        s.build();
+        EXPECT_FLOAT_EQ(s.cam->view_height, c.expected) << c.screen.x << "x" << c.screen.y << ", saved " << c.saved;
+    }
+}

@@ -6,6 +6,9 @@
 namespace engine {
 class World;
 }
+namespace drawing {
+class Painter;
+}
 
 namespace platform {
 
@@ -36,5 +39,7 @@ int run_window(engine::World& world, const PlayOptions& options);
 // needed) and writes a PNG of width x height pixels.
 bool write_screenshot(engine::World& world, const std::string& png_path, int width, int height,
                       std::string* error);
+// Hands `use` a software painter of width x height pixels with the game's font, off screen.
+bool with_frame_painter(int width, int height, const std::function<void(drawing::Painter&)>& use, std::string* error);
 
 }  // namespace platform

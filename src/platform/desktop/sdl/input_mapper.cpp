@@ -38,10 +38,10 @@ std::optional<engine::KeyPress> key_of(const SDL_KeyboardEvent& e) {
     return std::nullopt;
 }
 
-void InputMapper::set_window_size(int w, int h) {
+void InputMapper::set_window_size(int w, int h, float css_per_pixel) {
     window_w_ = w > 0 ? w : 1;
     window_h_ = h > 0 ? h : 1;
-    input_.set_window_size(static_cast<float>(window_w_), static_cast<float>(window_h_));
+    input_.set_window_size(static_cast<float>(window_w_), static_cast<float>(window_h_), css_per_pixel);
 }
 
 bool InputMapper::handle(const SDL_Event& e) {

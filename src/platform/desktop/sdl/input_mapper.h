@@ -26,9 +26,10 @@ class InputMapper {
 public:
     explicit InputMapper(engine::World& world) : world_(world), input_(world) {}
 
-    // The window's size in the coordinates SDL's events use.
-    void set_window_size(int w, int h);
-    const drawing::Viewport& viewport() const { return input_.viewport(); }
+    // The window's size in the coordinates SDL's events use, and the CSS pixels one of them is
+    // at the display's scale (display_css_per_pixel): the world's screen takes its shape.
+    void set_window_size(int w, int h, float css_per_pixel = 1);
+    drawing::Viewport viewport() const { return input_.viewport(); }
     engine::Vec2 to_logical(float window_x, float window_y) const { return input_.to_logical(window_x, window_y); }
 
     // False when the event is not one of ours.

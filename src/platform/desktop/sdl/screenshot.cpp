@@ -1,5 +1,8 @@
 #include <SDL.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "drawing/renderer.h"
 #include "engine/world.h"
 #include "platform/desktop/sdl/frontend.h"
@@ -8,6 +11,22 @@
 #include "platform/desktop/sdl/sdl_painter.h"
 
 namespace platform {
+
+bool with_frame_painter(int width, int height, const std::function<void(drawing::Painter&)>& use, std::string* error) {
+    SurfacePtr surface = make_frame_surface(std::max(1, width), std::max(1, height));
+    RendererPtr sdl(surface ? SDL_CreateSoftwareRenderer(surface.get()) : nullptr);
+    if (!sdl) {
+        if (error != nullptr) *error = std::string("cannot start the software renderer: ") + SDL_GetError();
+        return false;
+    }
+    SdlPainter painter(sdl.get(), surface.get());
+    if (!painter.text().fonts_ok()) {
+        if (error != nullptr) *error = "DejaVu Sans not found: texts cannot be measured";
+        return false;
+    }
+    use(painter);
+    return true;
+}
 
 bool write_screenshot(engine::World& world, const std::string& png_path, int width, int height, std::string* error) {
     constexpr int kMaxSide = 16384;

@@ -17,6 +17,7 @@
 #include "platform/desktop/sdl/library_noise.h"
 #include "platform/desktop/sdl/save_failed_dialog.h"
 #include "platform/desktop/sdl/window_keeper.h"
+#include "platform/desktop/sdl/display_scale.h"
 #include "platform/desktop/sdl/window_canvas.h"
 #include "platform/desktop/sdl/sdl_handles.h"
 #include "platform/desktop/sdl/sound_player.h"
@@ -129,7 +130,7 @@ public:
           life_(std::in_place, world), notices_(world.log(), [window] { come_forward(window); }),
           notifier_(std::in_place, notices_), freq_(static_cast<double>(SDL_GetPerformanceFrequency())) {
         SDL_GetWindowSize(window_, &ww_, &wh_);
-        input_->set_window_size(ww_, wh_);
+        input_->set_window_size(ww_, wh_, display_css_per_pixel(window_));
         restart_clock();
     }
 
@@ -204,7 +205,7 @@ private:
             case SDL_WINDOWEVENT_EXPOSED: canvas_.exposed(); break;
             case SDL_WINDOWEVENT_SIZE_CHANGED:
                 SDL_GetWindowSize(window_, &ww_, &wh_);
-                input_->set_window_size(ww_, wh_);
+                input_->set_window_size(ww_, wh_, display_css_per_pixel(window_));
                 canvas_.resized();
                 break;
             default: break;
@@ -220,7 +221,7 @@ private:
         current_ = replacement;
         keeper_.remember(current_->store());  // the imported save knows nothing of this window
         input_.emplace(*current_);
-        input_->set_window_size(ww_, wh_);
+        input_->set_window_size(ww_, wh_, display_css_per_pixel(window_));
         life_.emplace(*current_);
         notifier_.emplace(notices_);
         restart_clock();

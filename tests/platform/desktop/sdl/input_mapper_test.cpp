@@ -50,7 +50,9 @@ struct InputMapperTest : ::testing::Test {
             ++clicks;
             touches_at_click = t.w().input().touch_count();
         });
-        mapper.set_window_size(1920, 1200);  // letterboxed: 60 px bars
+        // A display at 1.5 times the usual scale: the window's 1920x1080 pixels are the 1280x720
+        // UI units the demo scene is laid out in.
+        mapper.set_window_size(1920, 1080, 1 / 1.5f);
         t.frames(1);
     }
     SDL_Event mouse(Uint32 type, Vec2 logical) {
@@ -70,7 +72,7 @@ struct InputMapperTest : ::testing::Test {
         e.tfinger.touchId = 1;
         e.tfinger.fingerId = id;
         e.tfinger.x = px.x / 1920;
-        e.tfinger.y = px.y / 1200;
+        e.tfinger.y = px.y / 1080;
         return e;
     }
     SDL_Event key(SDL_Keycode k) {

@@ -130,7 +130,7 @@ void expect_labels_apart(float zoom, const Newcomer& newcomer, std::size_t slot)
     platform::RendererPtr sdl{SDL_CreateSoftwareRenderer(surface.get())};
     platform::SdlPainter painter(sdl.get(), surface.get());
     ASSERT_TRUE(painter.text().fonts_ok());
-    const float k = drawing::world_label_scale(cam);
+    const float k = drawing::world_label_scale(cam, t.w().screen_size());
     std::vector<Pill> pills;
     for (engine::GameObject* o : t.w().objects()) {
         const auto* l = o->get<engine::Label>();
