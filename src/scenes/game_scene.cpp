@@ -154,6 +154,7 @@ void build_game_scene(engine::World& w) {
     wire_settings_panel(p);
     wire_next_step(p);
     wire_feedback(p);
+    wire_popup_queue(p);
 }
 
 // The first-run message, the reward system's badge and the camera glide's markers.

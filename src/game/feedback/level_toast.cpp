@@ -9,6 +9,11 @@ namespace game {
 
 void LevelToast::on_frame() {
     const bool first = last_.empty();
+    // Its seconds count while it can be seen (as it was drawn in the frame before): a toast that
+    // waits its turn behind a popup, faded out by its panel group, still gets all of them.
+    if (showing_ && toast != nullptr && toast->active_in_hierarchy() && engine::group_alpha(*toast) > 0) {
+        seen_for_ += world().delta_time();
+    }
     if (first) {
         last_.resize(buildings.size(), 0);
         if (toast != nullptr) toast->hide();
@@ -21,14 +26,15 @@ void LevelToast::on_frame() {
             // The level shown is one above the stored one.
             if (toastText != nullptr) toastText->set_text(b.name + " reached level " + std::to_string(level + 1));
             if (toast != nullptr) toast->show();
-            hide_at_ = world().time() + seconds;
+            showing_ = true;
+            seen_for_ = 0;
             if (b.burst != nullptr) world().play_animation(*b.burst, "UpgradeBurst");
             if (b.badge != nullptr) world().play_animation(*b.badge, "LevelPulse");
         }
         last_[i] = level;
     }
-    if (hide_at_ >= 0 && world().time() >= hide_at_) {
-        hide_at_ = -1;
+    if (showing_ && seen_for_ + kTimeEpsilon >= seconds) {
+        showing_ = false;
         if (toast != nullptr) toast->hide();
     }
 }

@@ -1,6 +1,7 @@
 #include "game/shell/screen_utilities.h"
 
 #include "engine/game_object.h"
+#include "engine/ui.h"
 #include "engine/world.h"
 #include "engine/world_objects.h"
 #include "game/rules/keys.h"
@@ -42,8 +43,10 @@ void ButtonTimer::on_start() {
     start_sequence(EnableButtonAfterTime(2));
 }
 
-// Owned by this component: hidden within the wait, the button stays locked for good.
+// Owned by this component: hidden within the wait, the button stays locked for good. The time
+// counts from when the button can be seen: a popup waiting its turn faded out gets all of it.
 engine::Sequence ButtonTimer::EnableButtonAfterTime(double time) {
+    while (myButton != nullptr && engine::group_alpha(myButton->game_object()) <= 0) co_await engine::next_frame();
     co_await engine::wait_seconds(time);
     if (myButton != nullptr) myButton->interactable = true;
 }

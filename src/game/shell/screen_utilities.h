@@ -26,7 +26,7 @@ private:
     void SetCameraControl(bool on);
 };
 
-// Keeps its button unclickable for the first two seconds of the component's life.
+// Keeps its button unclickable for the first two seconds it can be seen.
 class ButtonTimer final : public engine::Component {
 public:
     engine::Button* myButton = nullptr;
