@@ -121,8 +121,10 @@ TEST_F(DesktopGame, ABadFileChangesNothingAndThePanelSaysWhy) {
     };
     const Case cases[] = {
         {"missing.json", nullptr, "Cannot read"},
-        {"broken.json", "{\"format\": \"empire-save\", \"version\": 1, \"entries\": [", "Cannot import broken.json: not valid JSON"},
-        {"newer.json", "{\"format\": \"empire-save\", \"version\": 2, \"entries\": []}", "version 2"},
+        {"broken.json", "{\"format\": \"empire-save\", \"version\": 1, \"entries\": [",
+         "Cannot import broken.json. The file is damaged at line 1. Nothing was changed."},
+        {"newer.json", "{\"format\": \"empire-save\", \"version\": 2, \"entries\": []}",
+         "This save comes from a newer version of Empire"},
     };
     for (const Case& c : cases) {
         if (c.content != nullptr) write_file(home.path() / c.file, c.content);
@@ -130,6 +132,12 @@ TEST_F(DesktopGame, ABadFileChangesNothingAndThePanelSaysWhy) {
         EXPECT_NE(status().find(c.said), std::string::npos) << c.file << ": " << status();
         EXPECT_TRUE(panel_open()) << c.file;
     }
+    // The technical reason goes to the log.
+    bool logged = false;
+    for (const engine::LogEntry& e : session->log().entries()) {
+        logged = logged || e.text.find("the save format version 2 is not one this Empire reads") != std::string::npos;
+    }
+    EXPECT_TRUE(logged);
     EXPECT_EQ(save::save_to_json(session->store().entries()), before);
 }
 

@@ -515,7 +515,7 @@ const cases = {
       await (await chooser).setFiles(bad);
       await player.until("the panel says why the file was refused", async () => {
         const t = await player.text("Canvas/SettingsPanel/Status");
-        return (t?.startsWith("Cannot import bad.json: entry 1 (key \"A\")") && t.endsWith("Nothing was changed.")) || t;
+        return t === "Cannot import bad.json. The file is damaged at line 1. Nothing was changed." || t;
       });
       expect("nothing changed", (await player.key("A")) === null && (await player.key("Username")) === name, name);
       // A file larger than an import takes is refused by its size, never read into the module.
@@ -528,8 +528,7 @@ const cases = {
       await (await chooser).setFiles(big);
       await player.until("the panel says the file is too large", async () => {
         const t = await player.text("Canvas/SettingsPanel/Status");
-        return t === "Cannot import big.json: the file: it is 67108865 bytes, more than the 64 MiB a save file may be. " +
-          "Nothing was changed." || t;
+        return t === "Cannot import big.json. This file is too large to be an Empire save. Nothing was changed." || t;
       });
       expect("nothing changed by the large file", (await player.key("Username")) === name, name);
       const grown = (await page.evaluate(() => window.empire.wasmBytes())) - memoryBefore;

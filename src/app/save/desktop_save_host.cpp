@@ -8,6 +8,7 @@
 #include "engine/world.h"
 #include "game/shell/settings_panel.h"
 #include "save/export_name.h"
+#include "save/import_words.h"
 #include "save/save_json.h"
 
 namespace app {
@@ -52,7 +53,9 @@ engine::World& DesktopSaveHost::import_file(const fs::path& file) {
     std::string why;
     auto entries = save::save_from_json(text, &why);
     if (!entries) {
-        tell(session_.world(), "Cannot import " + name + ": " + why + ". Nothing was changed.");
+        // The reason for the log; plain words for the player.
+        session_.log().warning("Cannot import " + name + ": " + why);
+        tell(session_.world(), save::refused_import_text(name, save::plain_import_problem(text, why)));
         return session_.world();
     }
 

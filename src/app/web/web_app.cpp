@@ -10,6 +10,7 @@
 #include "game/shell/settings_panel.h"
 #include "platform/web/imports.h"
 #include "save/export_name.h"
+#include "save/import_words.h"
 #include "save/save_json.h"
 #include "scenes/register_scenes.h"
 
@@ -91,10 +92,12 @@ void WebApp::start_world() {
     input_->set_window_size(css_w_, css_h_);
 }
 
-void WebApp::refuse_import(std::string_view name, const std::string& why) {
+void WebApp::refuse_import(std::string_view name, const std::string& why, std::string_view text) {
+    // The reason for the log; plain words for the player.
+    log_.warning("Cannot import " + std::string(name) + ": " + why);
     if (!world_) return;
     if (auto* panel = game::SettingsPanel::Instance(*world_)) {
-        panel->Tell("Cannot import " + std::string(name) + ": " + why + ". Nothing was changed.");
+        panel->Tell(save::refused_import_text(name, save::plain_import_problem(text, why)));
     }
 }
 
@@ -110,7 +113,7 @@ void WebApp::import_file(std::string_view name, std::string_view text) {
     std::string why;
     auto entries = save::save_from_json(text, &why);
     if (!entries) {
-        refuse_import(name, why);
+        refuse_import(name, why, text);
         return;
     }
     // The save as it stands is flushed and kept in the backup store under its own name; the

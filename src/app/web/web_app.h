@@ -53,8 +53,8 @@ public:
     // plays on. Once it completed the game starts again on it ("Imported"); a failure says so and
     // the old save plays on.
     void import_file(std::string_view name, std::string_view text);
-    // The panel says why the file `name` is not imported, and that nothing changed.
-    void refuse_import(std::string_view name, const std::string& why);
+    // A file that cannot be imported: plain words on the panel, the reason `why` in the log.
+    void refuse_import(std::string_view name, const std::string& why, std::string_view text = {});
     // The page is hidden (the pause and the flush, then the backup) or shown again (true when that
     // ended a pause).
     void hidden();
