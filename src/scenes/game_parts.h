@@ -200,6 +200,10 @@ void build_leaderboard_panel(GameParts& p);
 void build_inventory_panel(GameParts& p);
 void build_shop_panel(GameParts& p);
 void build_settings_panel(GameParts& p);
+// The question before an import replaces the game, over the settings panel.
+void build_import_question(GameParts& p);
+// The save files offered for import, on the settings panel (settings_files.cpp).
+void build_settings_files(GameParts& p);
 void build_popups(GameParts& p);
 // The toast of a finished upgrade, over the menus and the popups.
 void build_toast(GameParts& p);

@@ -3,6 +3,7 @@
 #include "engine/ui.h"
 #include "engine/world_objects.h"
 #include "game/inventory/inventory.h"
+#include "game/report/play_time.h"
 #include "game/rewards/reward_system.h"
 #include "game/shell/camera_focus.h"
 #include "game/shell/screen_utilities.h"
@@ -58,6 +59,7 @@ void build_systems(GameParts& p) {
     p.systems->add<game::RewardSystem>();
     p.systems->add<game::FPSLimit>().targetFrameRate = data::kTargetFrameRate;
     p.systems->add<game::ImportantMsg>();
+    p.systems->add<game::PlayTime>();
 
     engine::GameObject& audio = w.create("Audio", p.systems);
     p.sounds.click = &sound(w, audio, "MenuClick", "click");
@@ -137,6 +139,8 @@ void build_game_scene(engine::World& w) {
     build_inventory_panel(p);
     build_shop_panel(p);
     build_settings_panel(p);
+    build_settings_files(p);
+    build_import_question(p);
     build_popups(p);
     build_toast(p);
     build_away_report(p);

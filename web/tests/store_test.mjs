@@ -87,6 +87,15 @@ async function importThroughPanel(page, player, file) {
   const chooser = page.waitForEvent("filechooser");
   await player.tap("Canvas/SettingsPanel/ImportButton");
   await (await chooser).setFiles(file);
+  await answerImportQuestion(player, "ReplaceButton");
+}
+
+// The question an import in the game asks first: answered with Replace or Cancel.
+async function answerImportQuestion(player, button) {
+  await player.until("the import asks first", async () => (await player.shown("Canvas/ImportQuestion")) === true);
+  const asked = await player.text("Canvas/ImportQuestion/Text");
+  expect("the question asks to replace this game", /^Replace this game.* with the save .*\?$/.test(asked ?? ""), asked);
+  await player.tap(`Canvas/ImportQuestion/${button}`);
 }
 
 // The frozen-tab case's browser: Playwright emulates focus on the pages it makes, and a page that
@@ -456,7 +465,7 @@ const cases = {
       await page.evaluate(() => window.empire.holdWrites(false));
       await player.until("the panel says Imported", async () => {
         const t = await player.text("Canvas/SettingsPanel/Status");
-        return t?.startsWith("Imported 2004 keys from big.json.") || t;
+        return t?.startsWith("Imported the save from big.json.") || t;
       });
       const flushes = await page.evaluate(() => window.empire.saveStats().flushes);
       expect("its flush completed first", flushes >= before + 2, { before, flushes });
@@ -533,10 +542,17 @@ const cases = {
       expect("nothing changed by the large file", (await player.key("Username")) === name, name);
       const grown = (await page.evaluate(() => window.empire.wasmBytes())) - memoryBefore;
       expect("the large file was not read into the module", grown < 64 * 1024 * 1024, grown);
-      // Then the good one again, and Export save.
+      // Then the good one again: Cancel changes nothing; Replace imports it. Then Export save.
       chooser = page.waitForEvent("filechooser");
       await player.tap("Canvas/SettingsPanel/ImportButton");
       await (await chooser).setFiles(json);
+      await answerImportQuestion(player, "CancelButton");
+      await player.expectText("Canvas/SettingsPanel/Status", "Nothing was changed.");
+      expect("nothing changed by Cancel", (await player.key("Username")) === name, name);
+      chooser = page.waitForEvent("filechooser");
+      await player.tap("Canvas/SettingsPanel/ImportButton");
+      await (await chooser).setFiles(json);
+      await answerImportQuestion(player, "ReplaceButton");
       await player.until("the panel says the import is done", async () => {
         const t = await player.text("Canvas/SettingsPanel/Status");
         return t?.startsWith("Imported ") || t;

@@ -26,7 +26,8 @@ constexpr int kDragSteps = 8;
 }  // namespace
 
 Runner::Runner(Session& session, std::string script_name, std::ostream& out, std::ostream& err)
-    : session_(session), name_(std::move(script_name)), out_(out), err_(err) {}
+    : session_(session), name_(std::move(script_name)), out_(out), err_(err),
+      saves_(session, [](const char*) -> const char* { return nullptr; }) {}
 
 int Runner::run(const Script& script) {
     for (const Command& c : script.commands) {
@@ -59,7 +60,13 @@ void Runner::frames(long n) {
         session_.frame(frame_length_);
         // Read every frame: the world keeps only its most recent media events.
         played_.collect(session_.world());
+        take_import();
     }
+}
+
+void Runner::take_import() {
+    if (saves_.take_pending() == nullptr) return;
+    session_.world().set_screen_size({kScreenWidth, kScreenHeight});
 }
 
 bool Runner::pointer(const Command& c) {
@@ -132,6 +139,7 @@ bool Runner::step(const Command& c) {
             run_log_start_ = next_run_log_start_;
             played_.reset();
             session_.start();
+            saves_.attach();
             session_.world().set_screen_size({kScreenWidth, kScreenHeight});
             // The first scene loads in the first frame; a scene it asks for at once, in the next.
             session_.settle(frame_length_);

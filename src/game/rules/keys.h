@@ -166,6 +166,10 @@ struct ElapsedTimerKeys {
     std::string_view flag;
 };
 
+// --- Keys of our own (new names; the old keys above keep theirs) ---
+// Whole seconds the game scene has run (integer), for the statistics and the import's question.
+inline constexpr std::string_view kSecondsPlayed = "Stats.SecondsPlayed";
+
 inline constexpr ElapsedTimerKeys kAddWeatKeys{kTimeSaveWeat, kTimeWeat, kWeatReady};
 inline constexpr ElapsedTimerKeys kAddWoodKeys{kTimeSaveWood, kTimeWood, kWoodReady};
 inline constexpr ElapsedTimerKeys kEnergyRecoveryTimeKeys{kTimeSave, kTime, kTrainingFlagTenkaido};
