@@ -228,6 +228,8 @@ void wire_settings_panel(GameParts& p);
 void wire_popups(GameParts& p);
 // One popup at a time, in a stated order (popup_order.cpp); made after everything else.
 void wire_popup_queue(GameParts& p);
+// The first session's pointer over the empire (first_steps.cpp).
+void build_first_steps(GameParts& p);
 
 // What every close button does: hide its panel, hide the input blocker, and switch both camera
 // controllers back on with follow factor 55 (the blocker switched them off; the menus set the

@@ -158,6 +158,7 @@ void build_game_scene(engine::World& w) {
     wire_settings_panel(p);
     wire_next_step(p);
     wire_feedback(p);
+    build_first_steps(p);
     wire_popup_queue(p);
 }
 

@@ -169,6 +169,10 @@ struct ElapsedTimerKeys {
 // --- Keys of our own (new names; the old keys above keep theirs) ---
 // Whole seconds the game scene has run (integer), for the statistics and the import's question.
 inline constexpr std::string_view kSecondsPlayed = "Stats.SecondsPlayed";
+// The first session's pointer (integers, 0 while to do, 1 once done or skipped).
+inline constexpr std::string_view kFirstHarvest = "FirstSteps.Harvest";
+inline constexpr std::string_view kFirstUpgrade = "FirstSteps.Upgrade";
+inline constexpr std::string_view kFirstTraining = "FirstSteps.Training";
 
 inline constexpr ElapsedTimerKeys kAddWeatKeys{kTimeSaveWeat, kTimeWeat, kWeatReady};
 inline constexpr ElapsedTimerKeys kAddWoodKeys{kTimeSaveWood, kTimeWood, kWoodReady};

@@ -75,7 +75,13 @@ void ScrollToBottom::on_start() {
 
 void ScrollToBottom::on_frame() {
     if (scrollRect == nullptr || targetButton == nullptr) return;
-    if (scrollRect->vertical_position <= 0.1f) targetButton->interactable = true;
+    // A text that fits its box has no end to scroll to: it is all seen at once.
+    const auto* box = scrollRect->game_object().get<engine::RectBox>();
+    const bool fits = box != nullptr && scrollRect->content_height > 0 && scrollRect->content_height <= box->size.y;
+    if (fits || scrollRect->vertical_position <= 0.1f) {
+        targetButton->interactable = true;
+        if (hint != nullptr) hint->hide();
+    }
 }
 
 void FPSLimit::on_create() { world().settings().target_frame_rate = targetFrameRate; }
