@@ -11,6 +11,7 @@
 #include "game/rules/keys.h"
 #include "scenes/game_parts.h"
 #include "scenes/layout.h"
+#include "scenes/popup_queue.h"
 #include "scenes/style.h"
 
 // The first session's pointer (game/hints/first_steps.h): what it points at for each step and
@@ -49,8 +50,12 @@ void build_first_steps(GameParts& p) {
     steps.arrow = &arrow;
     steps.newGame = [&w] { return w.store().get_int(game::keys::kHasSeenMessage) == 0; };
     steps.covered = [welcome = p.welcome_message, gift = p.welcome_gift, blocker = p.input_blocker,
-                     message_blocker = p.message_blocker, empire = p.empire] {
-        return !shown(empire) || shown(welcome) || shown(gift) || shown(blocker) || shown(message_blocker);
+                     message_blocker = p.message_blocker, empire = p.empire, systems = p.systems] {
+        // Any popup on the screen too (the queue is made after this, so it is found when asked).
+        const engine::GameObject* queue = systems->child("PopupQueue");
+        const PopupQueue* popups = queue != nullptr ? queue->get<PopupQueue>() : nullptr;
+        return !shown(empire) || shown(welcome) || shown(gift) || shown(blocker) || shown(message_blocker) ||
+               (popups != nullptr && popups->showing() != nullptr);
     };
 
     // A harvest: a field that was ready (its crop shown, its regrow timer not) regrows again.
@@ -120,7 +125,7 @@ void build_first_steps(GameParts& p) {
                                    if (shown(t)) return true;
                                }
                                for (game::TroopType type : game::kTroopTypes) {
-                                   if (w.store().get_int(game::barracks_row(type).troop_keys.total) > 0) return true;
+                                   if (w.store().get_float(game::barracks_row(type).troop_keys.total) > 0) return true;
                                }
                                return false;
                            }});

@@ -204,6 +204,9 @@ void build_settings_panel(GameParts& p);
 void build_import_question(GameParts& p);
 // The save files offered for import, on the settings panel (settings_files.cpp).
 void build_settings_files(GameParts& p);
+// The statistics panel, opened from the settings panel, and what it counts (statistics_panel.cpp).
+void build_statistics_panel(GameParts& p);
+void wire_statistics(GameParts& p);
 void build_popups(GameParts& p);
 // The toast of a finished upgrade, over the menus and the popups.
 void build_toast(GameParts& p);

@@ -141,6 +141,7 @@ void build_game_scene(engine::World& w) {
     build_settings_panel(p);
     build_settings_files(p);
     build_import_question(p);
+    build_statistics_panel(p);
     build_popups(p);
     build_toast(p);
     build_away_report(p);
@@ -159,6 +160,7 @@ void build_game_scene(engine::World& w) {
     wire_next_step(p);
     wire_feedback(p);
     build_first_steps(p);
+    wire_statistics(p);
     wire_popup_queue(p);
 }
 

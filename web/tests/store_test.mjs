@@ -563,11 +563,12 @@ const cases = {
       await (await download).saveAs(back);
       await player.expectText("Canvas/SettingsPanel/Status", `Downloaded ${(await download).suggestedFilename()}.`);
       run("import-save", back, "--data-dir", join(dir, "c"));
-      // A running game stamps "AwayReport.LastSeen" every second, and the page played between
-      // its import and its export: that stamp is the one value allowed to differ.
+      // A running game stamps "AwayReport.LastSeen" every second, counts its time played and
+      // samples its statistics every hour, and the page played between its import and its
+      // export: those are the values allowed to differ.
       const played = (dump) => {
         const save = JSON.parse(dump);
-        save.entries = save.entries.filter((e) => e.key !== "AwayReport.LastSeen");
+        save.entries = save.entries.filter((e) => e.key !== "AwayReport.LastSeen" && !e.key.startsWith("Stats."));
         return JSON.stringify(save);
       };
       const a = run("dump", "--data-dir", join(dir, "a"));

@@ -42,14 +42,25 @@ void FirstSteps::on_frame() {
     if (!show) {
         pointer->hide();
         shown_for_ = 0;
+        last_target_ = nullptr;
         return;
     }
     if (line != nullptr) line->set_text(current->line);
+    if (target != last_target_) shown_for_ = 0;
+    last_target_ = target;
     shown_for_ += world().delta_time();
-    // It bobs and pulses once a second, so the eye finds it.
-    const float beat = static_cast<float>(0.5 + 0.5 * std::sin(shown_for_ * 2 * 3.14159265358979));
-    pointer->set_position(target->position() + current->lift + engine::Vec3{0, 0.25f * beat, 0});
-    if (arrow != nullptr) arrow->size = arrow_size_ * (1.0f + 0.15f * beat);
+    // It bobs and pulses once a second for a few seconds after it moves, so the eye finds it; then
+    // it rests, and a still scene draws nothing.
+    const bool pulsing = shown_for_ < kPulseSeconds;
+    const float beat =
+        pulsing ? static_cast<float>(0.5 - 0.5 * std::cos(shown_for_ * 2 * 3.14159265358979)) : 0.0f;
+    // The line stays put (text moved by fractions of a pixel every frame would shimmer); the
+    // arrow bobs under it.
+    pointer->set_position(target->position() + current->lift);
+    if (arrow != nullptr) {
+        arrow->size = arrow_size_ * (1.0f + 0.15f * beat);
+        arrow->game_object().set_local_position({0, -0.25f * beat, 0});
+    }
     pointer->show();
 }
 

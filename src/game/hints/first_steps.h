@@ -16,7 +16,7 @@ class Sprite;
 
 namespace game {
 
-// A new player's first steps, shown one at a time by a pulsing arrow with a short line over what
+// A new player's first steps, shown one at a time by an arrow (pulsing for its first seconds) with a short line over what
 // to tap: the first ready field, then the first affordable upgrade, then the first training
 // order. Each step is shown once: it is done (saved under its key of our own) when the player did
 // it, whether the pointer showed it or not. A returning player (a save that already had progress
@@ -30,7 +30,7 @@ public:
         std::function<engine::GameObject*()> target;
         std::function<bool()> done;
         // Where the arrow sits from the target's position, in world units.
-        engine::Vec3 lift{0, 2.2f, 0};
+        engine::Vec3 lift{0, 2.9f, 0};
     };
     std::vector<Step> steps;
     engine::GameObject* pointer = nullptr;  // a world object, moved over the target
@@ -45,8 +45,10 @@ public:
     void on_frame() override;
 
 private:
+    static constexpr double kPulseSeconds = 4;
     engine::Vec2 arrow_size_{};
     double shown_for_ = 0;
+    const engine::GameObject* last_target_ = nullptr;
 };
 
 }  // namespace game
