@@ -17,10 +17,11 @@ namespace {
 bool frontend_built() { return true; }
 bool display_available(std::string* why) { return platform::display_available(why); }
 int run_window(engine::World& world, std::function<engine::World*(const std::string&)> dropped,
-               std::function<std::string()> flush) {
+               std::function<std::string()> flush, std::function<engine::World*()> between_frames) {
     platform::PlayOptions options;
     options.file_dropped = std::move(dropped);
     options.flush = std::move(flush);
+    options.between_frames = std::move(between_frames);
     return platform::run_window(world, options);
 }
 bool write_screenshot(engine::World& world, const std::string& png_path, int width, int height, std::string* error) {
@@ -38,7 +39,8 @@ bool display_available(std::string* why) {
     if (why != nullptr) *why = kNotBuilt;
     return false;
 }
-int run_window(engine::World&, std::function<engine::World*(const std::string&)>, std::function<std::string()>) {
+int run_window(engine::World&, std::function<engine::World*(const std::string&)>, std::function<std::string()>,
+               std::function<engine::World*()>) {
     return 1;
 }
 bool write_screenshot(engine::World&, const std::string&, int, int, std::string* error) {

@@ -6,6 +6,7 @@
 #include "drawing/colors.h"
 #include "drawing/pictures.h"
 #include "drawing/text_cut.h"
+#include "drawing/chart_draw.h"
 #include "drawing/text_draw.h"
 #include "engine/input.h"
 #include "engine/world.h"
@@ -83,6 +84,7 @@ void ScreenPainter::node(const GameObject& o, const Rect& parent, float alpha, c
     if (const auto* f = o.get<engine::TextField>()) text_field(o, *f, r, a);
     if (const auto* b = o.get<engine::ProgressBar>()) bar(*b, r, a);
     if (const auto* l = o.get<engine::Label>()) label(*l, r, a, forced, grey);
+    if (const auto* c = o.get<engine::LineChart>()) draw_line_chart(p_, *c, r, a);
 
     if (o.children().empty()) return;
     Rect inner = r;

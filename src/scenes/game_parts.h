@@ -200,6 +200,13 @@ void build_leaderboard_panel(GameParts& p);
 void build_inventory_panel(GameParts& p);
 void build_shop_panel(GameParts& p);
 void build_settings_panel(GameParts& p);
+// The question before an import replaces the game, over the settings panel.
+void build_import_question(GameParts& p);
+// The save files offered for import, on the settings panel (settings_files.cpp).
+void build_settings_files(GameParts& p);
+// The statistics panel, opened from the settings panel, and what it counts (statistics_panel.cpp).
+void build_statistics_panel(GameParts& p);
+void wire_statistics(GameParts& p);
 void build_popups(GameParts& p);
 // The toast of a finished upgrade, over the menus and the popups.
 void build_toast(GameParts& p);
@@ -227,6 +234,10 @@ void wire_popups(GameParts& p);
 // Last: every menu's overlay above whatever the wiring added to its menu, so that a running
 // activity covers all of it.
 void raise_overlays(GameParts& p);
+// One popup at a time, in a stated order (popup_order.cpp); made after everything else.
+void wire_popup_queue(GameParts& p);
+// The first session's pointer over the empire (first_steps.cpp).
+void build_first_steps(GameParts& p);
 
 // What every close button does: hide its panel, hide the input blocker, and switch both camera
 // controllers back on with follow factor 55 (the blocker switched them off; the menus set the

@@ -5,6 +5,7 @@
 #include "engine/ui.h"
 #include "engine/world_objects.h"
 #include "game/inventory/inventory.h"
+#include "game/report/play_time.h"
 #include "game/rewards/reward_system.h"
 #include "game/shell/camera_focus.h"
 #include "game/shell/screen_utilities.h"
@@ -64,6 +65,7 @@ void build_systems(GameParts& p) {
     p.systems->add<game::RewardSystem>();
     p.systems->add<game::FPSLimit>().targetFrameRate = data::kTargetFrameRate;
     p.systems->add<game::ImportantMsg>();
+    p.systems->add<game::PlayTime>();
 
     engine::GameObject& audio = w.create("Audio", p.systems);
     p.sounds.click = &sound(w, audio, "MenuClick", "click");
@@ -151,6 +153,9 @@ void build_game_scene(engine::World& w) {
     build_inventory_panel(p);
     build_shop_panel(p);
     build_settings_panel(p);
+    build_settings_files(p);
+    build_import_question(p);
+    build_statistics_panel(p);
     build_popups(p);
     build_toast(p);
     build_away_report(p);
@@ -170,7 +175,10 @@ void build_game_scene(engine::World& w) {
     wire_feedback(p);
     add_key_shortcuts(w);
     wire_bar_layout(p);
+    build_first_steps(p);
+    wire_statistics(p);
     raise_overlays(p);
+    wire_popup_queue(p);
 }
 
 // The first-run message, the reward system's badge and the camera glide's markers.

@@ -76,11 +76,12 @@ void build_hud(GameParts& p) {
     auto* inv_text = p.top_inventory_button->child("Text")->get<engine::RectBox>();
     inv_text->anchored_position.x = 18;
     inv_text->size.x = 130;
-    engine::Image& badge = ui_card(w, *p.top_inventory_button, "Badge", pinned(1, 1, 10, 10, 32, 32), style::kBadge, 16);
+    // Over the button's corner, clear of its caption, inside the screen, wide enough for "99+".
+    engine::Image& badge = ui_card(w, *p.top_inventory_button, "Badge", pinned(1, 1, 24, 4, 44, 28), style::kBadge, 14);
     badge.raycast_target = false;
     p.badge = &badge.game_object();
-    p.badge_text = &ui_label(w, *p.badge, "Count", centered(0, 0, 32, 32), "0",
-                             {style::kCaptionFont, style::kTextLight, engine::TextAlign::center, true});
+    p.badge_text = &ui_label(w, *p.badge, "Count", centered(0, 0, 40, 28), "0",
+                             {16, style::kTextLight, engine::TextAlign::center, true});
     p.badge->hide();
 
     // --- bottom bar

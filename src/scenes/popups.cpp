@@ -131,13 +131,14 @@ void build_welcome_message(GameParts& p) {
     ui_card(w, m, "Ribbon", pinned(0.5f, 1, 0, 0, 760, 70), style::kPrimary, 22).raycast_target = false;
     ui_label(w, m, "Title", pinned(0.5f, 1, 0, -12, 700, 46), "Welcome to Empire", text(32, style::kTextLight, true));
     build_rules(p, m);
-    ui_label(w, m, "ScrollHint", pinned(0.5f, 0, 0, 94, 680, 26), "Scroll the text to read it all.",
-             text(style::kSmallFont, style::kTextMuted));
+    engine::Label& hint = ui_label(w, m, "ScrollHint", pinned(0.5f, 0, 0, 94, 680, 26), "Scroll the text to read it all.",
+                                   text(style::kSmallFont, style::kTextMuted));
     p.welcome_ok = &ui_button(w, m, "OkButton", pinned(0.5f, 0, 0, 24, 240, 62), "OK", style::kPrimary,
                               text(style::kButtonFont, style::kTextLight, true));
     auto& scroll = p.welcome_ok->game_object().add<game::ScrollToBottom>();
     scroll.scrollRect = p.welcome_rules;
     scroll.targetButton = p.welcome_ok;
+    scroll.hint = &hint.game_object();
     // Shown only when the game needs it: a returning player never sees it flash.
     p.welcome_message->hide();
 }

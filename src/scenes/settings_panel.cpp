@@ -42,47 +42,48 @@ void build_settings_panel(GameParts& p) {
     // sideways has width to spare and no height, and a card that had to shrink would shrink its text.
     // Shrunk on a short screen as if it were taller, so that its corner keeps below the mute
     // switch's in the screen's corner.
-    Box box = card(0, -30, 1000, 460);
-    box.fit_size = {1000, 525};
+    Box box = card(0, -30, 1100, 470);
+    box.fit_size = {1100, 525};
     p.settings_panel = &ui_panel(w, *p.canvas, "SettingsPanel", box, style::kCard);
     engine::GameObject& panel = p.settings_panel->game_object();
     ui_label(w, panel, "Title", pinned(0.5f, 1, 0, -22, 500, 44), "Settings", text(style::kTitleFont, style::kText, true));
     p.settings_close = &ui_button(w, panel, "CloseButton", pinned(1, 1, -14, -14, 52, 52), "X", style::kClose,
                                   text(26, style::kTextLight, true));
     // 78 apart: a fingertip's hit area around each keeps clear of its neighbours' on a phone.
-    constexpr float kLeft = -270, kRight = 190;
+    constexpr float kLeft = -280, kRight = 250;
     const auto half = [&](engine::Button& b, float x, float y) {
-        set_box(b.game_object(), pinned(0.5f, 1, x, y, 200, 56));
-        child_box_width(b.game_object(), 188);
+        set_box(b.game_object(), pinned(0.5f, 1, x, y, 230, 56));
+        child_box_width(b.game_object(), 218);
     };
     const auto whole = [&](engine::Button& b, float y) {
-        set_box(b.game_object(), pinned(0.5f, 1, kRight, y, 480, 56));
-        child_box_width(b.game_object(), 472);
+        set_box(b.game_object(), pinned(0.5f, 1, kRight, y, 520, 56));
+        child_box_width(b.game_object(), 508);
     };
-    engine::Button& sound = action(w, panel, "SoundButton", -84, "Sound: on", style::kBarButton);
-    half(sound, kLeft - 110, -84);
-    engine::Button& size = action(w, panel, "TextSizeButton", -84, "Text size: 100%", style::kBarButton);
-    half(size, kLeft + 110, -84);
-    engine::Button& out = action(w, panel, "ExportButton", -162, "Export save", style::kPrimary);
-    half(out, kLeft - 110, -162);
-    engine::Button& in = action(w, panel, "ImportButton", -162, "Import save", style::kPrimary);
-    half(in, kLeft + 110, -162);
-    engine::Label& hint = ui_label(w, panel, "ImportHint", pinned(0.5f, 1, kLeft, -226, 440, 28), "",
-                                   text(style::kSmallFont, style::kTextMuted));
-    // What the page says of its storage runs to a few lines: body text, room for four.
-    engine::Label& storage = ui_label(w, panel, "Storage", pinned(0.5f, 1, kLeft, -260, 440, 116), "",
+    engine::Button& sound = action(w, panel, "SoundButton", -96, "Sound: on", style::kBarButton);
+    half(sound, kLeft - 125, -96);
+    engine::Button& size = action(w, panel, "TextSizeButton", -96, "Text size: 100%", style::kBarButton);
+    half(size, kLeft + 125, -96);
+    engine::Button& out = action(w, panel, "ExportButton", -174, "Export save", style::kPrimary);
+    half(out, kLeft - 125, -174);
+    engine::Button& in = action(w, panel, "ImportButton", -174, "Import save", style::kPrimary);
+    half(in, kLeft + 125, -174);
+    // Two lines on the desktop: body text.
+    engine::Label& hint = ui_label(w, panel, "ImportHint", pinned(0.5f, 1, kLeft, -238, 520, 62), "",
+                                   text(style::kBodyFont, style::kTextMuted));
+    // What the page says of its storage runs to a few lines: body text, room for three.
+    engine::Label& storage = ui_label(w, panel, "Storage", pinned(0.5f, 1, kLeft, -302, 520, 88), "",
                                       text(style::kBodyFont, style::kTextMuted));
-    engine::Button& motion = action(w, panel, "MotionButton", -84, "Reduce motion: off", style::kBarButton);
-    whole(motion, -84);
+    engine::Button& motion = action(w, panel, "MotionButton", -96, "Reduce motion: off", style::kBarButton);
+    whole(motion, -96);
     engine::Button& notices = action(w, panel, "NoticeButton", -162, "Tell me when something finishes: off",
                                      style::kBarButton);
-    whole(notices, -162);
+    whole(notices, -174);
     // A paragraph: body text.
-    ui_label(w, panel, "Keys", pinned(0.5f, 1, kRight, -226, 480, 130),
+    ui_label(w, panel, "Keys", pinned(0.5f, 1, kRight, -238, 520, 130),
              "Tab and the arrows move, Enter or Space presses, Esc closes; H harvests, "
              "1\u20135 the bottom bar, + \u2212 zoom, Page Up/Down scroll.",
              text(style::kBodyFont, style::kTextMuted));
-    engine::Label& status = ui_label(w, panel, "Status", pinned(0.5f, 0, 0, 10, 900, 70), "",
+    engine::Label& status = ui_label(w, panel, "Status", pinned(0.5f, 0, 0, 10, 1000, 70), "",
                                      text(style::kSmallFont, style::kText, true));
 
     auto& settings = panel.add<game::SettingsPanel>();

@@ -95,6 +95,11 @@ struct DesktopGame : ::testing::Test {
     std::string status() {
         return session->world().find_path("Canvas/SettingsPanel/Status")->get<engine::Label>()->text();
     }
+    std::string text(const char* path) { return session->world().find_path(path)->get<engine::Label>()->text(); }
+    void click(const char* path) { session->world().find_path(path)->get<engine::Button>()->click(); }
+    bool question_open() {
+        return session->world().find_path("Canvas/ImportQuestion")->get<engine::PanelGroup>()->is_open();
+    }
     bool panel_open() {
         return session->world().find_path("Canvas/SettingsPanel")->get<engine::PanelGroup>()->is_open();
     }
@@ -121,8 +126,10 @@ TEST_F(DesktopGame, ABadFileChangesNothingAndThePanelSaysWhy) {
     };
     const Case cases[] = {
         {"missing.json", nullptr, "Cannot read"},
-        {"broken.json", "{\"format\": \"empire-save\", \"version\": 1, \"entries\": [", "Cannot import broken.json: not valid JSON"},
-        {"newer.json", "{\"format\": \"empire-save\", \"version\": 2, \"entries\": []}", "version 2"},
+        {"broken.json", "{\"format\": \"empire-save\", \"version\": 1, \"entries\": [",
+         "Cannot import broken.json. The file is damaged at line 1. Nothing was changed."},
+        {"newer.json", "{\"format\": \"empire-save\", \"version\": 2, \"entries\": []}",
+         "This save comes from a newer version of Empire"},
     };
     for (const Case& c : cases) {
         if (c.content != nullptr) write_file(home.path() / c.file, c.content);
@@ -130,6 +137,12 @@ TEST_F(DesktopGame, ABadFileChangesNothingAndThePanelSaysWhy) {
         EXPECT_NE(status().find(c.said), std::string::npos) << c.file << ": " << status();
         EXPECT_TRUE(panel_open()) << c.file;
     }
+    // The technical reason goes to the log.
+    bool logged = false;
+    for (const engine::LogEntry& e : session->log().entries()) {
+        logged = logged || e.text.find("the save format version 2 is not one this Empire reads") != std::string::npos;
+    }
+    EXPECT_TRUE(logged);
     EXPECT_EQ(save::save_to_json(session->store().entries()), before);
 }
 
@@ -145,13 +158,33 @@ TEST_F(DesktopGame, AGoodFileReplacesTheSaveKeepsTheOldOneAndRestartsTheGame) {
     // A new world may be built where the old one was: what tells them apart is what the old one held.
     session->world().create("OnlyInTheOldWorld");
 
-    engine::World& after = host->import_file(file);
+    // First the question, with the figures of both saves; Cancel changes nothing.
+    session->store().set_float(game::keys::kTotalPower, 650);
+    session->store().set_int(game::keys::kSecondsPlayed, 7300);
+    const std::string before = save::save_to_json(session->store().entries());
+    EXPECT_EQ(&host->import_file(file), &session->world());
+    ASSERT_TRUE(question_open());
+    EXPECT_EQ(text("Canvas/ImportQuestion/Text"), "Replace this game (power 650, 2 hours played) with the save in this file?");
+    click("Canvas/ImportQuestion/CancelButton");
+    EXPECT_FALSE(question_open());
+    EXPECT_EQ(host->take_pending(), nullptr);
+    EXPECT_EQ(status(), "Nothing was changed.");
+    EXPECT_EQ(save::save_to_json(session->store().entries()), before);
+    // Asked again, Replace replaces between two frames.
+    host->import_file(file);
+    ASSERT_TRUE(question_open());
+    click("Canvas/ImportQuestion/ReplaceButton");
+    EXPECT_FALSE(question_open());
+    engine::World* replaced = host->take_pending();
+    ASSERT_NE(replaced, nullptr);
+    engine::World& after = *replaced;
+    EXPECT_EQ(host->take_pending(), nullptr);
     EXPECT_EQ(after.find("OnlyInTheOldWorld"), nullptr);
     EXPECT_EQ(&after, &session->world());
     EXPECT_EQ(after.scene_name(), "Game");
     EXPECT_EQ(session->store().get_string(game::keys::kUsername), "New Kaido");
     EXPECT_EQ(session->store().get_float(game::keys::kTotalWeat), 1234.5f);
-    EXPECT_NE(status().find("Imported 4 keys from other.json"), std::string::npos) << status();
+    EXPECT_NE(status().find("Imported the save from other.json."), std::string::npos) << status();
     EXPECT_TRUE(panel_open());
 
     // The old save is kept beside the new one.
@@ -175,6 +208,9 @@ TEST_F(DesktopGame, AnImportedNameLosesItsControlCharacters) {
     const fs::path file = home.path() / "odd.json";
     write_file(file, save::save_to_json(imported));
     host->import_file(file);
+    ASSERT_TRUE(question_open());
+    click("Canvas/ImportQuestion/ReplaceButton");
+    ASSERT_NE(host->take_pending(), nullptr);
     EXPECT_EQ(session->store().get_string(game::keys::kUsername), "Kaido");
     EXPECT_EQ(session->store().get_string("Other"), odd);
 }

@@ -93,6 +93,10 @@ export const a11yCases = {
     await press(player, page, "Tab");
     await expectFocus(player, "Canvas/TopBar/SettingsButton");
     await press(player, page, "Enter");
+    // The statistics come first in reading order, beside the title; the sound is two on.
+    await expectFocus(player, "Canvas/SettingsPanel/StatisticsButton");
+    await press(player, page, "Tab");
+    await press(player, page, "Tab");
     await expectFocus(player, "Canvas/SettingsPanel/SoundButton");
     await press(player, page, "Enter");
     await player.expectKey("Settings.Muted", 1);

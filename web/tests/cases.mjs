@@ -509,9 +509,11 @@ export const cases = {
     await player.tap("Empire/WheatField/Crop");
     await player.tap("Empire/WoodField/Crop");
     await player.expectShown("Empire/WoodField/Crop", false);
-    await player.frames(90);  // the harvest's icons fly to their counters
+    // The harvest's icons fly to their counters, and the first session's arrow pulses for 4 s
+    // where it points next.
+    await player.frames(300);
     const from = await run();
-    await player.frames(600);
+    await player.frames(480);
     const to = await run();
     const span = (to.at - from.at) / 1000, drawn = to.drawn - from.drawn;
     if (await player.shown("Empire/WheatField/Crop")) throw new Error(`the wheat was ripe again within ${span.toFixed(1)} s`);

@@ -87,6 +87,15 @@ async function importThroughPanel(page, player, file) {
   const chooser = page.waitForEvent("filechooser");
   await player.tap("Canvas/SettingsPanel/ImportButton");
   await (await chooser).setFiles(file);
+  await answerImportQuestion(player, "ReplaceButton");
+}
+
+// The question an import in the game asks first: answered with Replace or Cancel.
+async function answerImportQuestion(player, button) {
+  await player.until("the import asks first", async () => (await player.shown("Canvas/ImportQuestion")) === true);
+  const asked = await player.text("Canvas/ImportQuestion/Text");
+  expect("the question asks to replace this game", /^Replace this game.* with the save .*\?$/.test(asked ?? ""), asked);
+  await player.tap(`Canvas/ImportQuestion/${button}`);
 }
 
 // The frozen-tab case's browser: Playwright emulates focus on the pages it makes, and a page that
@@ -456,7 +465,7 @@ const cases = {
       await page.evaluate(() => window.empire.holdWrites(false));
       await player.until("the panel says Imported", async () => {
         const t = await player.text("Canvas/SettingsPanel/Status");
-        return t?.startsWith("Imported 2004 keys from big.json.") || t;
+        return t?.startsWith("Imported the save from big.json.") || t;
       });
       const flushes = await page.evaluate(() => window.empire.saveStats().flushes);
       expect("its flush completed first", flushes >= before + 2, { before, flushes });
@@ -515,7 +524,7 @@ const cases = {
       await (await chooser).setFiles(bad);
       await player.until("the panel says why the file was refused", async () => {
         const t = await player.text("Canvas/SettingsPanel/Status");
-        return (t?.startsWith("Cannot import bad.json: entry 1 (key \"A\")") && t.endsWith("Nothing was changed.")) || t;
+        return t === "Cannot import bad.json. The file is damaged at line 1. Nothing was changed." || t;
       });
       expect("nothing changed", (await player.key("A")) === null && (await player.key("Username")) === name, name);
       // A file larger than an import takes is refused by its size, never read into the module.
@@ -528,16 +537,22 @@ const cases = {
       await (await chooser).setFiles(big);
       await player.until("the panel says the file is too large", async () => {
         const t = await player.text("Canvas/SettingsPanel/Status");
-        return t === "Cannot import big.json: the file: it is 67108865 bytes, more than the 64 MiB a save file may be. " +
-          "Nothing was changed." || t;
+        return t === "Cannot import big.json. This file is too large to be an Empire save. Nothing was changed." || t;
       });
       expect("nothing changed by the large file", (await player.key("Username")) === name, name);
       const grown = (await page.evaluate(() => window.empire.wasmBytes())) - memoryBefore;
       expect("the large file was not read into the module", grown < 64 * 1024 * 1024, grown);
-      // Then the good one again, and Export save.
+      // Then the good one again: Cancel changes nothing; Replace imports it. Then Export save.
       chooser = page.waitForEvent("filechooser");
       await player.tap("Canvas/SettingsPanel/ImportButton");
       await (await chooser).setFiles(json);
+      await answerImportQuestion(player, "CancelButton");
+      await player.expectText("Canvas/SettingsPanel/Status", "Nothing was changed.");
+      expect("nothing changed by Cancel", (await player.key("Username")) === name, name);
+      chooser = page.waitForEvent("filechooser");
+      await player.tap("Canvas/SettingsPanel/ImportButton");
+      await (await chooser).setFiles(json);
+      await answerImportQuestion(player, "ReplaceButton");
       await player.until("the panel says the import is done", async () => {
         const t = await player.text("Canvas/SettingsPanel/Status");
         return t?.startsWith("Imported ") || t;
@@ -548,11 +563,12 @@ const cases = {
       await (await download).saveAs(back);
       await player.expectText("Canvas/SettingsPanel/Status", `Downloaded ${(await download).suggestedFilename()}.`);
       run("import-save", back, "--data-dir", join(dir, "c"));
-      // A running game stamps "AwayReport.LastSeen" every second, and the page played between
-      // its import and its export: that stamp is the one value allowed to differ.
+      // A running game stamps "AwayReport.LastSeen" every second, counts its time played and
+      // samples its statistics every hour, and the page played between its import and its
+      // export: those are the values allowed to differ.
       const played = (dump) => {
         const save = JSON.parse(dump);
-        save.entries = save.entries.filter((e) => e.key !== "AwayReport.LastSeen");
+        save.entries = save.entries.filter((e) => e.key !== "AwayReport.LastSeen" && !e.key.startsWith("Stats."));
         return JSON.stringify(save);
       };
       const a = run("dump", "--data-dir", join(dir, "a"));

@@ -31,7 +31,7 @@ int play_command(const std::filesystem::path& data_dir) {
         // the backup follows.
         const int code = run_window(
             session.world(), [&saves](const std::string& file) { return &saves.import_file(file); },
-            [&session] { return session.flush(); });
+            [&session] { return session.flush(); }, [&saves] { return saves.take_pending(); });
         const bool saved = session.quit(true);
         return code == 0 && saved ? kExitOk : kExitFailed;
     } catch (const platform::StoreError& e) {

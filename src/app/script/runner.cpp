@@ -39,7 +39,8 @@ void Runner::apply_screen() {
 }
 
 Runner::Runner(Session& session, std::string script_name, std::ostream& out, std::ostream& err)
-    : session_(session), name_(std::move(script_name)), out_(out), err_(err) {}
+    : session_(session), name_(std::move(script_name)), out_(out), err_(err),
+      saves_(session, [](const char*) -> const char* { return nullptr; }) {}
 
 int Runner::run(const Script& script) {
     for (const Command& c : script.commands) {
@@ -72,7 +73,13 @@ void Runner::frames(long n) {
         session_.frame(frame_length_);
         // Read every frame: the world keeps only its most recent media events.
         played_.collect(session_.world());
+        take_import();
     }
+}
+
+void Runner::take_import() {
+    if (saves_.take_pending() == nullptr) return;
+    apply_screen();  // the game started again on the import: its world takes the script's screen
 }
 
 bool Runner::pointer(const Command& c) {
@@ -145,6 +152,7 @@ bool Runner::step(const Command& c) {
             run_log_start_ = next_run_log_start_;
             played_.reset();
             session_.start();
+            saves_.attach();
             apply_screen();
             // The first scene loads in the first frame; a scene it asks for at once, in the next.
             session_.settle(frame_length_);

@@ -4,6 +4,7 @@
 #include <iosfwd>
 #include <string>
 
+#include "app/save/desktop_save_host.h"
 #include "app/script/command.h"
 #include "app/script/played_media.h"
 #include "app/script/screen_size.h"
@@ -42,6 +43,8 @@ private:
     bool fail(const Command& c, const std::string& expected, const std::string& found);
     bool error(const Command& c, const std::string& what);
     void frames(long n);
+    // After a frame: an import that Replace confirmed replaces the save and starts the game again.
+    void take_import();
     bool pointer(const Command& c);
     bool type(const Command& c);
 
@@ -56,6 +59,9 @@ private:
     // expect-played looks at what was started since the last start.
     PlayedMedia played_;
     ScreenSize screen_;
+    // The settings panel's save as in the window, its download folder the save's own temporary
+    // one (the script's environment is not read): Export save, Import save and its question.
+    DesktopSaveHost saves_;
 };
 
 }  // namespace app::script

@@ -10,9 +10,11 @@
 #include "frontend/tone_synth.h"
 #include "game/feedback/finish_notices.h"
 #include "game/shell/finish_setting.h"
+#include "game/report/import_question.h"
 #include "game/shell/settings_panel.h"
 #include "platform/web/imports.h"
 #include "save/export_name.h"
+#include "save/import_words.h"
 #include "save/save_json.h"
 #include "scenes/register_scenes.h"
 #include "game/shell/name_characters.h"
@@ -122,10 +124,12 @@ void WebApp::ask_for_notices() {
     notices_wanted_ = wanted;
 }
 
-void WebApp::refuse_import(std::string_view name, const std::string& why) {
+void WebApp::refuse_import(std::string_view name, const std::string& why, std::string_view text) {
+    // The reason for the log; plain words for the player.
+    log_.warning("Cannot import " + std::string(name) + ": " + why);
     if (!world_) return;
     if (auto* panel = game::SettingsPanel::Instance(*world_)) {
-        panel->Tell("Cannot import " + std::string(name) + ": " + why + ". Nothing was changed.");
+        panel->Tell(save::refused_import_text(name, save::plain_import_problem(text, why)));
     }
 }
 
@@ -141,19 +145,33 @@ void WebApp::import_file(std::string_view name, std::string_view text) {
     std::string why;
     auto entries = save::save_from_json(text, &why);
     if (!entries) {
-        refuse_import(name, why);
+        refuse_import(name, why, text);
         return;
     }
     game::clean_imported_name(*entries);
+    // In the game, the player is asked first; Replace starts the import after that frame.
+    if (auto* question = game::ImportQuestion::Instance(*world_)) {
+        const std::string asked = game::import_question_text(game::figures_of(store_.entries()), game::figures_of(*entries),
+                                                             world_->number_style().group_separator);
+        question->Ask(asked, [this, n = std::string(name), e = std::move(*entries)]() mutable {
+            pending_import_ = PendingImport{std::move(n), std::move(e)};
+        });
+        return;
+    }
+    begin_import(name, std::move(*entries));
+}
+
+void WebApp::begin_import(std::string_view name, std::vector<engine::StoreEntry> entries) {
+    if (store_.import_state() == WebStore::Import::running) return;
     // The save as it stands is flushed and kept in the backup store under its own name; the
     // imported entries then go as one transaction of strict durability, the game playing on the
     // old save until the page says it completed.
     store_.save();
     store_.backup("before-import-" + save::utc_stamp(clock_.utc_now()));
     import_name_ = std::string(name);
-    import_keys_ = entries->size();
+    import_keys_ = entries.size();
     import_shown_ = -1;
-    store_.import_save(std::move(*entries));
+    store_.import_save(std::move(entries));
     log_.info("Importing " + import_name_ + " (" + std::to_string(import_keys_) + " keys)");
     show_import_progress();
 }
@@ -172,9 +190,8 @@ void WebApp::settle_import() {
         input_.reset();
         world_.reset();
         start_world();
-        pending_tell_ = "Imported " + std::to_string(import_keys_) + " keys from " + import_name_ +
-                        ". The previous save is kept in this browser's backup.";
-        log_.info(pending_tell_);
+        pending_tell_ = "Imported the save from " + import_name_ + ". The previous save is kept in this browser's backup.";
+        log_.info("Imported " + std::to_string(import_keys_) + " keys from " + import_name_);
     } else if (state == WebStore::Import::failed) {
         store_.import_seen();
         pending_tell_ = "Cannot import " + import_name_ +
@@ -237,6 +254,11 @@ void WebApp::frame(double dt) {
     notice_turn();
     world_->frame(dt);
     ask_for_notices();
+    if (pending_import_) {
+        PendingImport p = std::move(*pending_import_);
+        pending_import_.reset();
+        begin_import(p.name, std::move(p.entries));
+    }
     show_import_progress();
     if (!pending_tell_.empty()) {
         if (auto* panel = game::SettingsPanel::Instance(*world_)) {

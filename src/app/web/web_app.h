@@ -56,8 +56,10 @@ public:
     // plays on. Once it completed the game starts again on it ("Imported"); a failure says so and
     // the old save plays on.
     void import_file(std::string_view name, std::string_view text);
-    // The panel says why the file `name` is not imported, and that nothing changed.
-    void refuse_import(std::string_view name, const std::string& why);
+    // A file that cannot be imported: plain words on the panel, the reason `why` in the log.
+    void refuse_import(std::string_view name, const std::string& why, std::string_view text = {});
+    // The import of checked entries the player confirmed (or that needs no question).
+    void begin_import(std::string_view name, std::vector<engine::StoreEntry> entries);
     // The page is hidden (the pause and the flush, then the backup) or shown again (true when that
     // ended a pause).
     void hidden();
@@ -126,6 +128,12 @@ private:
     // What the settings panel is to say once the restarted game has built it.
     std::string pending_tell_;
     std::string import_name_;
+    // An import confirmed in the question, started after the frame whose tap confirmed it.
+    struct PendingImport {
+        std::string name;
+        std::vector<engine::StoreEntry> entries;
+    };
+    std::optional<PendingImport> pending_import_;
     std::size_t import_keys_ = 0;
     int import_shown_ = -1;  // the percentage the panel shows
     engine::Log log_;

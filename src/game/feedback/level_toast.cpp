@@ -10,11 +10,17 @@ namespace game {
 void LevelToast::tell(const std::string& text) {
     if (toastText != nullptr) toastText->set_text(text);
     if (toast != nullptr) toast->show();
-    hide_at_ = world().time() + seconds;
+    showing_ = true;
+    seen_for_ = 0;
 }
 
 void LevelToast::on_frame() {
     const bool first = last_.empty();
+    // Its seconds count while it can be seen (as it was drawn in the frame before): a toast that
+    // waits its turn behind a popup, faded out by its panel group, still gets all of them.
+    if (showing_ && toast != nullptr && toast->active_in_hierarchy() && engine::group_alpha(*toast) > 0) {
+        seen_for_ += world().delta_time();
+    }
     if (first) {
         last_.resize(buildings.size(), 0);
         if (toast != nullptr) toast->hide();
@@ -31,8 +37,8 @@ void LevelToast::on_frame() {
         }
         last_[i] = level;
     }
-    if (hide_at_ >= 0 && world().time() >= hide_at_) {
-        hide_at_ = -1;
+    if (showing_ && seen_for_ + kTimeEpsilon >= seconds) {
+        showing_ = false;
         if (toast != nullptr) toast->hide();
     }
 }

@@ -18,7 +18,7 @@ class BuildingLevel;
 // Tells that an upgrade has finished: a toast "Granary reached level 4" for a few seconds, and the
 // animations "UpgradeBurst" on the building's burst and "LevelPulse" on its level badge. Levels already
 // raised when the game starts (an upgrade that ended while it was closed) are the report of time
-// away's to tell.
+// away's to tell. The seconds count once the toast can be seen (its panel groups let it show).
 class LevelToast final : public engine::Component {
 public:
     struct Watched {
@@ -38,7 +38,10 @@ public:
 
 private:
     std::vector<int> last_;
-    double hide_at_ = -1;
+    // Frames of 1/60 s add up to a little less than their whole.
+    static constexpr double kTimeEpsilon = 1e-6;
+    bool showing_ = false;
+    double seen_for_ = 0;
 };
 
 }  // namespace game

@@ -53,10 +53,14 @@ void InventoryNotification::on_start() {
     }
 }
 
+std::string badge_count_text(std::int32_t count) {
+    return count > kBadgeMost ? std::to_string(kBadgeMost) + "+" : std::to_string(count);
+}
+
 void InventoryNotification::ShowBadge(std::int32_t count) {
     if (badgeObject == nullptr || badgeText == nullptr) return;
     badgeObject->show();
-    badgeText->set_text(std::to_string(count));
+    badgeText->set_text(badge_count_text(count));
 }
 
 void InventoryNotification::HideBadge() {

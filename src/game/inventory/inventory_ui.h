@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -35,6 +36,10 @@ public:
     // Redraws every slot from the registered inventory; keeps no state of its own.
     void UpdateInventoryDisplay();
 };
+
+// The most the badge counts; past it, it says "99+" (its count in the save goes on).
+inline constexpr std::int32_t kBadgeMost = 99;
+std::string badge_count_text(std::int32_t count);
 
 // The new-item badge. Its count lives only in the save, so it survives restarts as it is.
 class InventoryNotification final : public engine::Component {

@@ -181,6 +181,26 @@ struct ElapsedTimerKeys {
     std::string_view flag;
 };
 
+// --- Keys of our own (new names; the old keys above keep theirs) ---
+// Whole seconds the game scene has run (integer), for the statistics and the import's question.
+inline constexpr std::string_view kSecondsPlayed = "Stats.SecondsPlayed";
+// The first session's pointer (integers, 0 while to do, 1 once done or skipped).
+inline constexpr std::string_view kFirstHarvest = "FirstSteps.Harvest";
+inline constexpr std::string_view kFirstUpgrade = "FirstSteps.Upgrade";
+inline constexpr std::string_view kFirstTraining = "FirstSteps.Training";
+// The statistics: when the empire was founded (text, ticks of a UTC time), what was harvested and
+// spent (floats), the best rank (integer), and a sample an hour ("Stats.Sample.0" to
+// "Stats.Sample.167", texts "<ticks> <power> <wheat> <wood>") in a ring whose next place is
+// "Stats.SampleNext" (integer).
+inline constexpr std::string_view kFounded = "Stats.Founded";
+inline constexpr std::string_view kWheatHarvested = "Stats.WheatHarvested";
+inline constexpr std::string_view kWoodHarvested = "Stats.WoodHarvested";
+inline constexpr std::string_view kWheatSpent = "Stats.WheatSpent";
+inline constexpr std::string_view kWoodSpent = "Stats.WoodSpent";
+inline constexpr std::string_view kBestRank = "Stats.BestRank";
+inline constexpr std::string_view kSampleNext = "Stats.SampleNext";
+inline constexpr std::string_view kSamplePrefix = "Stats.Sample.";
+
 inline constexpr ElapsedTimerKeys kAddWeatKeys{kTimeSaveWeat, kTimeWeat, kWeatReady};
 inline constexpr ElapsedTimerKeys kAddWoodKeys{kTimeSaveWood, kTimeWood, kWoodReady};
 inline constexpr ElapsedTimerKeys kEnergyRecoveryTimeKeys{kTimeSave, kTime, kTrainingFlagTenkaido};

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <vector>
 
 namespace game {
 
@@ -16,6 +18,10 @@ public:
     // The page opens its file picker (the file comes back later); the desktop takes a file dropped
     // on the window instead, and does nothing here.
     virtual void choose_import() {}
+    // The desktop: the save files the panel offers to import (their names, newest first), found
+    // when the player presses Import save; import_choice() imports the one at that place.
+    virtual std::vector<std::string> import_choices() { return {}; }
+    virtual void import_choice(std::size_t /*index*/) {}
     // How a save is imported here, for the panel to say.
     virtual std::string import_hint() const = 0;
     // The page: whether the browser keeps the save for good. Empty where there is nothing to say.

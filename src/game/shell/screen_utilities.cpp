@@ -1,6 +1,7 @@
 #include "game/shell/screen_utilities.h"
 
 #include "engine/game_object.h"
+#include "engine/ui.h"
 #include "engine/world.h"
 #include "engine/world_objects.h"
 #include "game/rules/keys.h"
@@ -42,8 +43,10 @@ void ButtonTimer::on_start() {
     start_sequence(EnableButtonAfterTime(2));
 }
 
-// Owned by this component: hidden within the wait, the button stays locked for good.
+// Owned by this component: hidden within the wait, the button stays locked for good. The time
+// counts from when the button can be seen: a popup waiting its turn faded out gets all of it.
 engine::Sequence ButtonTimer::EnableButtonAfterTime(double time) {
+    while (myButton != nullptr && engine::group_alpha(myButton->game_object()) <= 0) co_await engine::next_frame();
     co_await engine::wait_seconds(time);
     if (myButton != nullptr) myButton->interactable = true;
 }
@@ -72,7 +75,13 @@ void ScrollToBottom::on_start() {
 
 void ScrollToBottom::on_frame() {
     if (scrollRect == nullptr || targetButton == nullptr) return;
-    if (scrollRect->vertical_position <= 0.1f) targetButton->interactable = true;
+    // A text that fits its box has no end to scroll to: it is all seen at once.
+    const auto* box = scrollRect->game_object().get<engine::RectBox>();
+    const bool fits = box != nullptr && scrollRect->content_height > 0 && scrollRect->content_height <= box->size.y;
+    if (fits || scrollRect->vertical_position <= 0.1f) {
+        targetButton->interactable = true;
+        if (hint != nullptr) hint->hide();
+    }
 }
 
 void FPSLimit::on_create() { world().settings().target_frame_rate = targetFrameRate; }

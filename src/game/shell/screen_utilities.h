@@ -26,7 +26,7 @@ private:
     void SetCameraControl(bool on);
 };
 
-// Keeps its button unclickable for the first two seconds of the component's life.
+// Keeps its button unclickable for the first two seconds it can be seen.
 class ButtonTimer final : public engine::Component {
 public:
     engine::Button* myButton = nullptr;
@@ -55,6 +55,8 @@ class ScrollToBottom final : public engine::Component {
 public:
     engine::ScrollView* scrollRect = nullptr;
     engine::Button* targetButton = nullptr;
+    // "Scroll the text to read it all": hidden once the end was seen, or at once when it all fits.
+    engine::GameObject* hint = nullptr;
 
     void on_start() override;
     void on_frame() override;

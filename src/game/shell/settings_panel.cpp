@@ -27,6 +27,9 @@ void SettingsPanel::on_create() {
 
 void SettingsPanel::Refresh() {
     const SaveHost* host = world().instance<SaveHost>();
+    for (engine::Button* b : fileButtons) {
+        if (b != nullptr) b->game_object().hide();
+    }
     if (soundText != nullptr) soundText->set_text(engine::is_muted(world().store()) ? "Sound: off" : "Sound: on");
     if (motionText != nullptr) {
         motionText->set_text(engine::motion_reduced(world()) ? "Reduce motion: on" : "Reduce motion: off");
@@ -36,7 +39,10 @@ void SettingsPanel::Refresh() {
                                                                  : "Tell me when something finishes: off");
     }
     if (textSizeText != nullptr) textSizeText->set_text(text_size_caption(world()));
-    if (importHint != nullptr) importHint->set_text(host != nullptr ? host->import_hint() : kNoHost);
+    if (importHint != nullptr) {
+        importHint->set_text(host != nullptr ? host->import_hint() : kNoHost);
+        importHint->game_object().show();
+    }
     if (storageText != nullptr) {
         const std::string note = host != nullptr ? host->storage_note() : std::string();
         storageText->set_text(note);
@@ -79,8 +85,30 @@ void SettingsPanel::ImportSave() {
         ShowStatus(kNoHost);
         return;
     }
-    ShowStatus(host->import_hint());
+    const std::vector<std::string> files = host->import_choices();
+    ShowStatus(files.empty() ? host->import_hint() : "Pick a save to import, or drop one on this window.");
+    // The files take the hint's place; the status says what it said.
+    if (importHint != nullptr && !files.empty()) importHint->game_object().hide();
+    for (std::size_t i = 0; i < fileButtons.size(); ++i) {
+        engine::Button* b = fileButtons[i];
+        if (b == nullptr) continue;
+        if (i >= files.size()) {
+            b->game_object().hide();
+            continue;
+        }
+        if (engine::GameObject* caption = b->game_object().child("Text")) {
+            if (auto* l = caption->get<engine::Label>()) l->set_text(files[i]);
+        }
+        b->game_object().show();
+    }
     host->choose_import();
+}
+
+void SettingsPanel::ImportChoice(std::size_t index) {
+    for (engine::Button* b : fileButtons) {
+        if (b != nullptr) b->game_object().hide();
+    }
+    if (SaveHost* host = world().instance<SaveHost>()) host->import_choice(index);
 }
 
 void SettingsPanel::ShowStatus(const std::string& text) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/component.h"
 #include "engine/ui.h"
@@ -19,6 +20,9 @@ public:
     engine::Label* storageText = nullptr;
     engine::Label* statusText = nullptr;
     engine::Label* noticeText = nullptr;  // "Tell me when something finishes: off"
+    // The save files offered by the platform (the desktop's download folder), one button each,
+    // hidden until Import save finds them.
+    std::vector<engine::Button*> fileButtons;
     // Opens the panel as its gear does (set by the scene).
     std::function<void()> openPanel;
 
@@ -36,6 +40,8 @@ public:
     void NextTextSize();
     void ExportSave();
     void ImportSave();
+    // A file button pressed: the host imports the file at that place of its list.
+    void ImportChoice(std::size_t index);
     void ShowStatus(const std::string& text);
     // What an import that came back from the platform did: the panel opens and says it.
     void Tell(const std::string& text);

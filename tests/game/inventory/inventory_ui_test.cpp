@@ -120,3 +120,21 @@ TEST(InventoryItemUI, SetupShowsNameAndType) {
     row.Setup(GameItem("item_4", 4, 4, 3));
     EXPECT_EQ(row.itemText->text(), "Item4 (Type4)");
 }
+
+// A count past 99 says "99+": three characters at most, whatever the save holds.
+TEST(InventoryBadge, SaysNinetyNinePlusPastNinetyNine) {
+    const struct {
+        int count;
+        const char* text;
+    } cases[] = {{1, "1"}, {99, "99"}, {100, "99+"}, {107, "99+"}, {2147483647, "99+"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.count);
+        TestWorld t;
+        t.store.set_int("StarterPackGiven", 1);
+        t.store.set_int("NewItemCount", c.count);
+        InventoryScene scene(t);
+        scene.build();
+        t.frames(1);
+        EXPECT_EQ(badge_of(scene).text, c.text);
+    }
+}

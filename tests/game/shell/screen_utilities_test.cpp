@@ -170,6 +170,35 @@ TEST(ScrollButton, UnlocksAtPointOneOrLessAndStaysUnlocked) {
     }
 }
 
+// The hint to scroll goes once the end was seen; a text that fits its box unlocks at once.
+TEST(ScrollButton, TheHintGoesAtTheEndAndATextThatFitsNeedsNoScrolling) {
+    struct Case {
+        float content, box;
+        bool unlocked_at_once;
+    };
+    for (Case c : {Case{628, 322, false}, Case{300, 322, true}, Case{322, 322, true}}) {
+        SCOPED_TRACE(c.content);
+        TestWorld t;
+        GameObject& list = t.w().create("List");
+        list.add<engine::RectBox>().size = {640, c.box};
+        auto& view = list.add<ScrollView>();
+        view.content_height = c.content;
+        auto& button = t.w().create("Accept").add<Button>();
+        GameObject& hint = t.w().create("Hint");
+        auto& rule = t.w().create("Rule").add<ScrollToBottom>();
+        rule.scrollRect = &view;
+        rule.targetButton = &button;
+        rule.hint = &hint;
+        t.frames(1);
+        EXPECT_EQ(button.interactable, c.unlocked_at_once);
+        EXPECT_EQ(hint.active_self(), !c.unlocked_at_once);
+        view.vertical_position = 0;
+        t.frames(1);
+        EXPECT_TRUE(button.interactable);
+        EXPECT_FALSE(hint.active_self());
+    }
+}
+
 TEST(FrameRateCap, SetsTheTargetAtCreation) {
     TestWorld t;
     t.w().create("Cap").add<FPSLimit>();

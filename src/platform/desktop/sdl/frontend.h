@@ -22,6 +22,9 @@ struct PlayOptions {
     // Called after the quit hooks while the window is still open: commits the save, returning
     // empty when it worked, else the message for the player (who may then try again).
     std::function<std::string()> flush;
+    // Called between two frames: returns a new world to play on (an import the player confirmed
+    // replaced the save), or null.
+    std::function<engine::World*()> between_frames;
 };
 
 // True when a window can be opened; otherwise fills *why.

@@ -141,6 +141,7 @@ public:
             if (wait_while_minimised()) continue;
             const double t = step_and_draw();
             play_sounds();
+            if (options_.between_frames) play_on(options_.between_frames());
             wait_for_next_frame(t);
         }
         current_->quit();
@@ -216,7 +217,11 @@ private:
     void file_dropped(SDL_DropEvent& e) {
         const std::string file = e.file != nullptr ? e.file : "";
         SDL_free(e.file);
-        engine::World* replacement = options_.file_dropped ? options_.file_dropped(file) : current_;
+        play_on(options_.file_dropped ? options_.file_dropped(file) : current_);
+    }
+
+    // The world a replaced save brought, with its own input and lifecycle.
+    void play_on(engine::World* replacement) {
         if (replacement == nullptr || replacement == current_) return;
         current_ = replacement;
         keeper_.remember(current_->store());  // the imported save knows nothing of this window
