@@ -212,6 +212,8 @@ void WebApp::frame(double dt) {
     const float step = static_cast<float>(painter_.output_width()) / css_w_;
     const drawing::PictureChange change = renderer_.look(*world_, painter_, step);
     renderer_.show(*world_, painter_, &damaged_, pace_.draw(elapsed_, woken_, change));
+    // The screen reader's mirror follows what is drawn: an unchanged picture has nothing new.
+    if (change.kind != drawing::PictureChange::Kind::none) mirror_.look(*world_, input_->viewport());
     woken_ = false;
 }
 
@@ -238,6 +240,7 @@ void WebApp::fast_forward(double seconds) {
     for (int i = 0; i < frames; ++i) {
         clock_.shift(step);
         world_->frame(step);
+        mirror_.listen(*world_);
     }
 }
 

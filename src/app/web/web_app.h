@@ -18,6 +18,7 @@
 #include "platform/web/canvas_painter.h"
 #include "platform/web/web_save_host.h"
 #include "platform/web/web_store.h"
+#include "app/web/scene_mirror.h"
 
 namespace engine {
 class World;
@@ -93,6 +94,8 @@ public:
     frontend::PointerInput& input() { return *input_; }
     frontend::AppLifecycle& life() { return *life_; }
     engine::Log& log() { return log_; }
+    // What the page mirrors of the scene for a screen reader.
+    SceneMirror& mirror() { return mirror_; }
     const WebStore& store() const { return store_; }
     WebStore& store() { return store_; }
     int target_frame_rate() const;
@@ -131,6 +134,7 @@ private:
     drawing::Renderer renderer_;
     std::vector<drawing::PixelRect> damaged_;  // what the last frame drew again
     frontend::SoundCues cues_;
+    SceneMirror mirror_;
     std::set<std::string, std::less<>> clips_sent_;
     float css_w_ = 1280, css_h_ = 720;
     float visible_bottom_ = -1;
