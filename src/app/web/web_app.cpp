@@ -212,8 +212,10 @@ void WebApp::frame(double dt) {
     const float step = static_cast<float>(painter_.output_width()) / css_w_;
     const drawing::PictureChange change = renderer_.look(*world_, painter_, step);
     renderer_.show(*world_, painter_, &damaged_, pace_.draw(elapsed_, woken_, change));
-    // The screen reader's mirror follows what is drawn: an unchanged picture has nothing new.
-    if (change.kind != drawing::PictureChange::Kind::none) mirror_.look(*world_, input_->viewport());
+    // The screen reader's mirror follows what is drawn: an unchanged picture (or one whose bars
+    // crept on, which it does not tell) has nothing new for it.
+    using Kind = drawing::PictureChange::Kind;
+    if (change.kind == Kind::step || change.kind == Kind::motion) mirror_.look(*world_, input_->viewport());
     woken_ = false;
 }
 
