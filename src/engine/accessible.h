@@ -18,6 +18,9 @@ public:
     std::string told;  // what was last said of it; empty while it is not shown
 };
 
+// A text found where it is drawn, though it is no control (a counter: "WHEAT 2.40K").
+class ShownText final : public Component {};
+
 // A card that stands as a dialog without a panel group of its own (the name card, the rules).
 class DialogCard final : public Component {};
 

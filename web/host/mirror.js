@@ -58,6 +58,8 @@ export function attachMirror(canvas, typing, { describe, press, setValue }) {
       Object.assign(el.style, { listStyle: "none", margin: "0", padding: "0" });
     } else if (item.role === "listitem") {
       el = document.createElement("li");
+    } else if (item.role === "line") {
+      el = document.createElement("p");
     } else if (item.role === "dialog") {
       el = document.createElement("div");
       el.setAttribute("role", "dialog");
@@ -78,7 +80,7 @@ export function attachMirror(canvas, typing, { describe, press, setValue }) {
     if (role === "dialog" || role === "list" || role === "group" || role === "slider" || role === "textbox" || role === "text") {
       if (el.getAttribute("aria-label") !== item.name) el.setAttribute("aria-label", item.name);
     }
-    if (role === "button" && el.textContent !== item.name) el.textContent = item.name;
+    if ((role === "button" || role === "line") && el.textContent !== item.name) el.textContent = item.name;
     if (role === "listitem" || role === "dialog") {
       // Its own text first (a dialog's without the title that names it), then its parts.
       let own = item.role === "listitem" ? item.name : item.text;

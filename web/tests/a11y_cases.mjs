@@ -205,6 +205,9 @@ export const a11yCases = {
     await player.expectKey("TotalWeat", 2400);
     const live = page.locator('[aria-live="polite"]');
     await player.until("the live region says the gain", async () => (await live.textContent()).includes("Wheat +400") || (await live.textContent()));
+    // The counters read where they are drawn.
+    const counter = page.locator("#mirror p", { hasText: /^WHEAT/ });
+    await player.until("the wheat counter in the tree", async () => (await counter.textContent().catch(() => "")) === "WHEAT 2.40K" || (await counter.textContent().catch(() => "")));
     await everyControlNamed(player, page);
 
     await readerPress(player, page, "button", "Granary");

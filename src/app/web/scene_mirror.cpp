@@ -56,7 +56,8 @@ void texts(const GameObject& o, const GameObject& top, std::vector<std::string>&
     if (&o != &top && o.get<engine::Button>() != nullptr) return;
     // A dialog's own texts leave out the parts the mirror gives of their own.
     if (parts && &o != &top &&
-        (o.get<engine::ScrollView>() != nullptr || o.get<engine::ListOfItems>() != nullptr || o.get<engine::TextField>() != nullptr)) {
+        (o.get<engine::ScrollView>() != nullptr || o.get<engine::ListOfItems>() != nullptr ||
+         o.get<engine::TextField>() != nullptr || o.get<engine::Announced>() != nullptr)) {
         return;
     }
     if (const auto* l = o.get<engine::Label>(); l != nullptr && label_shows(*l)) {
@@ -188,6 +189,15 @@ bool SceneMirror::look(engine::World& world, const drawing::Viewport& view) {
     for (Placed& c : containers) {
         c.item["in"] = container_of(*c.object, containers);
         items.push_back(c.item);
+    }
+    // The texts that are no control, where they are drawn (what a moment shows is said instead).
+    for (const GameObject* o : world.objects()) {
+        if (o->get<engine::ShownText>() == nullptr || !engine::seen(*o) || o->destroyed()) continue;
+        std::string t = joined(*o, true);
+        if (t.empty()) continue;
+        Json j{{"id", o->path()}, {"role", "line"}, {"name", std::move(t)}, {"in", container_of(*o, containers)}};
+        put_box(j, engine::screen_rect(*o), view);
+        items.push_back(std::move(j));
     }
     for (GameObject* o : focus.reachable()) {
         engine::ScreenRect r{};
