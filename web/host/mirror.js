@@ -81,6 +81,11 @@ export function attachMirror(canvas, typing, { describe, press, setValue }) {
       if (el.getAttribute("aria-label") !== item.name) el.setAttribute("aria-label", item.name);
     }
     if ((role === "button" || role === "line") && el.textContent !== item.name) el.textContent = item.name;
+    if (role === "button" && el.hasAttribute("aria-disabled") !== Boolean(item.disabled)) {
+      // Still found and read, so it is known to be there: only not to be pressed yet.
+      if (item.disabled) el.setAttribute("aria-disabled", "true");
+      else el.removeAttribute("aria-disabled");
+    }
     if (role === "listitem" || role === "dialog") {
       // Its own text first (a dialog's without the title that names it), then its parts.
       let own = item.role === "listitem" ? item.name : item.text;

@@ -184,8 +184,11 @@ export const a11yCases = {
     await player.expectShown("Canvas/WelcomeMessage", true);
     const tree = await page.locator("body").ariaSnapshot();
     if (tree.includes("textbox")) throw new Error(`the typing field stayed in the tree:\n${tree}`);
-    // The rules are read whole, then OK is there to press.
+    // The rules are read whole, then OK is there to press; it is there before, dimmed.
+    const ok = page.getByRole("button", { name: "OK", exact: true });
+    await player.until("OK dimmed before the rules are read", async () => (await ok.getAttribute("aria-disabled").catch(() => null)) === "true");
     await readerPress(player, page, "group", "Rules");
+    await player.until("OK to press once they are", async () => (await ok.getAttribute("aria-disabled")) === null);
     await readerPress(player, page, "button", "OK");
     await player.expectKey("HasSeenMessage", 1);
     await player.wait(2.1);

@@ -224,6 +224,22 @@ bool SceneMirror::look(engine::World& world, const drawing::Viewport& view) {
         j["in"] = container_of(*o, containers);
         items.push_back(std::move(j));
     }
+    // Buttons shown but not to be pressed yet (OK before the rules are read): there, and dimmed.
+    const engine::Vec2 screen = world.screen_size();
+    for (const GameObject* o : world.objects()) {
+        const auto* b = o->get<engine::Button>();
+        if (b == nullptr || b->clickable() || !engine::on_screen(*o) || !engine::seen(*o) || o->destroyed()) continue;
+        if (o->get<engine::RectBox>() == nullptr || !engine::groups_block(*o)) continue;
+        const engine::ScreenRect r = engine::screen_rect(*o);
+        const engine::Vec2 at = r.center();
+        if (at.x < 0 || at.y < 0 || at.x > screen.x || at.y > screen.y) continue;
+        const GameObject* hit = world.input().screen_control_at(at);
+        if (hit == nullptr || !inside(*hit, *o)) continue;
+        Json j{{"id", o->path()}, {"name", control_name(*o, false)}, {"role", "button"}, {"disabled", true}};
+        put_box(j, r, view);
+        j["in"] = container_of(*o, containers);
+        items.push_back(std::move(j));
+    }
     const engine::GameObject* focused = focus.shown() ? focus.focused() : nullptr;
     Json all{{"items", std::move(items)}, {"focus", focused != nullptr ? Json(focused->path()) : Json()}};
     std::string now = dump(all);
