@@ -67,6 +67,7 @@ export function attachMirror(canvas, typing, { describe, press, setValue }) {
       // A text that scrolls, read whole here; pressed, the game's scrolls to its end as read.
       el = document.createElement("div");
       el.setAttribute("role", "group");
+      el.tabIndex = -1;  // the keyboard's focus on it is followed there
       el.addEventListener("click", () => press(el.dataset.path));
     }
     el.dataset.path = item.id;
@@ -163,10 +164,7 @@ export function attachMirror(canvas, typing, { describe, press, setValue }) {
     focusPath = path;
     if (path === null || document.activeElement === typing) return;
     const el = elements.get(`button ${path}`) ?? elements.get(`slider ${path}`) ?? elements.get(`text ${path}`);
-    if (el && document.activeElement !== el) {
-      if (el.tabIndex < 0 && el.tagName === "DIV") el.tabIndex = -1;
-      el.focus({ preventScroll: true });
-    }
+    if (el && document.activeElement !== el) el.focus({ preventScroll: true });
   }
 
   let typingShown = null;

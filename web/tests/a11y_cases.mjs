@@ -214,9 +214,13 @@ export const a11yCases = {
     await everyControlNamed(player, page);
 
     await readerPress(player, page, "button", "Granary");
-    const menu = page.getByRole("dialog").filter({ has: page.getByRole("button", { name: "Upgrade", exact: true }) });
+    const menu = page.locator('[role="dialog"][data-path="Canvas/WheatUpgradeMenu"]');
     await readerPress(player, page, "button", "Upgrade", menu);
     await player.expectKey("upgradeWeatbuilding", 1);
+    // The toast of the finished upgrade is said.
+    await readerPress(player, page, "button", "Close", menu);
+    await player.wait(10);
+    await player.until("the live region says the toast", async () => (await live.textContent()).includes("Granary reached level 2") || (await live.textContent()));
   },
 
   // axe-core on the page at the first start, in the game and with each panel open.

@@ -266,6 +266,7 @@ std::string SceneMirror::take() {
     Json said = Json::array();
     for (std::string& s : said_) said.push_back(std::move(s));
     said_.clear();
+    // The controls' object, opened again for what was said.
     std::string out = controls_.empty() ? std::string("{\"items\":[],\"focus\":null") : controls_.substr(0, controls_.size() - 1);
     return out + ",\"said\":" + dump(said) + "}";
 }
