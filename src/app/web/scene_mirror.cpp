@@ -215,7 +215,7 @@ bool SceneMirror::look(engine::World& world, const drawing::Viewport& view) {
         } else if (o->get<engine::ScrollView>() != nullptr && o->get<engine::Button>() == nullptr) {
             // A text that scrolls (the rules): read whole, as the lines it holds.
             j["role"] = "text";
-            j["name"] = o->name() == "Rules" ? "Rules" : spoken(o->name());
+            j["name"] = spoken(o->name());
             j["text"] = joined(*o);
         } else {
             j["role"] = "button";
