@@ -116,18 +116,25 @@ std::vector<GameObject*> KeyFocus::reachable() const {
     return screen;
 }
 
-bool KeyFocus::box(ScreenRect& out) const {
-    if (focused_ == nullptr) return false;
-    if (!is_world(*focused_)) {
-        out = screen_rect(*focused_);
+bool KeyFocus::box(ScreenRect& out) const { return focused_ != nullptr && box_of(*focused_, out); }
+
+bool KeyFocus::box_of(const GameObject& o, ScreenRect& out) const {
+    if (!is_world(o)) {
+        out = screen_rect(o);
         return true;
     }
     const Camera* cam = input_.active_camera();
-    const std::optional<Vec2> at = world_point(input_, *focused_);
+    const std::optional<Vec2> at = world_point(input_, o);
     if (cam == nullptr || !at) return false;
     const float ppu = cam->pixels_per_unit(input_.world().screen_size());
-    const Vec2 s = focused_->get<Collider>()->effective_size();
+    const Vec2 s = o.get<Collider>()->effective_size();
     out = {at->x - s.x * ppu / 2, at->y - s.y * ppu / 2, s.x * ppu, s.y * ppu};
+    return true;
+}
+
+bool KeyFocus::press_control(GameObject& o) {
+    if (!is_reachable(o)) return false;
+    activate(o);
     return true;
 }
 
@@ -160,11 +167,7 @@ void KeyFocus::move_towards(Vec2 d) {
     for (GameObject* o : reachable()) {
         if (o == focused_) continue;
         ScreenRect r{};
-        const GameObject* keep = focused_;
-        focused_ = o;
-        const bool placed = box(r);
-        focused_ = const_cast<GameObject*>(keep);
-        if (!placed) continue;
+        if (!box_of(*o, r)) continue;
         const Vec2 v = r.center() - c;
         const float along = v.x * d.x + v.y * d.y;
         if (along <= 1) continue;

@@ -27,6 +27,13 @@ public:
     bool shown() const { return keyboard_ && focused_ != nullptr; }
     // Where the focused object is on the screen (UI units), as a tap would find it.
     bool box(ScreenRect& out) const;
+    // Where any reachable object is on the screen (UI units), as box() finds the focused one.
+    bool box_of(const GameObject& o, ScreenRect& out) const;
+    // A press from outside the keys (the page's mirror of the controls for a screen reader): what
+    // Enter does on the focused control, on `o` if a tap can reach it now. False when it cannot.
+    bool press_control(GameObject& o);
+    // The panels open and in sight, in the tree's order.
+    void open_panels(std::vector<GameObject*>& out) const;
 
     // Every control and world object a tap can reach now, in reading order: the screen's controls
     // from the top row down, left to right in a row, with the world's objects (in the tree's
@@ -49,7 +56,6 @@ private:
     bool adjust(GameObject& o, Key k);
     void scroll_page(bool up);
     void shortcut(char key);
-    void open_panels(std::vector<GameObject*>& out) const;
     GameObject* first_in(const GameObject* panel) const;
     void take_new_fields();
 

@@ -1,6 +1,7 @@
 #include <iterator>
 #include <string>
 
+#include "engine/accessible.h"
 #include "engine/ui.h"
 #include "game/report/away_report.h"
 #include "game/rules/building_table.h"
@@ -67,6 +68,7 @@ void build_away_report(GameParts& p) {
     engine::GameObject& o = ui_group(w, *p.canvas, "AwayReport", fill());
     auto& group = o.add<engine::PanelGroup>();
     group.open();
+    o.add<engine::Announced>();
 
     auto& report = p.systems->add<game::AwayReport>();
     report.rows = away_rows();

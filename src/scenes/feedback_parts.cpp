@@ -1,5 +1,6 @@
 #include <string>
 
+#include "engine/accessible.h"
 #include "engine/saturate.h"
 #include "engine/ui.h"
 #include "engine/world_objects.h"
@@ -29,7 +30,8 @@ namespace scenes {
 namespace {
 
 // Under the counter, rising towards it; hidden at rest.
-engine::Label& delta_label(GameParts& p, engine::GameObject& counter, float width) {
+// `what` names the counter for a screen reader: "Wheat +400".
+engine::Label& delta_label(GameParts& p, engine::GameObject& counter, float width, std::string what) {
     engine::Label& l = ui_label(*p.world, counter, "Delta", pinned(0.5f, 0, 0, -62, width, 30), "",
                                 {style::kCounterFont, style::kTextLight, engine::TextAlign::center, true});
     // On a dark backing, so that it reads over the grass, a building or the sea alike.
@@ -37,6 +39,7 @@ engine::Label& delta_label(GameParts& p, engine::GameObject& counter, float widt
     back.color = style::kDeltaBack;
     back.corner_radius = 15;
     back.raycast_target = false;
+    l.game_object().add<engine::Announced>().prefix = std::move(what);
     l.game_object().hide();
     return l;
 }
@@ -78,6 +81,7 @@ void build_toast(GameParts& p) {
     engine::Image& card = ui_card(w, *p.canvas, "Toast", {{0.5f, 1}, {0.5f, 1}, {0, -(style::kTopBarHeight + 70)}, {520, 52}, {}, true},
                                   style::kBar, 26);
     card.raycast_target = false;
+    card.game_object().add<engine::Announced>();
     ui_label(w, card.game_object(), "Text", centered(0, 0, 500, 44), "",
              {style::kBodyFont, style::kTextLight, engine::TextAlign::center, true});
     card.game_object().hide();
@@ -91,19 +95,19 @@ void wire_feedback(GameParts& p) {
     auto* power = p.power_counter->get<game::PlayerPower>();
     auto resource = [](float v) { return game::resource_counter_text(v); };
     auto& d1 = p.wheat_counter->add<game::FloatingDelta>();
-    d1.label = &delta_label(p, *p.wheat_counter, 170);
+    d1.label = &delta_label(p, *p.wheat_counter, 170, "Wheat");
     d1.value = [wheat] { return wheat->Totalweat; };
     d1.text = resource;
     auto& d2 = p.wood_counter->add<game::FloatingDelta>();
-    d2.label = &delta_label(p, *p.wood_counter, 170);
+    d2.label = &delta_label(p, *p.wood_counter, 170, "Wood");
     d2.value = [wood] { return wood->Totalwood; };
     d2.text = resource;
     auto& d3 = p.power_counter->add<game::FloatingDelta>();
-    d3.label = &delta_label(p, *p.power_counter, 170);
+    d3.label = &delta_label(p, *p.power_counter, 170, "Power");
     d3.value = [power] { return power->TotalPower; };
     d3.text = [wp = p.world](float v) { return game::power_text(v, wp->number_style().group_separator); };
     auto& d4 = p.top_inventory_button->add<game::FloatingDelta>();
-    d4.label = &delta_label(p, *p.top_inventory_button, 170);
+    d4.label = &delta_label(p, *p.top_inventory_button, 170, "Items");
     d4.value = [wp = p.world] { return static_cast<float>(held_items(*wp)); };
     d4.text = [](float v) { return std::to_string(engine::saturating_cast<int>(v)); };
 

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "engine/accessible.h"
 #include "engine/ui.h"
 #include "game/inventory/inventory_ui.h"
 #include "game/power/leaderboard.h"
@@ -25,6 +26,7 @@ engine::GameObject& counter(engine::World& w, engine::GameObject& bar, std::stri
                             std::string caption, engine::Color dot, std::string picture, engine::Label*& value) {
     engine::Image& pill = ui_card(w, bar, std::move(name), pinned(0, 0.5f, x, 0, 172, 52), style::kPill, 26);
     engine::GameObject& o = pill.game_object();
+    o.add<engine::ShownText>();
     ui_card(w, o, "Icon", pinned(0, 0.5f, 10, 0, 34, 34), dot, 17).picture = std::move(picture);
     ui_label(w, o, "Caption", pinned(0, 1, 52, -3, 112, 20), std::move(caption),
              {style::kCaptionFont, style::kSecondary, engine::TextAlign::left, true});
@@ -58,6 +60,7 @@ void build_hud(GameParts& p) {
 
     engine::Image& name = ui_card(w, *p.top_bar, "PlayerName", pinned(0, 0.5f, 10, 0, 250, 52), style::kPill, 26);
     p.player_name = &name.game_object();
+    p.player_name->add<engine::ShownText>();
     ui_card(w, *p.player_name, "Avatar", pinned(0, 0.5f, 8, 0, 38, 38), style::kPrimary, 19).picture = "player";
     p.player_name_text = &ui_label(w, *p.player_name, "Text", pinned(0, 0.5f, 54, 0, 190, 40), "",
                                    {18, style::kTextLight, engine::TextAlign::left, true});

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "engine/accessible.h"
 #include "engine/ui.h"
 #include "game/inventory/game_item.h"
 #include "game/inventory/inventory_ui.h"
@@ -38,6 +39,7 @@ void build_inventory_panel(GameParts& p) {
 
     engine::GameObject& slots = ui_group(w, panel, "Slots", pinned(0.5f, 1, 0, -84, 7 * kSlotWidth + 6 * kGap,
                                                                     2 * kSlotHeight + kGap));
+    slots.add<engine::ListOfItems>().name = "Inventory";
     for (std::size_t k = 0; k < data::kInventorySlots; ++k) {
         const int col = static_cast<int>(k) % kColumns;
         const int row = static_cast<int>(k) / kColumns;

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "engine/accessible.h"
 #include "engine/ui.h"
 #include "game/power/leaderboard.h"
 #include "game/power/player_power.h"
@@ -74,6 +75,7 @@ void build_leaderboard_panel(GameParts& p) {
     auto& scroll = list.add<engine::ScrollView>();
     scroll.content_height = 12 * kRowHeight;
     p.leaderboard_content = &ui_group(w, list, "Content", pinned(0.5f, 1, 0, 0, kRowWidth, 12 * kRowHeight));
+    p.leaderboard_content->add<engine::ListOfItems>().name = "Leaderboard";
 
     // The pattern of a row; kept hidden and outside the list.
     p.leaderboard_template = &w.create("EntryTemplate", &panel);

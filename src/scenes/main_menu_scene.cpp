@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/accessible.h"
 #include "engine/ui.h"
 #include "engine/world.h"
 #include "engine/world_objects.h"
@@ -77,6 +78,7 @@ struct NamePanel {
 NamePanel build_name_panel(engine::World& w, engine::GameObject& canvas) {
     NamePanel n;
     n.panel = &ui_group(w, canvas, "NamePanel", card(0, -124, 580, 380));
+    n.panel->add<engine::DialogCard>();
     engine::Image& card = ui_card(w, *n.panel, "Card", pinned(0.5f, 1, 0, 0, 580, 250), style::kCard, 24);
     engine::GameObject& entry = card.game_object();
     ui_label(w, entry, "Prompt", pinned(0.5f, 1, 0, -26, 520, 44), "What shall we call you?",

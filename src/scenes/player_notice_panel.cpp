@@ -1,5 +1,6 @@
 #include "scenes/player_notice_panel.h"
 
+#include "engine/accessible.h"
 #include "engine/ui.h"
 #include "game/shell/player_notice.h"
 #include "scenes/layout.h"
@@ -20,6 +21,7 @@ engine::GameObject& build_player_notice(engine::World& w, engine::GameObject& ca
     engine::PanelGroup& group = ui_panel(w, canvas, "PlayerNotice", fill(), style::kDim);
     engine::GameObject& o = group.game_object();
     o.get<engine::Image>()->corner_radius = 0;
+    o.add<engine::Announced>();
     engine::GameObject& card = ui_card(w, o, "Card", scenes::card(0, 0, kCardWidth, kCardHeight), style::kCard, 22).game_object();
     ui_card(w, card, "Ribbon", pinned(0.5f, 1, 0, 0, kCardWidth, 64), style::kPrimary, 22).raycast_target = false;
     ui_label(w, card, "Title", pinned(0.5f, 1, 0, -10, kCardWidth - 80, 44), "About your save",

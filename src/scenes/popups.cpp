@@ -1,5 +1,6 @@
 #include <string>
 
+#include "engine/accessible.h"
 #include "engine/ui.h"
 #include "game/resources/free_resources.h"
 #include "game/hints/reward_texts.h"
@@ -32,6 +33,7 @@ engine::GameObject& popup(GameParts& p, std::string name, std::string title, std
     constexpr float kY = 40, kW = 560, kH = 300;
     engine::GameObject& o = ui_group(w, *p.canvas, std::move(name), fill_fitting(kW, kH + 2 * kY));
     o.add<engine::PanelGroup>().open();
+    o.add<engine::Announced>();
     ui_card(w, o, "Dim", fill(), style::kDim, 0);
     ui_card(w, o, "Card", centered(0, kY, kW, kH), style::kCard, 22);
     ui_card(w, o, "Ribbon", centered(0, kY + kH / 2 - 32, kW, 64), style::kPrimary, 22).raycast_target = false;
@@ -72,6 +74,7 @@ void build_error_message(GameParts& p) {
     engine::Image& err =
         ui_card(*p.world, *p.canvas, "ErrorMessage", {{0.5f, 0}, {0.5f, 0}, {0, 110}, {640, 64}, {}, true}, style::kErrorMessage, 18);
     err.raycast_target = false;
+    err.game_object().add<engine::Announced>();
     auto& err_text = err.game_object().add<engine::Label>();
     err_text.set_text("You cannot attack yet: the war has not begun.");
     err_text.font_size = style::kBodyFont;
@@ -127,6 +130,7 @@ void build_welcome_message(GameParts& p) {
 
     engine::Image& msg = ui_card(w, c, "WelcomeMessage", card(0, 10, 760, 540), style::kCard, 22);
     p.welcome_message = &msg.game_object();
+    p.welcome_message->add<engine::DialogCard>();
     engine::GameObject& m = *p.welcome_message;
     ui_card(w, m, "Ribbon", pinned(0.5f, 1, 0, 0, 760, 70), style::kPrimary, 22).raycast_target = false;
     ui_label(w, m, "Title", pinned(0.5f, 1, 0, -12, 700, 46), "Welcome to Empire", text(32, style::kTextLight, true));

@@ -4,6 +4,7 @@ import { wasiImports } from "./wasi.js";
 import { canvasImports } from "./canvas.js";
 import { attachInput } from "./input.js";
 import { followKeyboard } from "./keyboard.js";
+import { attachMirror } from "./mirror.js";
 import { Sound } from "./sound.js";
 import { legacySave, forgetLegacySave } from "./save.js";
 import { openDatabase, NewerSaveError, Store } from "./store.js";
@@ -117,19 +118,22 @@ const game = {
   compose: (t) => (exports.empire_composition(putText(t)), wake()),
   visibleBottom: (y) => (exports.empire_visible_bottom(y), wake()),
   fieldAt: (x, y) => exports.empire_field_at(x, y) !== 0,
-  // The hidden field has the focus exactly while a text field in the game has it.
+  // The hidden field has the focus exactly while a text field in the game has it (true then).
   syncTyping() {
     if (exports.empire_text_field()) {
       const [x, y, w, h] = answer().split(" ").map(Number);
       const r = canvas.getBoundingClientRect();
       Object.assign(typing.style, { left: `${r.left + x}px`, top: `${r.top + y}px`, width: `${w}px`, height: `${h}px` });
       if (document.activeElement !== typing) typing.focus({ preventScroll: true });
-    } else if (document.activeElement === typing) {
-      typing.blur();
+      return true;
     }
+    if (document.activeElement === typing) typing.blur();
+    return false;
   },
 };
 
+// The scene for a screen reader (mirror.js), once the game runs.
+let mirror = null;
 let hidden = document.hidden;
 let last = 0, next = 0, frames = 0, quitted = false;
 // What runs the next frame: an animation frame asked for ("frame"), the timeout of a game asleep
@@ -160,7 +164,7 @@ function loop(now) {
   if (fitted !== was) exports.empire_resize(...size);
   const start = performance.now();
   exports.empire_frame(dt);
-  game.syncTyping();
+  mirror?.update(game.syncTyping());
   if (measure) {
     const called = performance.now();
     // Reading a pixel back makes the browser finish drawing the frame now, so it is counted.
@@ -242,6 +246,8 @@ function automation() {
     focus: () => query(5),
     // The layout audit of the screen shown: {faults, smallestText, smallestHit, summary}.
     layout: () => query(7),
+    // What the live region said so far (its last few lines).
+    said: () => mirror.said(),
     drawn: () => ({ ...drawn }),
     // Frames the game has run (steps, drawn or not) and the animation frames its loop asked
     // for, with the page's time.
@@ -429,6 +435,14 @@ async function main() {
   });
   attachInput(canvas, typing, game);
   followKeyboard(canvas, typing, game);
+  mirror = attachMirror(canvas, typing, {
+    describe(seen) {
+      const v = exports.empire_mirror(seen);
+      return v === seen ? null : { version: v, scene: JSON.parse(answer()) };
+    },
+    press: (path) => (exports.empire_press(putText(path)), wake()),
+    setValue: (path, value) => (exports.empire_set_value(putText(path), value), wake()),
+  });
   lifecycle();
   automation();
   if (hidden) {

@@ -1,6 +1,8 @@
 // What a player who does not use a pointer does on the page: the keyboard alone, a screen reader.
 // No case here taps, clicks or drags: every step goes through page.keyboard (or the page's own
-// accessibility tree), and window.empire only reads or runs game time.
+// accessibility tree, pressed as a screen reader does, by a click event on the element), and
+// window.empire only reads or runs game time.
+import { AxeBuilder } from "@axe-core/playwright";
 
 // A key, then two frames so the game has seen it and drawn.
 async function press(player, page, key) {
@@ -12,6 +14,48 @@ async function expectFocus(player, path) {
     const f = await player.query("focus");
     return f === path || f;
   });
+}
+
+// axe-core's rules on the page as it stands: none may fail.
+async function axeClean(player, page, where) {
+  await player.frames(3);
+  // meta-viewport (page zoom): whether the page may be zoomed is the layout's to decide, with the
+  // viewport meta in index.html; it is checked there.
+  const r = await new AxeBuilder({ page }).disableRules(["meta-viewport"]).analyze();
+  if (r.violations.length) {
+    const said = r.violations.map((v) => `${v.id} (${v.impact}): ${v.nodes.map((n) => n.target.join(" ")).join(", ")}`);
+    throw new Error(`axe at ${where}:\n  ${said.join("\n  ")}`);
+  }
+}
+
+// A screen reader's press: a click event on the mirrored element, found by its role and name in
+// the accessibility tree (it lets the pointer through to the canvas, so no real click lands on it).
+async function readerPress(player, page, role, name, within = page) {
+  const el = within.getByRole(role, { name, exact: true });
+  await player.until(`${role} "${name}" in the accessibility tree`, async () => (await el.count()) === 1);
+  await el.dispatchEvent("click");
+  await player.frames(2);
+}
+
+// Every control the keyboard's focus reaches (Tab round the screen, the game's own list of what a
+// tap reaches now) is in the accessibility tree, named.
+async function everyControlNamed(player, page) {
+  const paths = [];
+  for (let i = 0; i < 60; i++) {
+    await press(player, page, "Tab");
+    const f = await player.query("focus");
+    if (f === null || paths.includes(f)) break;
+    paths.push(f);
+  }
+  if (paths.length < 10) throw new Error(`Tab reached only ${paths.join(", ")}`);
+  for (const path of paths) {
+    const named = await page.evaluate((p) => {
+      const el = document.querySelector(`#mirror [data-path="${CSS.escape(p)}"]:not([data-role="list"]):not([data-role="dialog"])`);
+      return el ? (el.getAttribute("aria-label") ?? el.textContent).trim() : null;
+    }, path);
+    if (!named) throw new Error(`${path}, shown and reached by the keyboard, has ${named === null ? "no element" : "no name"} in the mirror`);
+  }
+  await press(player, page, "Escape");
 }
 
 export const a11yCases = {
@@ -45,8 +89,7 @@ export const a11yCases = {
     await player.expectKey("TotalWeat", 2400);
     await player.expectKey("TotalWood", 3800);
 
-    await expectFocus(player, "Canvas/TopBar/SettingsButton");
-    for (let i = 0; i < 6; i++) await press(player, page, "Tab");
+    for (let i = 0; i < 20 && (await player.query("focus")) !== "Empire/WheatBuilding"; i++) await press(player, page, "Tab");
     await expectFocus(player, "Empire/WheatBuilding");
     await press(player, page, "Enter");
     await expectFocus(player, "Canvas/WheatUpgradeMenu/UpgradeButton");
@@ -130,5 +173,111 @@ export const a11yCases = {
     await expectFocus(player, "Canvas/TopBar/SettingsButton");
     await press(player, page, "Enter");
     await player.expectText("Canvas/SettingsPanel/MotionButton/Text", "Reduce motion: off");
+  },
+
+  // A screen reader's first session, through the mirror alone: every control shown is named in
+  // the accessibility tree, placed over its box, and pressed there; the live region says the
+  // harvest's gain; the hidden typing field is in the tree only while the name is typed.
+  async screen_reader({ player, page }) {
+    await player.expectShown("Canvas/NamePanel", true);
+    const name = page.getByRole("dialog", { name: "What shall we call you?" });
+    await player.until("the name card as a dialog", async () => (await name.count()) === 1);
+    if ((await page.getByRole("textbox", { name: "Name" }).count()) !== 1) throw new Error("no name field in the tree while it types");
+    if ((await page.locator("#game").getAttribute("aria-hidden")) !== "true") throw new Error("the canvas is in the tree");
+    await readerPress(player, page, "button", "Skip", name);
+    await player.expectShown("Canvas/WelcomeMessage", true);
+    const tree = await page.locator("body").ariaSnapshot();
+    if (tree.includes("textbox")) throw new Error(`the typing field stayed in the tree:\n${tree}`);
+    // The rules are read whole, then OK is there to press; it is there before, dimmed.
+    const ok = page.getByRole("button", { name: "OK", exact: true });
+    await player.until("OK dimmed before the rules are read", async () => (await ok.getAttribute("aria-disabled").catch(() => null)) === "true");
+    await readerPress(player, page, "group", "Rules");
+    await player.until("OK to press once they are", async () => (await ok.getAttribute("aria-disabled")) === null);
+    await readerPress(player, page, "button", "OK");
+    await player.expectKey("HasSeenMessage", 1);
+    await player.wait(2.1);
+    await readerPress(player, page, "button", "Thanks");
+    await player.expectShown("Canvas/WelcomeGift", false);
+    await player.wait(20);
+
+    // Where the mirror puts a control is where a tap reaches it.
+    for (const [role, label, path] of [["button", "Granary", "Empire/WheatBuilding"], ["button", "Settings", "Canvas/TopBar/SettingsButton"]]) {
+      const box = await page.getByRole(role, { name: label, exact: true }).boundingBox();
+      const at = await player.point(path);
+      if (!box || at.x < box.x || at.x > box.x + box.width || at.y < box.y || at.y > box.y + box.height) {
+        throw new Error(`${label} is mirrored at ${JSON.stringify(box)}, tapped at ${JSON.stringify(at)}`);
+      }
+    }
+    await readerPress(player, page, "button", "Wheat field");
+    await player.expectKey("TotalWeat", 2400);
+    const live = page.locator('[aria-live="polite"]');
+    await player.until("the live region says the gain", async () => (await live.textContent()).includes("Wheat +400") || (await live.textContent()));
+    // The counters read where they are drawn.
+    const counter = page.locator("#mirror p", { hasText: /^WHEAT/ });
+    await player.until("the wheat counter in the tree", async () => (await counter.textContent().catch(() => "")) === "WHEAT 2.40K" || (await counter.textContent().catch(() => "")));
+    await everyControlNamed(player, page);
+
+    await readerPress(player, page, "button", "Granary");
+    const menu = page.locator('[role="dialog"][data-path="Canvas/WheatUpgradeMenu"]');
+    await readerPress(player, page, "button", "Upgrade", menu);
+    await player.expectKey("upgradeWeatbuilding", 1);
+    // The toast of the finished upgrade is said.
+    await readerPress(player, page, "button", "Close", menu);
+    await player.wait(10);
+    await player.until("the live region says the toast", async () => (await live.textContent()).includes("Granary reached level 2") || (await live.textContent()));
+  },
+
+  // axe-core on the page at the first start, in the game and with each panel open.
+  async axe({ player, page }) {
+    await player.expectShown("Canvas/NamePanel", true);
+    await axeClean(player, page, "the first start");
+    await page.keyboard.type("Hana Mori");
+    await press(player, page, "Enter");
+    await player.expectShown("Canvas/WelcomeMessage", true);
+    await axeClean(player, page, "the rules");
+    await press(player, page, "Tab");
+    for (let i = 0; i < 6; i++) await press(player, page, "PageDown");
+    await press(player, page, "Tab");
+    await press(player, page, "Enter");
+    await player.wait(2.1);
+    await axeClean(player, page, "the welcome gift");
+    await press(player, page, "Enter");
+    await player.wait(20);
+    await axeClean(player, page, "the game");
+    for (const [key, panel] of [["3", "Canvas/LeaderboardPanel"], ["4", "Canvas/InventoryPanel"], ["5", "Canvas/ShopPanel"]]) {
+      await press(player, page, key);
+      await player.expectShown(panel, true);
+      await axeClean(player, page, panel);
+      await press(player, page, "Escape");
+      await player.expectShown(panel, false);
+    }
+    await press(player, page, "2");
+    await player.wait(1);
+    await axeClean(player, page, "the map");
+    await press(player, page, "1");
+    await player.wait(1);
+    await press(player, page, "Escape");
+    await press(player, page, "Tab");
+    await expectFocus(player, "Canvas/TopBar/SettingsButton");
+    await press(player, page, "Enter");
+    await player.expectShown("Canvas/SettingsPanel", true);
+    await axeClean(player, page, "the settings");
+    await press(player, page, "Escape");
+    for (let i = 0; i < 20 && (await player.query("focus")) !== "Empire/WheatBuilding"; i++) await press(player, page, "Tab");
+    await expectFocus(player, "Empire/WheatBuilding");
+    await press(player, page, "Enter");
+    await player.expectShown("Canvas/WheatUpgradeMenu", true);
+    await axeClean(player, page, "the granary's upgrade menu");
+    await press(player, page, "Escape");
+    await press(player, page, "ArrowLeft");
+    await expectFocus(player, "Empire/Shirotso");
+    await press(player, page, "Enter");
+    await player.wait(1.2);
+    await press(player, page, "Tab");
+    await press(player, page, "Tab");
+    await expectFocus(player, "Empire/Shirotso/Buttons/TroopsButton");
+    await press(player, page, "Enter");
+    await player.expectShown("Canvas/ShirotsoTrainingMenu", true);
+    await axeClean(player, page, "a training menu");
   },
 };

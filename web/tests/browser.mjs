@@ -32,8 +32,10 @@ const options = () => ({
     "--no-first-run"],
 });
 
-export async function launch() {
-  return chromium.launch(options());
+// `args`: more of Chromium's switches (a debugging port for Lighthouse, bench/web_a11y.mjs).
+export async function launch(args = []) {
+  const o = options();
+  return chromium.launch({ ...o, args: [...o.args, ...args] });
 }
 
 // A browser whose profile (and so its IndexedDB) lives on disk in `dir`, as a player's does; a

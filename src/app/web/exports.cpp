@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "engine/input.h"
+#include "engine/key_focus.h"
+#include "engine/screen_point.h"
 #include "engine/ui.h"
 #include "engine/world.h"
 #include "platform/web/save_blob.h"
@@ -301,6 +303,41 @@ EMPIRE_EXPORT(empire_draw_whole) void empire_draw_whole() {
 
 EMPIRE_EXPORT(empire_quit) void empire_quit() {
     if (running()) g_app->quit();
+}
+
+// The screen reader's mirror (web/host/mirror.js): its version; when that is not `seen`, its
+// description (app/web/scene_mirror.h) is in the answer, and what it had to say is taken.
+EMPIRE_EXPORT(empire_mirror) std::uint32_t empire_mirror(std::uint32_t seen) {
+    if (!running()) return seen;
+    platform::web::SceneMirror& m = g_app->mirror();
+    if (m.version() != seen) g_answer = m.take();
+    return m.version();
+}
+
+// A mirrored control pressed (its path in the buffer): what Enter does on it, if a tap can reach
+// it now. 1 when pressed.
+EMPIRE_EXPORT(empire_press) int empire_press(std::uint32_t len) {
+    if (!running()) return 0;
+    g_app->woken();
+    engine::GameObject* o = engine::object_at(g_app->world(), buffer_text(len), nullptr);
+    if (o == nullptr) return 0;
+    engine::KeyFocus& focus = g_app->world().input().focus();
+    // A text that scrolls was read whole in the mirror: pressed, it scrolls to its end, as read.
+    if (auto* sv = o->get<engine::ScrollView>(); sv != nullptr && o->get<engine::Button>() == nullptr) {
+        if (!focus.is_reachable(*o)) return 0;
+        sv->vertical_position = 0;
+        return 1;
+    }
+    return focus.press_control(*o) ? 1 : 0;
+}
+
+// A mirrored slider set to `value` (its path in the buffer), as a drag of its handle would.
+EMPIRE_EXPORT(empire_set_value) void empire_set_value(std::uint32_t len, double value) {
+    if (!running()) return;
+    g_app->woken();
+    engine::GameObject* o = engine::object_at(g_app->world(), buffer_text(len), nullptr);
+    auto* s = o != nullptr ? o->get<engine::Slider>() : nullptr;
+    if (s != nullptr && g_app->world().input().focus().is_reachable(*o)) s->set_value(static_cast<float>(value));
 }
 
 // The automation interface: what (0 point, 1 text, 2 shown, 3 key, 4 log, 5 focus, 6 composing, 7 layout) about the path or key

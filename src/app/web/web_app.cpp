@@ -273,6 +273,10 @@ void WebApp::frame(double dt) {
     const float step = static_cast<float>(painter_.output_width()) / css_w_;
     const drawing::PictureChange change = renderer_.look(*world_, painter_, step);
     renderer_.show(*world_, painter_, &damaged_, pace_.draw(elapsed_, woken_, change));
+    // The screen reader's mirror follows what is drawn: an unchanged picture (or one whose bars
+    // crept on, which it does not tell) has nothing new for it.
+    using Kind = drawing::PictureChange::Kind;
+    if (change.kind == Kind::step || change.kind == Kind::motion) mirror_.look(*world_, input_->viewport());
     woken_ = false;
 }
 
@@ -299,6 +303,7 @@ void WebApp::fast_forward(double seconds) {
     for (int i = 0; i < frames; ++i) {
         clock_.shift(step);
         world_->frame(step);
+        mirror_.listen(*world_);
     }
 }
 

@@ -20,6 +20,7 @@
 #include "platform/web/page_notices.h"
 #include "platform/web/web_save_host.h"
 #include "platform/web/web_store.h"
+#include "app/web/scene_mirror.h"
 
 namespace engine {
 class World;
@@ -103,6 +104,8 @@ public:
     // The browser's answer to the page's question: the setting follows it.
     void notices_answer(bool granted);
     engine::Log& log() { return log_; }
+    // What the page mirrors of the scene for a screen reader.
+    SceneMirror& mirror() { return mirror_; }
     const WebStore& store() const { return store_; }
     WebStore& store() { return store_; }
     int target_frame_rate() const;
@@ -152,6 +155,7 @@ private:
     std::unique_ptr<game::FinishNotifier> notifier_;
     bool notices_wanted_ = false;  // the setting as the last frame saw it
     bool notices_asked_ = false;
+    SceneMirror mirror_;
     std::set<std::string, std::less<>> clips_sent_;
     float css_w_ = 1280, css_h_ = 720;
     float visible_bottom_ = -1;
