@@ -10,6 +10,7 @@ import { join, resolve } from "node:path";
 import { gzipSync } from "node:zlib";
 import { devices, launch, site } from "../web/tests/browser.mjs";
 import { Player } from "../web/tests/player.mjs";
+import { blob, busy, returning } from "./web_saves.mjs";
 
 const args = process.argv.slice(2);
 const option = (name, fallback) => {
@@ -50,34 +51,6 @@ window.drawn = new Promise((done) => requestAnimationFrame(() => {
 }));</script></body></html>`);
 const { server, url } = await site(dir);
 const browser = await launch();
-
-// A save as the page keeps it (web/host/save.js), for a returning player.
-const TICKS_AT_1970 = 621355968000000000n;
-const ticks = (ms) => (BigInt(Math.round(ms)) * 10000n + TICKS_AT_1970).toString();
-function blob(entries) {
-  let s = "empire-save 1\n";
-  const bytes = (t) => `${new TextEncoder().encode(t).length} ${t}`;
-  for (const [key, v] of entries.sort((a, b) => (a[0] < b[0] ? -1 : 1))) {
-    s += typeof v === "number" ? `i ${bytes(key)} ${v}\n` : `t ${bytes(key)} ${bytes(v)}\n`;
-  }
-  return s;
-}
-const returning = [["RemoveCreateUsername", 1], ["HasSeenMessage", 1], ["StarterPackGiven", 1], ["Username", "Bench"]];
-function busy() {
-  const now = Date.now(), end = now + 3600e3;
-  const out = [...returning, ["weatHaventHavested", 0], ["woodHaventHavested", 0]];
-  for (const field of ["Weat", "Wood"]) out.push([`CountdownEndTime${field}`, ticks(end)], [`LastSystemTime${field}`, ticks(now)]);
-  const flags = { Tenkaido: "upgradeTENKAIDObuilding", Shirotso: "upgradeShirotsobuilding", Misaki: "upgradeMisakibuilding",
-    Azurong: "upgradeAzurongbuilding", Weat: "upgradeWeatbuilding", Wood: "upgradeWoodbuilding" };
-  for (const [b, flag] of Object.entries(flags)) {
-    out.push([flag, 1], [`CountdownEndTime${b}Building`, ticks(end)], [`LastSystemTime${b}Building`, ticks(now)]);
-  }
-  for (const b of ["Tenkaido", "Shirotso", "Misaki", "Azurong"]) {
-    out.push([`Traing_${b}_troops`, 1], [`Training${b}Now`, 10], [`CountdownEndTime${b}Troops`, ticks(end)],
-      [`LastSystemTime${b}Troops`, ticks(now)]);
-  }
-  return out;
-}
 
 async function open(device, query, save) {
   const context = await browser.newContext({ ...devices[device] });

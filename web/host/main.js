@@ -252,6 +252,8 @@ function automation() {
     // Frames the game has run (steps, drawn or not) and the animation frames its loop asked
     // for, with the page's time.
     run: () => ({ frames, beats, at: performance.now() }),
+    // The audio context's state: "none" before the first touch, then "running" or resting ("suspended").
+    audio: () => sound.context?.state ?? "none",
     // A flush now; resolved when its transaction completed.
     flush: () => store.whenFlushed(exports.empire_flush()),
     saveStats: () => ({ ...store.stats }),

@@ -179,6 +179,19 @@ export const cases = {
     await player.expectKey("Settings.Muted", 0);
   },
 
+  // The audio context starts at the first touch, rests once nothing has played for a while
+  // (running, it renders silence without end), and wakes for the next touch and its sounds.
+  async sound_rests({ player, page }) {
+    const audio = () => page.evaluate(() => window.empire.audio());
+    const state = (want) => async () => (await audio()) === want || await audio();
+    await intoGame(player, page);
+    await player.until("the audio context resting", state("suspended"), 10000);
+    // A building's menu opens with a sound.
+    await player.tap("Empire/Tenkaido");
+    await player.until("the audio context awake", state("running"), 5000);
+    await player.until("the audio context resting again", state("suspended"), 10000);
+  },
+
   async first_run_message({ player, page }) {
     await skip(player);
     // The rules must be read to their end first: a tap on OK before that does nothing.

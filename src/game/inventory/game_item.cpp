@@ -1,7 +1,6 @@
 #include "game/inventory/game_item.h"
 
 #include <algorithm>
-#include <limits>
 
 #include <nlohmann/json.hpp>
 
@@ -102,73 +101,6 @@ std::string InventoryData::to_json_text() const {
     }
     out += "]}";
     return out;
-}
-
-namespace {
-
-bool read_text(const Json& record, const char* name, std::string& out, std::string& error) {
-    auto it = record.find(name);
-    if (it == record.end() || !it->is_string()) {
-        error = std::string("a record has no text \"") + name + "\"";
-        return false;
-    }
-    out = it->get<std::string>();
-    return true;
-}
-
-bool read_count(const Json& record, std::int32_t& out, std::string& error) {
-    auto it = record.find("quantity");
-    if (it == record.end() || !it->is_number_integer()) {
-        error = "a record has no whole number \"quantity\"";
-        return false;
-    }
-    // Unsigned values above int64 would wrap in get<int64_t>; they are out of range anyway.
-    if (it->is_number_unsigned() && it->get<std::uint64_t>() > std::numeric_limits<std::int32_t>::max()) {
-        error = "a record's \"quantity\" is out of range";
-        return false;
-    }
-    const auto v = it->get<std::int64_t>();
-    if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max()) {
-        error = "a record's \"quantity\" is out of range";
-        return false;
-    }
-    out = static_cast<std::int32_t>(v);
-    return true;
-}
-
-}  // namespace
-
-std::optional<InventoryData> InventoryData::from_json_text(std::string_view text, std::string& error) {
-    // The non-throwing parse: the game builds without exceptions for the browser.
-    Json root = Json::parse(text.begin(), text.end(), nullptr, false);
-    if (root.is_discarded()) {
-        error = "the text is not valid JSON";
-        return std::nullopt;
-    }
-    if (!root.is_object()) {
-        error = "the text is not a JSON object";
-        return std::nullopt;
-    }
-    auto list = root.find("items");
-    if (list == root.end() || !list->is_array()) {
-        error = "the object has no list \"items\"";
-        return std::nullopt;
-    }
-    InventoryData data;
-    data.items.reserve(list->size());
-    for (const Json& record : *list) {
-        if (!record.is_object()) {
-            error = "a record is not a JSON object";
-            return std::nullopt;
-        }
-        GameItem item;
-        if (!read_text(record, "itemID", item.itemID, error) || !read_text(record, "itemName", item.itemName, error) ||
-            !read_text(record, "itemType", item.itemType, error) || !read_count(record, item.quantity, error)) {
-            return std::nullopt;
-        }
-        data.items.push_back(std::move(item));
-    }
-    return data;
 }
 
 }  // namespace game

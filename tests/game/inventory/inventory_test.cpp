@@ -202,6 +202,68 @@ TEST(InventoryData, EmptyInventoryIsAnEmptyList) {
     EXPECT_TRUE(back->items.empty());
 }
 
+// The reader walks the text without a document of it; these are the answers the whole document
+// gave: a key given twice takes its last value, other keys and nested values are passed over,
+// and a text that is not JSON to its end says so before any fault of its records.
+TEST(InventoryData, ReadsTheSavedListAsAWholeDocumentWould) {
+    struct Case {
+        std::string text;
+        std::string error;  // empty: read, giving `items` (id:quantity, space-separated)
+        std::string items;
+    };
+    const std::string a = R"({"itemID":"a","itemName":"A","itemType":"T","quantity":1})";
+    const std::vector<Case> cases = {
+        {R"({"x":{"items":[5]},"items":[)" + a + R"(],"y":[[{"itemID":3}]]})", "", "a:1"},
+        {R"({"items":[5],"items":[)" + a + "]}", "", "a:1"},
+        {R"({"items":[)" + a + R"(],"items":{}})", "the object has no list \"items\"", ""},
+        {R"({"items":[{"itemID":"b","itemID":"c","itemName":"B","itemType":"T","quantity":2.5,"quantity":7,)"
+         R"("more":[{"itemID":1}]}]})",
+         "", "c:7"},
+        {R"({"items":[{"itemID":"b","itemName":"B","itemType":"T","quantity":7,"quantity":-2147483649}]})",
+         "a record's \"quantity\" is out of range", ""},
+        {R"({"items":[{"itemID":"b","itemName":"B","itemType":"T","quantity":-2147483648},)" + a + "]}", "",
+         "b:-2147483648 a:1"},
+        {R"({"items":[{"itemID":{"itemID":"b"},"itemName":"B","itemType":"T","quantity":1}]})",
+         "a record has no text \"itemID\"", ""},
+        {R"({"items":[{"itemID":"b","itemType":"T","quantity":1}]})", "a record has no text \"itemName\"", ""},
+        {R"({"items":[{"itemID":"b","itemName":"B","itemType":null,"quantity":1}]})",
+         "a record has no text \"itemType\"", ""},
+        {R"({"items":[{"itemID":"b","itemName":"B","itemType":"T","quantity":18446744073709551615}]})",
+         "a record's \"quantity\" is out of range", ""},
+        {R"({"items":[)" + a + R"(,[)" + a + "]]}", "a record is not a JSON object", ""},
+        {R"({"items":[{"itemID":"b"},)" + a + "]} x", "the text is not valid JSON", ""},
+        {R"({"items":[)" + a + "]}" + R"({"items":[]})", "the text is not valid JSON", ""},
+        {R"([{"items":[]}])", "the text is not a JSON object", ""},
+        {R"({"items":null})", "the object has no list \"items\"", ""},
+        // Beside the form the game writes: each byte that departs from it.
+        {R"({"items":[{"itemID":"b","itemName":"B","itemType":"T","quantity":01}]})", "the text is not valid JSON", ""},
+        {R"({"items":[{"itemID":"b","itemName":"B","itemType":"T","quantity":2147483648}]})",
+         "a record's \"quantity\" is out of range", ""},
+        {R"({"items":[{"itemID":"b","itemName":"B","itemType":"T","quantity":-0},)" + a + "]} ", "", "b:0 a:1"},
+        {R"({"items":[{"itemID":"b\"\u00e9","itemName":"B","itemType":"T","quantity":1}]})", "", "b\"\xc3\xa9:1"},
+        {R"({"items":[{"itemID":"b)" "\x01" R"(","itemName":"B","itemType":"T","quantity":1}]})",
+         "the text is not valid JSON", ""},
+        {R"({"items":[)" + a + ",]}", "the text is not valid JSON", ""},
+        {R"({"items":[)" + a + "]", "the text is not valid JSON", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::string error;
+        auto data = InventoryData::from_json_text(c.text, error);
+        if (!c.error.empty()) {
+            EXPECT_FALSE(data.has_value());
+            EXPECT_EQ(error, c.error);
+            continue;
+        }
+        ASSERT_TRUE(data.has_value()) << error;
+        std::string items;
+        for (const GameItem& item : data->items) {
+            items += (items.empty() ? "" : " ") + item.itemID + ":" + std::to_string(item.quantity);
+        }
+        EXPECT_EQ(items, c.items);
+    }
+}
+
 TEST(Inventory, OnlyTheFirstInventoryRegistersAndAGoneOneIsUnregistered) {
     TestWorld t;
     skip_starter_pack(t);
