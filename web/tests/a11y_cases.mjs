@@ -19,9 +19,7 @@ async function expectFocus(player, path) {
 // axe-core's rules on the page as it stands: none may fail.
 async function axeClean(player, page, where) {
   await player.frames(3);
-  // meta-viewport (page zoom): whether the page may be zoomed is the layout's to decide, with the
-  // viewport meta in index.html; it is checked there.
-  const r = await new AxeBuilder({ page }).disableRules(["meta-viewport"]).analyze();
+  const r = await new AxeBuilder({ page }).analyze();
   if (r.violations.length) {
     const said = r.violations.map((v) => `${v.id} (${v.impact}): ${v.nodes.map((n) => n.target.join(" ")).join(", ")}`);
     throw new Error(`axe at ${where}:\n  ${said.join("\n  ")}`);
