@@ -409,7 +409,7 @@ export const cases = {
     await player.until("one notification", async () => {
       const now = await told();
       return (now.length === 1 && now[0] === "Empire: Misaki Barracks trained 30 troops") || now;
-    }, 10000);
+    }, 30000);  // a hidden page's timers run late on a busy machine
     await player.until("the title counts it", async () => (await page.title()) === "(1) Empire" || (await page.title()));
     if (JSON.stringify(await page.evaluate(() => window.badges)) !== "[1]") {
       throw new Error(`badge: ${JSON.stringify(await page.evaluate(() => window.badges))}`);
