@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The real window played by keyboard alone (XTest key presses, no pointer at all): a first start
-# with a typed name, the rules read to the end with Page Down, the gift taken. Each step is seen
-# in the save; every wait is on a condition with a time limit.
+# with a typed name, the rules read to the end with Page Down, OK pressed (the gift opens). Each
+# step is seen in the save; every wait is on a condition with a time limit.
 #   window_keyboard_under_xvfb.sh EMPIRE
 set -uo pipefail
 empire="$1"
@@ -29,18 +29,6 @@ print(v.get(sys.argv[1], "-"))' "$1"
 }
 holds() { [ "$(saved "$1")" = "$2" ]; }
 key() { xdotool key "$@"; }
-# Presses KEY until the save holds NAME = VALUE (a button that waits, a field still growing).
-press_until() {
-  local seconds="$1" press="$2" name="$3" value="$4"
-  local deadline=$((SECONDS + seconds))
-  until holds "$name" "$value"; do
-    [ "$SECONDS" -lt "$deadline" ] || fail "$press never brought $name to $value (it is $(saved "$name"))"
-    kill -0 "$game_pid" 2>/dev/null || fail "the game ended early"
-    key "$press"
-    sleep 0.2
-  done
-}
-
 # The name field takes typing as soon as it shows; Enter starts, as Start does. The game has
 # opened its save and the window holds the keyboard before the first key goes.
 opened() { grep -q "Starting a new game" "$work/game.log"; }
@@ -58,11 +46,11 @@ key Tab
 key Return
 wait_for 10 holds HasSeenMessage 1 || fail "OK was not pressed by the keyboard: HasSeenMessage $(saved HasSeenMessage)"
 
-# The gift's button holds the focus once it can be pressed; Space takes the gift.
-press_until 20 space TotalWeat 2000.0
+# OK opens the welcome gift, which is given as it opens.
+wait_for 10 holds TotalWeat 2000.0 || fail "the gift was not given: TotalWeat $(saved TotalWeat)"
 
 kill -TERM "$game_pid"
 game_gone() { ! kill -0 "$game_pid" 2>/dev/null; }
 wait_for 30 game_gone || fail "the game did not quit on SIGTERM"
 game_pid=""
-echo "ok: name, rules and gift by keyboard alone"
+echo "ok: name, rules and OK by keyboard alone"
