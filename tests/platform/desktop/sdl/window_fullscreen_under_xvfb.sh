@@ -9,14 +9,7 @@ empire="$1"
 
 source "$(dirname "$0")/xvfb_session.sh"
 xvfb_session 1600 900 evilwm xprop
-# evilwm's default font is not in Xvfb's own set.
-evilwm -fn fixed >"$work/wm.log" 2>&1 &
-wm_pid=$!
-trap 'kill -TERM "$wm_pid" 2>/dev/null; cleanup' EXIT
-# The game must find the manager running: SDL, seeing none, takes the focus itself, which fails
-# (and ends the game) while a manager starting just then takes the window over.
-wm_up() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
-wait_for 10 wm_up || fail "evilwm did not start: $(cat "$work/wm.log")"
+start_window_manager
 
 window=""
 start_game() {

@@ -8,11 +8,7 @@ empire="$1"
 
 source "$(dirname "$0")/xvfb_session.sh"
 xvfb_session 1280 720 evilwm xprop
-evilwm -fn fixed >"$work/wm.log" 2>&1 &
-wm_pid=$!
-trap 'kill -TERM "$wm_pid" 2>/dev/null; cleanup' EXIT
-wm_up() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
-wait_for 10 wm_up || fail "evilwm did not start: $(cat "$work/wm.log")"
+start_window_manager
 
 ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" "$empire" --data-dir "$work/data" >"$work/game.log" 2>&1 &
 game_pid=$!

@@ -58,3 +58,15 @@ wait_for() {
     sleep 0.1
   done
 }
+
+# A window manager on the display (evilwm: fullscreen is the manager's to do), running before the
+# game starts: SDL, seeing none, takes the focus itself, which fails (and ends the game) while a
+# manager starting just then takes the window over. Needs evilwm and xprop in xvfb_session's tools.
+start_window_manager() {
+  # evilwm's default font is not in Xvfb's own set.
+  evilwm -fn fixed >"$work/wm.log" 2>&1 &
+  wm_pid=$!
+  trap 'kill -TERM "$wm_pid" 2>/dev/null; cleanup' EXIT
+  wm_up() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
+  wait_for 10 wm_up || fail "evilwm did not start: $(cat "$work/wm.log")"
+}
