@@ -1,0 +1,55 @@
+#include "scenes/screen_forms.h"
+
+#include "engine/game_object.h"
+#include "engine/ui.h"
+#include "engine/world.h"
+
+namespace scenes {
+
+namespace {
+
+ScreenForms& forms_of(engine::GameObject& o) {
+    engine::GameObject* root = &o;
+    while (root->parent() != nullptr) root = root->parent();
+    if (auto* f = root->get<ScreenForms>()) return *f;
+    return root->add<ScreenForms>();
+}
+
+Box box_of(const engine::RectBox& r) {
+    Box b;
+    b.anchor = r.anchor;
+    b.pivot = r.pivot;
+    b.offset = r.anchored_position;
+    b.size = r.size;
+    b.stretch = r.stretch;
+    b.fit = r.fit;
+    b.fit_size = r.fit_size;
+    return b;
+}
+
+}  // namespace
+
+void narrow_box(engine::GameObject& o, const Box& narrow) {
+    const auto* r = o.get<engine::RectBox>();
+    forms_of(o).boxes.push_back({&o, r != nullptr ? box_of(*r) : Box{}, narrow});
+}
+
+void tall_position(engine::GameObject& o, engine::Vec3 tall) {
+    forms_of(o).positions.push_back({&o, o.local_position(), tall});
+}
+
+void ScreenForms::apply() {
+    const engine::Vec2 screen = world().screen_size();
+    const int narrow = is_narrow(screen) ? 1 : 0;
+    const int tall = is_tall(screen) ? 1 : 0;
+    if (narrow != narrow_) {
+        narrow_ = narrow;
+        for (const Boxes& b : boxes) set_box(*b.object, narrow != 0 ? b.narrow : b.wide);
+    }
+    if (tall != tall_) {
+        tall_ = tall;
+        for (const Positions& p : positions) p.object->set_local_position(tall != 0 ? p.tall : p.wide);
+    }
+}
+
+}  // namespace scenes
