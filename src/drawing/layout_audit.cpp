@@ -165,6 +165,10 @@ LayoutFindings audit_layout(engine::World& world, Painter& fonts, float css_widt
             });
             if (covered) continue;
             const float size = l->font_size * k * css_per_unit;
+            if (size < kMinTextPx - 0.01f) {
+                found.faults.push_back("world text \"" + l->text() + "\" is " + px(size) + " px high (at least " +
+                                       px(kMinTextPx) + ")");
+            }
             if (found.smallest_world_text == 0 || size < found.smallest_world_text) {
                 found.smallest_world_text = size;
                 found.smallest_world_text_is = "\"" + l->text() + "\"";

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/screen_shape.h"
+
 namespace engine {
 class World;
 }
@@ -24,8 +26,7 @@ struct LayoutFindings {
     std::string smallest_text_is;
     float smallest_hit = 0;   // the smaller side of the smallest hit area, CSS px
     std::string smallest_hit_is;
-    // The world's labels (names, timers, the barracks' buttons), at the camera's zoom: measured,
-    // and not yet held to the minimum (they shrink as the view widens, by design).
+    // The world's labels (names, timers, the barracks' buttons), at the camera's zoom.
     float smallest_world_text = 0;
     std::string smallest_world_text_is;
     std::string text() const;
@@ -33,7 +34,8 @@ struct LayoutFindings {
     std::string summary() const;
 };
 
-// Fails texts under kMinTextPx (kMinBodyTextPx for a text of several lines), hit areas under
+// Fails texts under kMinTextPx (kMinBodyTextPx for a text of several lines; the world's labels in
+// view too), hit areas under
 // kMinHitPx each way, two hit areas or two texts that overlap, and what lies outside the screen.
 // The screen is `css_width` CSS pixels wide, each `device_scale` device pixels; `fonts` is a
 // back end with the game's font (the one it draws with) of that many device pixels.

@@ -9,6 +9,7 @@
 #include "drawing/text_layout.h"
 #include "drawing/tweens.h"
 #include "drawing/viewport.h"
+#include "engine/screen_shape.h"
 
 namespace engine {
 class World;
@@ -20,10 +21,8 @@ namespace drawing {
 
 class Painter;
 
-// World labels keep their size on the screen while a world unit takes at least this many UI
-// units (a view 18 high on a screen 720 high), and shrink with the world when it takes fewer.
-inline constexpr float kLabelsFullSizeUpTo = 18;
-inline constexpr float kLabelsFullSizeAt = 720 / kLabelsFullSizeUpTo;
+using engine::kLabelsFullSizeAt;
+using engine::kLabelsFullSizeUpTo;
 // The factor on a world label's font size in this camera's view of a screen of this size.
 float world_label_scale(const engine::Camera& cam, engine::Vec2 screen);
 

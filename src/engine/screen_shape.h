@@ -16,6 +16,20 @@ class World;
 inline constexpr float kRoomyShortSide = 540;
 // A fingertip, in CSS pixels: the smallest side a control's hit area may have.
 inline constexpr float kFingerSide = 44;
+// The smallest text a person reads, in CSS pixels, and the smallest for a paragraph.
+inline constexpr float kMinTextPx = 11;
+inline constexpr float kMinBodyTextPx = 14;
+// World labels keep their size on the screen while a world unit takes at least this many UI
+// units (a view 18 high on a screen 720 high), and shrink with the world when it takes fewer.
+inline constexpr float kLabelsFullSizeUpTo = 18;
+inline constexpr float kLabelsFullSizeAt = 720 / kLabelsFullSizeUpTo;
+
+// A screen narrower than this many UI units takes the cards' narrow forms (a phone held upright
+// is 540 wide; any screen held sideways, and a tablet held upright, are wider than 720).
+inline constexpr float kNarrowScreenWidth = 720;
+inline bool is_narrow(Vec2 screen) { return screen.x > 0 && screen.x < kNarrowScreenWidth; }
+// Taller than wide: the empire's upright arrangement.
+inline bool is_tall(Vec2 screen) { return screen.y > screen.x; }
 
 struct ScreenShape {
     Vec2 logical{1280, 720};  // UI units

@@ -11,6 +11,7 @@
 #include "scenes/game_parts.h"
 #include "scenes/layout.h"
 #include "scenes/scene_data.h"
+#include "scenes/screen_forms.h"
 #include "scenes/style.h"
 
 // The empire view: the player's base. Each field and building stands in its slot of the meadow
@@ -31,11 +32,12 @@ TextStyle world_text(float size, engine::Color color, bool bold = false) {
 WorldTimer timer_pill(engine::World& w, engine::GameObject& parent, std::string name, Vec3 at, std::string caption) {
     WorldTimer t;
     t.holder = &world_point(w, &parent, std::move(name), at);
-    world_sprite(w, t.holder, "Back", {0, 0, 0}, {3.4f, 1.7f}, style::kTimerBack, Shape::rounded, 7);
-    world_label(w, t.holder, "Caption", {0, 0.54f, 0}, std::move(caption), world_text(14, style::kTextLight));
-    t.text = &world_label(w, t.holder, "Text", {0, -0.1f, 0}, "00:00",
+    world_sprite(w, t.holder, "Back", {0, 0, 0}, {3.4f, 1.9f}, style::kTimerBack, Shape::rounded, 7);
+    world_label(w, t.holder, "Caption", {0, 0.64f, 0}, std::move(caption),
+                world_text(style::kWorldSmallestFont, style::kTextLight));
+    t.text = &world_label(w, t.holder, "Text", {0, -0.12f, 0}, "00:00",
                           world_text(style::kWorldTimerFont, style::kTextLight, true));
-    engine::GameObject& bar_obj = world_point(w, t.holder, "Bar", {0, -0.58f, 0});
+    engine::GameObject& bar_obj = world_point(w, t.holder, "Bar", {0, -0.66f, 0});
     t.bar = &bar_obj.add<engine::ProgressBar>();
     t.bar->size = {2.8f, 0.22f};
     t.bar->fill = style::kProgressFill;
@@ -56,11 +58,12 @@ engine::GameObject& action_button(engine::World& w, engine::GameObject& holder, 
                                      Shape::rounded, 6);
     s.game_object().add<engine::Collider>().layer = 6;
     world_label(w, &s.game_object(), "Text", {0, 0, 0}, std::move(caption),
-                world_text(16, style::kWorldTextDark, true));
+                world_text(style::kWorldSmallestFont, style::kWorldTextDark, true));
     return s.game_object();
 }
 
 void build_trees(engine::World& w, engine::GameObject& empire) {
+    // Sideways: between the columns and at the path's ends.
     static constexpr Vec3 kTrees[] = {
         {6.8f, 5.2f, 0},   {6.8f, -0.6f, 0},  {6.8f, -6.2f, 0},  {-6.9f, 5.4f, 0},  {-6.9f, -0.6f, 0},
         {-6.9f, -6.3f, 0}, {14.6f, 6.2f, 0},  {14.8f, -0.6f, 0}, {14.6f, -6.6f, 0}, {-14.8f, 6.2f, 0},
@@ -69,11 +72,40 @@ void build_trees(engine::World& w, engine::GameObject& empire) {
         {data::kMeadowMax.x - 1.7f, 6.2f, 0}, {data::kMeadowMax.x - 1.7f, -0.6f, 0},
         {data::kMeadowMax.x - 1.7f, -6.6f, 0},
     };
+    // Upright: down both sides, at the path's ends and between the lowest rows.
+    static constexpr float kSide = data::kTall.meadow_max.x - 1.1f;
+    static constexpr Vec3 kTallTrees[] = {
+        {-kSide, 12.6f, 0}, {-kSide, 6.9f, 0}, {-kSide, 0.5f, 0}, {-kSide, -5.8f, 0}, {-kSide, -12.2f, 0},
+        {-kSide, -18.0f, 0}, {kSide, 12.6f, 0}, {kSide, 6.9f, 0}, {kSide, 0.5f, 0}, {kSide, -5.8f, 0},
+        {kSide, -12.2f, 0}, {kSide, -18.0f, 0}, {0, data::kTall.meadow_max.y - 1.3f, 0},
+        {0, data::kTall.meadow_min.y + 1.1f, 0}, {0, -12.9f, 0}, {-4.5f, -19.0f, 0}, {4.5f, -19.0f, 0},
+    };
+    static_assert(std::size(kTrees) == std::size(kTallTrees), "every tree has its place held upright too");
     engine::GameObject& trees = world_point(w, &empire, "Trees", {0, 0, 0});
-    int n = 0;
-    for (const Vec3& at : kTrees) {
-        world_sprite(w, &trees, "Tree" + std::to_string(++n), at, {1.3f, 1.6f}, style::kTree, Shape::tree, 0);
+    for (std::size_t i = 0; i < std::size(kTrees); ++i) {
+        engine::Sprite& tree = world_sprite(w, &trees, "Tree" + std::to_string(i + 1), kTrees[i], {1.3f, 1.6f},
+                                            style::kTree, Shape::tree, 0);
+        tall_position(tree.game_object(), kTallTrees[i]);
     }
+}
+
+// The meadow and its paths, for the arrangement the screen takes.
+void lay_meadow(engine::GameObject& e, bool tall) {
+    const data::Arrangement& a = tall ? data::kTall : data::kWide;
+    const engine::Vec2 size = a.meadow_max - a.meadow_min;
+    const Vec3 middle{(a.meadow_min.x + a.meadow_max.x) / 2, (a.meadow_min.y + a.meadow_max.y) / 2, 0};
+    engine::GameObject* meadow = e.child("Meadow");
+    meadow->set_local_position(middle);
+    meadow->get<engine::Sprite>()->size = size;
+    engine::GameObject* across = e.child("PathAcross");
+    across->set_local_position({middle.x, a.path_across_y, 0});
+    across->get<engine::Sprite>()->size = {size.x - 3, 0.9f};
+    engine::GameObject* down = e.child("PathDown");
+    down->set_local_position({0, middle.y, 0});
+    down->get<engine::Sprite>()->size = {0.9f, size.y - 3};
+    engine::GameObject* ground = e.child("GroundCatcher");
+    ground->set_local_position({middle.x, middle.y, 0});
+    ground->get<engine::Collider>()->size = {size.x + 11, size.y + 14};
 }
 
 }  // namespace
@@ -82,15 +114,16 @@ Field build_field(engine::World& w, engine::GameObject& empire, std::string name
                   engine::Color crop_color, std::string title) {
     Field f;
     engine::GameObject& group = world_point(w, &empire, std::move(name), at);
+    f.group = &group;
     world_sprite(w, &group, "Soil", {0, 0, 0}, {6.0f, 4.2f}, style::kSoil, Shape::field, 1);
     world_label(w, &group, "Name", {0, 2.55f, 0}, std::move(title), world_text(style::kWorldNameFont, style::kWorldTextDark, true));
     engine::Sprite& crop = world_sprite(w, &group, "Crop", {0, 0, 0}, {6.0f, 4.2f}, crop_color, Shape::field, 2);
     crop.game_object().add<engine::Collider>().layer = 2;
     // What a ready field says; it goes with the crop when the field is harvested.
-    world_sprite(w, &crop.game_object(), "HintBack", {0, -1.55f, 0}, {3.6f, 0.8f}, style::kActionButton,
+    world_sprite(w, &crop.game_object(), "HintBack", {0, -1.55f, 0}, {4.2f, 0.8f}, style::kActionButton,
                  Shape::rounded, 6);
     world_label(w, &crop.game_object(), "Hint", {0, -1.55f, 0}, "Tap to harvest",
-                world_text(15, style::kWorldTextDark, true));
+                world_text(style::kWorldSmallestFont, style::kWorldTextDark, true));
     // A regrowing field shows its bare soil and the timer; a new game starts regrowing.
     crop.game_object().hide();
     f.crop = &crop.game_object();
@@ -138,30 +171,36 @@ void build_empire_view(GameParts& p) {
     p.empire = &w.create("Empire");
     engine::GameObject& e = *p.empire;
 
-    const engine::Vec2 size = data::kMeadowMax - data::kMeadowMin;
-    const Vec3 middle{(data::kMeadowMin.x + data::kMeadowMax.x) / 2, (data::kMeadowMin.y + data::kMeadowMax.y) / 2,
-                      0};
-    world_sprite(w, &e, "Meadow", middle, size, style::kGroundPatch, Shape::rounded, -10);
-    world_sprite(w, &e, "PathAcross", middle, {size.x - 3, 0.9f}, style::kPath, Shape::rounded, -9);
-    world_sprite(w, &e, "PathDown", {0, middle.y, 0}, {0.9f, size.y - 3}, style::kPath, Shape::rounded, -9);
+    // Sized and placed for the screen's arrangement (lay_meadow), before the first frame.
+    world_sprite(w, &e, "Meadow", {}, {1, 1}, style::kGroundPatch, Shape::rounded, -10);
+    world_sprite(w, &e, "PathAcross", {}, {1, 1}, style::kPath, Shape::rounded, -9);
+    world_sprite(w, &e, "PathDown", {}, {1, 1}, style::kPath, Shape::rounded, -9);
     build_trees(w, e);
 
     // The ground catcher covers the empty ground; it is shown while a barracks is selected.
-    p.ground_catcher = &world_point(w, &e, "GroundCatcher", {middle.x, 0, 0});
-    auto& ground = p.ground_catcher->add<engine::Collider>();
-    ground.size = {size.x + 11, size.y + 14};
-    ground.layer = 0;
+    p.ground_catcher = &world_point(w, &e, "GroundCatcher", {});
+    p.ground_catcher->add<engine::Collider>().layer = 0;
     p.ground_catcher->hide();
+    lay_meadow(e, false);
+    when_turned(e, [&e](bool tall) { lay_meadow(e, tall); });
 
-    // Each in its slot of the meadow.
+    // Each in its slot of the meadow, in either arrangement.
     using data::kSlots;
+    using data::kTallSlots;
     p.wheat_field = build_field(w, e, "WheatField", kSlots[data::kWheatFieldSlot], style::kWheat, "Wheat field");
+    tall_position(*p.wheat_field.group, kTallSlots[data::kWheatFieldSlot]);
     p.wood_field = build_field(w, e, "WoodField", kSlots[data::kWoodFieldSlot], style::kWoodField, "Wood field");
-    for (std::size_t i = 0; i < kBarracksCount; ++i) p.barracks[i] = build_barracks(w, e, data::kBarracks[i]);
+    tall_position(*p.wood_field.group, kTallSlots[data::kWoodFieldSlot]);
+    for (std::size_t i = 0; i < kBarracksCount; ++i) {
+        p.barracks[i] = build_barracks(w, e, data::kBarracks[i]);
+        tall_position(*p.barracks[i].building, kTallSlots[data::kBarracks[i].slot]);
+    }
     p.wheat_building = build_resource_building(w, e, "WheatBuilding", kSlots[data::kWheatBuildingSlot],
                                                style::kWheatBuilding, "Granary");
+    tall_position(*p.wheat_building.building, kTallSlots[data::kWheatBuildingSlot]);
     p.wood_building = build_resource_building(w, e, "WoodBuilding", kSlots[data::kWoodBuildingSlot],
                                               style::kWoodBuilding, "Lumber Mill");
+    tall_position(*p.wood_building.building, kTallSlots[data::kWoodBuildingSlot]);
 }
 
 namespace {

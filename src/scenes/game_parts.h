@@ -96,6 +96,7 @@ struct ResourceBuilding {
 };
 
 struct Field {
+    engine::GameObject* group = nullptr;  // the field's place in the meadow
     engine::GameObject* crop = nullptr;  // the tappable object, hidden while regrowing
     WorldTimer timer;
     engine::GameObject* effect = nullptr;  // carries the collect effect

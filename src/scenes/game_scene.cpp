@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/screen_shape.h"
 #include "engine/ui.h"
 #include "engine/world_objects.h"
 #include "game/inventory/inventory.h"
@@ -10,6 +11,7 @@
 #include "game/shell/camera_focus.h"
 #include "game/shell/screen_utilities.h"
 #include "game/shell/text_size.h"
+#include "scenes/view_framing.h"
 #include "scenes/game_parts.h"
 #include "scenes/key_shortcuts.h"
 #include "scenes/layout.h"
@@ -80,26 +82,17 @@ void build_cameras(GameParts& p) {
     engine::World& w = *p.world;
     p.empire_camera = &view_camera(w, {"Main Camera", style::kGround, {-15, -10}, {15, 10}, 28}, p.empire_controller);
     // The view stays over the meadow with a small margin; at the widest zoom the whole empire fits
-    // between the bars, at the closest a barracks fills about a third of the screen's height.
-    p.empire_controller->view_min = data::kEmpireViewMin;
-    p.empire_controller->view_max = data::kEmpireViewMax;
-    p.empire_controller->min_view_height = data::kEmpireClosestView;
-    p.empire_controller->max_view_height = data::kEmpireWidestView;
+    // between the bars, at the closest a barracks fills about a third of the screen's height. The
+    // limits follow the screen and the empire's arrangement on it (empire_framing.h); laid out
+    // before the saver restores the zoom, so a zoom saved on this screen is kept.
     p.empire_camera->add<game::ClickedBuildingCameraFoucs>();
     auto& home = p.empire_camera->add<game::CameraHome>();
-    home.home = p.empire_camera->position();
-    home.home_width = data::kEmpireHomeWidth;
-    // On a screen narrower than 16:9 the widest zoom still shows the meadow's whole width. Laid
-    // out before the saver restores the zoom, so a zoom saved on this screen is kept.
-    auto& reflow = p.empire_camera->add<ScreenReflow>();
-    reflow.steps.push_back([c = p.empire_controller](engine::Vec2 screen) {
-        if (!(screen.x > 0)) return;
-        const float meadow_width = data::kEmpireViewMax.x - data::kEmpireViewMin.x;
-        c->max_view_height = std::max(data::kEmpireWidestView, meadow_width * screen.y / screen.x);
-    });
+    follow_screen(*p.empire_camera, true);
     p.empire_camera->add<game::CameraPostionSaver>();
     // The map's camera is shown only with the map view.
-    p.map_camera = &view_camera(w, {"Main Camera Map", style::kSea, {-14, -8}, {14, 8}, 26}, p.map_controller);
+    p.map_camera = &view_camera(w, {"Main Camera Map", style::kSea, {-data::kMapReach.x, -data::kMapReach.y}, data::kMapReach,
+                                    data::kMapWidestView}, p.map_controller);
+    follow_screen(*p.map_camera, false);
     p.map_camera->hide();
 }
 

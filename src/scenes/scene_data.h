@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/math.h"
+#include "engine/screen_shape.h"
 #include "game/rules/barracks_table.h"
 #include "scenes/style.h"
 
@@ -103,29 +104,80 @@ constexpr bool slots_apart() {
 static_assert(slots_apart(), "each building and field in a slot of its own");
 static_assert(kSlots.size() >= kSlotsInUse.size() + 2, "room in the meadow for two more buildings");
 
-// The meadow: the slots' two rows, and their columns with room for the trees around them. A slot
-// added past the last column widens it, and the view's limits with it.
-inline constexpr float kMeadowAroundSlots = 6.1f;
-constexpr float slots_x(bool last) {
-    float x = kSlots[0].x;
-    for (const engine::Vec3& s : kSlots) x = last ? (s.x > x ? s.x : x) : (s.x < x ? s.x : x);
-    return x;
+// The empire held upright (on a screen taller than wide): the same slots in two columns, top to
+// bottom the fields, the barracks' square, the granary and the lumber mill, and the free row.
+inline constexpr std::array<engine::Vec3, 10> kTallSlots{{
+    {-3.5f, 10.2f, 0}, {3.5f, 10.2f, 0},                                    // 0, 1: the fields
+    {-3.2f, 3.6f, 0},  {3.2f, 3.6f, 0},   {-3.2f, -2.6f, 0}, {3.2f, -2.6f, 0},  // 2-5: the barracks
+    {-3.5f, -9.0f, 0}, {3.5f, -9.0f, 0},                                    // 6, 7: granary, lumber mill
+    {-3.5f, -15.4f, 0}, {3.5f, -15.4f, 0},                                  // 8, 9: free
+}};
+static_assert(kTallSlots.size() == kSlots.size(), "every slot has its place held upright too");
+
+// One arrangement of the empire: where its slots stand, the meadow around them and what the view
+// may show. The meadow holds the slots with room for the trees around them: a slot added past the
+// last column (or row, held upright) widens it, and the view's limits with it.
+struct Arrangement {
+    const std::array<engine::Vec3, 10>* slots;
+    engine::Vec2 meadow_min, meadow_max;
+    float path_across_y;  // the path between the barracks' two rows
+    engine::Vec2 view_min, view_max;
+    // What a game starts showing: a view this high at least, and this wide at least: every slot
+    // in use and the buildings on them.
+    float home_view_height;
+    float home_width;
+    engine::Vec3 home;  // where the camera starts and glides home to
+};
+
+constexpr float slot_extent(const std::array<engine::Vec3, 10>& slots, bool y, bool last) {
+    float v = y ? slots[0].y : slots[0].x;
+    for (const engine::Vec3& s : slots) {
+        const float c = y ? s.y : s.x;
+        v = last ? (c > v ? c : v) : (c < v ? c : v);
+    }
+    return v;
 }
-inline constexpr engine::Vec2 kMeadowMin{slots_x(false) - kMeadowAroundSlots, -8.5f};
-inline constexpr engine::Vec2 kMeadowMax{slots_x(true) + kMeadowAroundSlots, 7.5f};
-// What the empire view may show: the meadow and 0.8 more on every side.
+
+// What the view may show: the meadow and 0.8 more on every side.
 inline constexpr float kViewMargin = 0.8f;
-inline constexpr engine::Vec2 kEmpireViewMin{kMeadowMin.x - kViewMargin, kMeadowMin.y - kViewMargin};
-inline constexpr engine::Vec2 kEmpireViewMax{kMeadowMax.x + kViewMargin, kMeadowMax.y + kViewMargin};
+// `around`: the meadow beside the outer slots' centres, below the lowest and above the highest.
+constexpr Arrangement arrangement(const std::array<engine::Vec3, 10>& slots, engine::Vec3 around,
+                                  float path_across_y, float home_view_height, float home_width, engine::Vec3 home) {
+    const engine::Vec2 lo{slot_extent(slots, false, false) - around.x, slot_extent(slots, true, false) - around.y};
+    const engine::Vec2 hi{slot_extent(slots, false, true) + around.x, slot_extent(slots, true, true) + around.z};
+    return {&slots, lo, hi, path_across_y, {lo.x - kViewMargin, lo.y - kViewMargin},
+            {hi.x + kViewMargin, hi.y + kViewMargin}, home_view_height, home_width, home};
+}
+
+// Sideways: the slots' two rows in columns with 6.1 beside them, 4.7 below and 4.9 above; it
+// starts on the rows' middle between the bars (the bottom one is the higher).
+inline constexpr Arrangement kWide = arrangement(kSlots, {6.1f, 4.7f, 4.9f}, -0.5f, 18.0f, 28.0f, {0, -0.3f, -10});
+// Upright: two columns with 5.5 each side (the trees beside them), the rows with 4.9 above and
+// below. It starts framed between the two-row top bar and the bottom bar, which take a fifth of
+// an upright screen: the fields' names to the granary's (24.6 high) in four fifths of the view.
+inline constexpr Arrangement kTall = arrangement(kTallSlots, {5.5f, 4.9f, 4.9f}, 0.5f, 24.6f / 0.8f, 14.4f,
+                                                 {0, 1.2f, -10});
+
+inline constexpr engine::Vec2 kMeadowMin = kWide.meadow_min;
+inline constexpr engine::Vec2 kMeadowMax = kWide.meadow_max;
+inline constexpr engine::Vec2 kEmpireViewMin = kWide.view_min;
+inline constexpr engine::Vec2 kEmpireViewMax = kWide.view_max;
 // Zoom limits (world units of the screen's height): at the widest the meadow's width and its
 // margins fill the 16:9 screen's width (its height fits between the bars, which take a fifth of
 // the height); at 10 a barracks (3.4 high) fills a third of the screen.
 inline constexpr float kEmpireWidestView = (kEmpireViewMax.x - kEmpireViewMin.x) * 9.0f / 16.0f;
 inline constexpr float kEmpireClosestView = 10.0f;
-// What a game starts showing across at least: every slot in use and the buildings on them.
-inline constexpr float kEmpireHomeWidth = 28.0f;
+inline constexpr float kEmpireHomeWidth = kWide.home_width;
 static_assert((kEmpireViewMax.y - kEmpireViewMin.y) <= kEmpireWidestView * 0.79f,
               "at the widest zoom the meadow's height fits between the bars");
+// The closest view shows at least this much across: a selected barracks with its two buttons.
+inline constexpr float kEmpireClosestWidth = 10.0f;
+// The widest view keeps the smallest world label readable (world labels shrink with a wide view,
+// and a phone's UI unit is smaller than a CSS pixel): a world unit takes at least this many UI
+// units on a screen whose UI unit is `css_per_unit` CSS pixels.
+constexpr float readable_world_unit(float css_per_unit) {
+    return engine::kLabelsFullSizeAt * engine::kMinTextPx / (css_per_unit * style::kWorldSmallestFont);
+}
 
 // --- The wheat and wood buildings' milestone trackers, named as the barracks' are (part of
 // their saved keys).
@@ -159,6 +211,15 @@ inline constexpr std::array<engine::Vec3, 11> kRivalPositions{{
     {6.2f, -4.3f, 0},
 }};
 inline constexpr engine::Vec3 kHomeOnMap{0.2f, 0.0f, 0};
+// Held upright the map turns a quarter: what lay across the land lies along it.
+constexpr engine::Vec3 upright_on_map(engine::Vec3 p) { return {-p.y, p.x, p.z}; }
+// The land (its shore a little larger), how far the view's centre may go from the middle, and the
+// view's heights: the start, the closest and the widest (sideways).
+inline constexpr engine::Vec2 kMapLand{32, 15};
+inline constexpr engine::Vec2 kMapReach{14, 8};
+inline constexpr float kMapStartView = 18;
+inline constexpr float kMapClosestView = 9;
+inline constexpr float kMapWidestView = 26;
 
 // --- The fourteen items: what the player sees of item N (slot N - 1 of the inventory). The saved
 // data knows only the number; the names and colours are the scene's.

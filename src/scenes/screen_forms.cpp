@@ -1,5 +1,7 @@
 #include "scenes/screen_forms.h"
 
+#include <string>
+
 #include "engine/game_object.h"
 #include "engine/ui.h"
 #include "engine/world.h"
@@ -8,11 +10,14 @@ namespace scenes {
 
 namespace {
 
+// One for the scene, on a root of its own that is always shown (the map's root is hidden while
+// the empire shows, and its objects turn all the same).
 ScreenForms& forms_of(engine::GameObject& o) {
-    engine::GameObject* root = &o;
-    while (root->parent() != nullptr) root = root->parent();
-    if (auto* f = root->get<ScreenForms>()) return *f;
-    return root->add<ScreenForms>();
+    engine::World& w = o.world();
+    for (engine::GameObject* root : w.roots()) {
+        if (auto* f = root->get<ScreenForms>(); f != nullptr && !root->destroyed()) return *f;
+    }
+    return w.create(std::string(kScreenFormsName)).add<ScreenForms>();
 }
 
 Box box_of(const engine::RectBox& r) {
@@ -38,6 +43,10 @@ void tall_position(engine::GameObject& o, engine::Vec3 tall) {
     forms_of(o).positions.push_back({&o, o.local_position(), tall});
 }
 
+void when_turned(engine::GameObject& o, std::function<void(bool tall)> turn) {
+    forms_of(o).turns.push_back(std::move(turn));
+}
+
 void ScreenForms::apply() {
     const engine::Vec2 screen = world().screen_size();
     const int narrow = is_narrow(screen) ? 1 : 0;
@@ -49,6 +58,7 @@ void ScreenForms::apply() {
     if (tall != tall_) {
         tall_ = tall;
         for (const Positions& p : positions) p.object->set_local_position(tall != 0 ? p.tall : p.wide);
+        for (const auto& turn : turns) turn(tall != 0);
     }
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <functional>
+#include <string_view>
 #include <vector>
 
 #include "engine/component.h"
 #include "engine/math.h"
+#include "engine/screen_shape.h"
 #include "scenes/layout.h"
 
 // The two forms of the screen: cards laid out for a narrow screen (a phone held upright), and the
@@ -12,12 +15,9 @@
 // draws it.
 namespace scenes {
 
-// A screen narrower than this many UI units takes the cards' narrow forms (a phone held upright
-// is 540 wide; any screen held sideways, and a tablet held upright, are wider than 720).
-inline constexpr float kNarrowScreenWidth = 720;
-inline bool is_narrow(engine::Vec2 screen) { return screen.x > 0 && screen.x < kNarrowScreenWidth; }
-// Taller than wide: the empire's tall arrangement.
-inline bool is_tall(engine::Vec2 screen) { return screen.y > screen.x; }
+using engine::is_narrow;
+using engine::kNarrowScreenWidth;
+using engine::is_tall;
 
 // Gives a screen object a second box for a narrow screen; the box it has now stays its box on
 // any other. Its canvas switches the two as the screen turns.
@@ -25,9 +25,13 @@ void narrow_box(engine::GameObject& o, const Box& narrow);
 // Gives a world object a second position for a tall screen; the one it has now stays its
 // position on any other.
 void tall_position(engine::GameObject& o, engine::Vec3 tall);
+// Calls `turn` with the form the screen takes (true: tall) before the first frame and whenever
+// the screen turns, for what is more than a position (a sprite's size).
+void when_turned(engine::GameObject& o, std::function<void(bool tall)> turn);
 
-// What switches the forms: one on the root of each object that has two (the canvas, the
-// empire), made by the first of them. Objects are not destroyed while their scene runs.
+// What switches the forms: one in each scene, on a root of its own named kScreenFormsName, made by
+// the first object that has two. Objects are not destroyed while their scene runs.
+inline constexpr std::string_view kScreenFormsName = "ScreenForms";
 class ScreenForms final : public engine::Component {
 public:
     struct Boxes {
@@ -42,6 +46,7 @@ public:
     };
     std::vector<Boxes> boxes;
     std::vector<Positions> positions;
+    std::vector<std::function<void(bool tall)>> turns;
 
     void on_start() override { apply(); }
     void on_frame() override { apply(); }

@@ -91,8 +91,13 @@ inline constexpr float kCounterFont = 24;
 inline constexpr float kButtonFont = 22;
 
 // World labels: font size in UI units at the starting zoom.
-inline constexpr float kWorldNameFont = 18;
+inline constexpr float kWorldNameFont = 20;
 inline constexpr float kWorldTimerFont = 20;
 inline constexpr float kWorldLevelFont = 20;
+// The smallest font of a world label (a timer's caption, a hint, a barracks' buttons): the widest
+// view keeps it readable.
+inline constexpr float kWorldSmallestFont = 20;
+static_assert(kWorldNameFont >= kWorldSmallestFont && kWorldTimerFont >= kWorldSmallestFont &&
+              kWorldLevelFont >= kWorldSmallestFont);
 
 }  // namespace scenes::style

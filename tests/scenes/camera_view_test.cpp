@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
+#include "engine/screen_shape.h"
 #include "engine/world_objects.h"
 #include "game/rules/keys.h"
 #include "scene_fixture.h"
@@ -163,9 +165,55 @@ TEST(CameraView, TheEmpireButtonGlidesHome) {
     ASSERT_GT(g.camera().position().x, 0.5f);
     g.tap("Canvas/BottomBar/EmpireButton");
     g.run_for(1.2, 0.05);
-    EXPECT_NEAR(g.camera().position().x, 0, 1e-4);
-    EXPECT_NEAR(g.camera().position().y, 0, 1e-4);
+    EXPECT_NEAR(g.camera().position().x, scenes::data::kWide.home.x, 1e-4);
+    EXPECT_NEAR(g.camera().position().y, scenes::data::kWide.home.y, 1e-4);
     EXPECT_TRUE(g.shown("Empire"));
+}
+
+// A phone turned upright mid-game: the empire stands in its upright arrangement, the map turns,
+// the view goes home with the zoom for the new screen, and all of it back when turned again. A
+// view saved upright is not restored sideways, where it would show another place.
+TEST(CameraView, TurningTheScreenRearrangesTheEmpireAndTheMap) {
+    namespace data = scenes::data;
+    Empire g;
+    g.ctl().drag_by({-6, 3});
+    g.run_for(0.5);
+    const struct {
+        float w, h;
+        const std::array<engine::Vec3, 10>& slots;
+        const data::Arrangement& a;
+    } turns[] = {{390, 844, data::kTallSlots, data::kTall}, {844, 390, data::kSlots, data::kWide},
+                 {820, 1180, data::kTallSlots, data::kTall}, {1280, 720, data::kSlots, data::kWide}};
+    for (const auto& t : turns) {
+        SCOPED_TRACE(std::to_string(t.w) + "x" + std::to_string(t.h));
+        engine::apply_shape(g.w(), t.w, t.h);
+        g.frames(2);
+        EXPECT_NEAR(g.at("Empire/WheatField").position().y, t.slots[data::kWheatFieldSlot].y, 1e-4);
+        EXPECT_NEAR(g.at("Empire/Azurong").position().x, t.slots[data::kBarracks[3].slot].x, 1e-4);
+        // Home, as far as the view's limits let it go there on this screen.
+        const engine::Vec3 home = g.ctl().limit(t.a.home);
+        EXPECT_NEAR(g.camera().position().x, home.x, 1e-3);
+        EXPECT_NEAR(g.camera().position().y, home.y, 1e-3);
+        const engine::Vec2 meadow = g.get<engine::Sprite>("Empire/Meadow").size;
+        EXPECT_NEAR(meadow.x, t.a.meadow_max.x - t.a.meadow_min.x, 1e-4);
+        EXPECT_NEAR(meadow.y, t.a.meadow_max.y - t.a.meadow_min.y, 1e-4);
+        // The map's land lies along the screen's long side.
+        const engine::Vec2 land = g.get<engine::Sprite>("Map/Land").size;
+        EXPECT_EQ(land.y > land.x, t.h > t.w);
+    }
+    // Saved upright, started sideways: the start's view and zoom, not the saved ones.
+    engine::apply_shape(g.w(), 390, 844);
+    g.frames(2);
+    g.ctl().drag_by({0, -8});
+    g.run_for(0.5);
+    g.w().quit();
+    EXPECT_EQ(g.store.get_int(keys::kCamUpright), 1);
+    EXPECT_GT(g.store.get_float(keys::kCamPosY), data::kTall.home.y + 1);
+    engine::apply_shape(g.w(), 1280, 720);
+    g.restart();
+    g.frames(2);
+    EXPECT_NEAR(g.cam().view_height, data::kWide.home_view_height, 1e-3);
+    EXPECT_NEAR(g.camera().position().y, g.ctl().limit(data::kWide.home).y, 1e-3);
 }
 
 }  // namespace

@@ -113,6 +113,9 @@ inline constexpr std::string_view kCamPosY = "CamPosY";
 inline constexpr std::string_view kCamPosZ = "CamPosZ";
 // Our own: the camera's zoom at the last quit (its view height in world units).
 inline constexpr std::string_view kCamViewHeight = "CamViewHeight";
+// Our own: 1 when the position above was saved on a screen held upright (the empire's upright
+// arrangement); a position of the other arrangement is not restored. Absent: sideways.
+inline constexpr std::string_view kCamUpright = "CamUpright";
 // Our own: the player's text size in percent (100, 125, 150), TextSizeSetting.
 inline constexpr std::string_view kTextSize = "TextSize";
 

@@ -6,6 +6,7 @@
 
 #include "engine/game_object.h"
 #include "engine/motion_setting.h"
+#include "engine/screen_shape.h"
 #include "engine/world.h"
 #include "game/common/scene_refs.h"
 #include "game/rules/keys.h"
@@ -78,6 +79,14 @@ void CameraPostionSaver::on_start() {
     if (camera == nullptr) return;
     const engine::Vec3 here = camera->position();
     const auto& store = world().store();
+    // A view saved on the empire's other arrangement shows another place of it: the start's view.
+    const bool upright = engine::is_tall(world().screen_size());
+    if ((store.get_int(keys::kCamUpright, 0) != 0) != upright) {
+        if (auto* cam = camera->get<engine::Camera>()) {
+            if (const auto* home = camera->get<CameraHome>()) cam->view_height = home->start_view_height(world().screen_size());
+        }
+        return;
+    }
     // The zoom first, so that the limits the position is kept in are the ones it was saved in.
     if (auto* cam = camera->get<engine::Camera>()) {
         const auto* ctl = camera->get<engine::TouchCameraController>();
@@ -103,6 +112,7 @@ void CameraPostionSaver::on_quit() {
     store.set_float(keys::kCamPosX, p.x);
     store.set_float(keys::kCamPosY, p.y);
     store.set_float(keys::kCamPosZ, p.z);
+    store.set_int(keys::kCamUpright, engine::is_tall(world().screen_size()) ? 1 : 0);
     if (const auto* cam = camera->get<engine::Camera>()) store.set_float(keys::kCamViewHeight, cam->view_height);
     store.save();
 }
