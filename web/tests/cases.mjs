@@ -331,30 +331,57 @@ export const cases = {
     await player.expectKey("Username", "\u738b".repeat(24));
   },
 
-  // Held upright, a phone shows "turn your phone" over the game; a desktop window that is taller
-  // than wide does not. Turned back, the canvas fills the page again at the device's pixels and
-  // taps land where point() says.
-  async rotation({ player, page, device }) {
-    const landscape = page.viewportSize();
-    const overlay = () => page.evaluate(() => {
-      const turn = document.getElementById("turn");
-      return getComputedStyle(turn).display !== "none" ? turn.textContent.trim() : null;
-    });
-    if ((await overlay()) !== null) throw new Error("the overlay shows in landscape");
-    await page.setViewportSize({ width: landscape.height, height: landscape.width });
+  // Played upright from the first start (a finger on a phone, the mouse in a tall window): the
+  // empire stands in its upright arrangement and a harvest counts. Turned sideways mid-game the
+  // game goes on with nothing lost, the empire rearranged and taps landing where it is drawn; turned
+  // upright again, the same. The canvas fills the page at the device's pixels at every turn.
+  async rotation({ player, page }) {
+    const sideways = page.viewportSize();
+    const upright = { width: sideways.height, height: sideways.width };
+    const at = async (path) => player.point(path);
+    const fills = async () => {
+      const size = await page.evaluate(() => {
+        const c = document.getElementById("game");
+        return [c.width, c.height, Math.round(innerWidth * devicePixelRatio), Math.round(innerHeight * devicePixelRatio)];
+      });
+      if (size[0] !== size[2] || size[1] !== size[3]) throw new Error(`canvas ${size[0]}x${size[1]} on a page of ${size[2]}x${size[3]} pixels`);
+    };
+    // Upright: the fields above the barracks, side by side; sideways: left of them, one above the other.
+    const arranged = async (tall) => {
+      const wheat = await at("Empire/WheatField/Soil"), wood = await at("Empire/WoodField/Soil");
+      const barracks = await at("Empire/Tenkaido");
+      const ok = tall ? wheat.y < barracks.y && Math.abs(wheat.y - wood.y) < 1 && wheat.x < wood.x
+        : wheat.x < barracks.x && Math.abs(wheat.x - wood.x) < 1 && wheat.y < wood.y;
+      if (!ok) throw new Error(`${tall ? "upright" : "sideways"}, the empire is not arranged so: ${JSON.stringify({ wheat, wood, barracks })}`);
+    };
+    await page.setViewportSize(upright);
     await player.frames(3);
-    const upright = await overlay();
-    if (device === "phone" && upright !== "turn your phone") throw new Error(`upright, the overlay says ${JSON.stringify(upright)}`);
-    if (device === "desktop" && upright !== null) throw new Error("a tall desktop window shows the overlay");
-    await page.setViewportSize(landscape);
+    await fills();
+    await intoGame(player, page);
+    await arranged(true);
+    await player.wait(15);
+    await player.tap("Empire/WheatField/Crop");
+    await player.expectKey("TotalWeat", 2400);
+
+    await page.setViewportSize(sideways);
     await player.frames(3);
-    if ((await overlay()) !== null) throw new Error("the overlay stays after turning back");
-    const size = await page.evaluate(() => {
-      const c = document.getElementById("game");
-      return [c.width, c.height, Math.round(innerWidth * devicePixelRatio), Math.round(innerHeight * devicePixelRatio)];
-    });
-    if (size[0] !== size[2] || size[1] !== size[3]) throw new Error(`canvas ${size[0]}x${size[1]} on a page of ${size[2]}x${size[3]} pixels`);
-    await skip(player);
+    await fills();
+    await arranged(false);
+    await player.expectKey("TotalWeat", 2400);
+    await player.expectText("Canvas/TopBar/WheatCounter/Value", "2.40K");
+    await player.tap("Empire/Tenkaido");
+    await player.wait(1.2);
+    await player.expectShown("Empire/Tenkaido/Buttons", true);
+    await player.tap("Canvas/BottomBar/EmpireButton");
+    await player.wait(1.2);
+
+    await page.setViewportSize(upright);
+    await player.frames(3);
+    await fills();
+    await arranged(true);
+    await player.wait(20);
+    await player.tap("Empire/WoodField/Crop");
+    await player.expectKey("TotalWood", 3800);
   },
 
   async reload_keeps_the_game({ player, page }) {
