@@ -12,12 +12,14 @@
 // draws it.
 namespace scenes {
 
-// A screen narrower than this many UI units takes the cards' narrow forms (a phone held upright
-// is 540 wide; any screen held sideways, and a tablet held upright, are wider than 720).
-inline constexpr float kNarrowScreenWidth = 720;
-inline bool is_narrow(engine::Vec2 screen) { return screen.x > 0 && screen.x < kNarrowScreenWidth; }
 // Taller than wide: the empire's tall arrangement.
 inline bool is_tall(engine::Vec2 screen) { return screen.y > screen.x; }
+// A tall screen narrower than this many UI units takes the cards' narrow forms (a phone held
+// upright is 540 wide; a tablet held upright is wider than 720). The narrow forms are sheets taller
+// than the wide cards: a short screen held sideways keeps the wide ones even when a larger text
+// size leaves it narrower than this.
+inline constexpr float kNarrowScreenWidth = 720;
+inline bool is_narrow(engine::Vec2 screen) { return screen.x > 0 && screen.x < kNarrowScreenWidth && is_tall(screen); }
 
 // Gives a screen object a second box for a narrow screen; the box it has now stays its box on
 // any other. Its canvas switches the two as the screen turns.
