@@ -224,9 +224,9 @@ void ScreenPainter::text_field(const GameObject& o, const engine::TextField& f, 
 }
 
 void ScreenPainter::bar(const engine::ProgressBar& b, const Rect& r, float alpha) {
-    const engine::Vec2 c = r.center();
-    const Rect back{c.x - b.size.x / 2, c.y - b.size.y / 2, b.size.x, b.size.y};
-    const float rad = b.size.y / 2;
+    // A bar on the screen fills its box, so that it follows a card's narrow form as the rest does.
+    const Rect back = r;
+    const float rad = r.h / 2;
     p_.fill_rounded(back, rad, with_alpha(b.back, alpha));
     const float t = std::clamp(b.fraction, 0.0f, 1.0f);
     if (t > 0) p_.fill_bar({back.x, back.y, std::max(back.h, back.w * t), back.h}, rad, with_alpha(b.fill, alpha));

@@ -24,12 +24,14 @@ inline constexpr float kMinBodyTextPx = 14;
 inline constexpr float kLabelsFullSizeUpTo = 18;
 inline constexpr float kLabelsFullSizeAt = 720 / kLabelsFullSizeUpTo;
 
-// A screen narrower than this many UI units takes the cards' narrow forms (a phone held upright
-// is 540 wide; any screen held sideways, and a tablet held upright, are wider than 720).
-inline constexpr float kNarrowScreenWidth = 720;
-inline bool is_narrow(Vec2 screen) { return screen.x > 0 && screen.x < kNarrowScreenWidth; }
 // Taller than wide: the empire's upright arrangement.
 inline bool is_tall(Vec2 screen) { return screen.y > screen.x; }
+// A tall screen narrower than this many UI units takes the cards' narrow forms (a phone held
+// upright is 540 wide; a tablet held upright is wider than 720). The narrow forms are sheets taller
+// than the wide cards: a short screen held sideways keeps the wide ones even when a larger text
+// size leaves it narrower than this.
+inline constexpr float kNarrowScreenWidth = 720;
+inline bool is_narrow(Vec2 screen) { return screen.x > 0 && screen.x < kNarrowScreenWidth && is_tall(screen); }
 
 struct ScreenShape {
     Vec2 logical{1280, 720};  // UI units

@@ -174,7 +174,7 @@ public:
     float fraction = 0;  // 0..1
     Color fill{0.95f, 0.75f, 0.2f, 1};
     Color back{0, 0, 0, 0.35f};
-    Vec2 size{120, 10};  // UI units on the screen; world units in the world
+    Vec2 size{120, 10};  // world units, in the world; a bar on the screen fills its box
     Vec2 offset{0, 0};   // from the object's position (world objects only)
 };
 

@@ -103,7 +103,6 @@ engine::PanelGroup& ui_panel(engine::World& w, engine::GameObject& parent, std::
 engine::ProgressBar& ui_progress(engine::World& w, engine::GameObject& parent, std::string name, const Box& box) {
     engine::GameObject& o = ui_group(w, parent, std::move(name), box);
     auto& bar = o.add<engine::ProgressBar>();
-    bar.size = box.size;
     bar.fill = {0.98f, 0.78f, 0.22f, 1};
     bar.back = {0, 0, 0, 0.35f};
     return bar;

@@ -7,7 +7,9 @@
 #include "scenes/game_parts.h"
 #include "scenes/layout.h"
 #include "scenes/list_row.h"
+#include "scenes/narrow_card.h"
 #include "scenes/scene_data.h"
+#include "scenes/screen_forms.h"
 #include "scenes/screen_panel.h"
 #include "scenes/style.h"
 
@@ -19,18 +21,22 @@ namespace {
 
 constexpr float kRowHeight = 36;
 constexpr float kRowWidth = 580;
+constexpr float kNarrowRowWidth = 480;
+// The name takes what the rank and the score leave of the row.
+constexpr float kRowBesideName = 250;
 
 TextStyle text(float size, engine::Color color, engine::TextAlign align, bool bold = false) {
     return {size, color, align, bold};
 }
 
-// One row, as each copy of the template is built.
+// One row, as each copy of the template is built: as wide as the list's content, in either form.
 void build_row(engine::GameObject& row) {
     engine::World& w = row.world();
     auto& box = row.add<engine::RectBox>();
     box.anchor = {0.5f, 1};
     box.pivot = {0.5f, 1};
-    box.size = {kRowWidth, kRowHeight - 4};
+    box.size = {0, kRowHeight - 4};
+    box.stretch = {1, 0};
     auto& back = row.add<engine::Image>();
     back.color = {0.98f, 0.95f, 0.89f, 1};
     back.corner_radius = 10;
@@ -40,8 +46,9 @@ void build_row(engine::GameObject& row) {
     badge.raycast_target = false;
     auto& rank = ui_label(w, row, "Rank", pinned(0, 0.5f, 10, 0, 28, 28), "",
                           text(style::kSmallFont, style::kText, engine::TextAlign::center, true));
-    auto& name = ui_label(w, row, "Name", pinned(0, 0.5f, 56, 0, 330, 30), "",
-                          text(style::kBodyFont, style::kText, engine::TextAlign::left));
+    Box name_box = pinned(0, 0.5f, 56, 0, -kRowBesideName, 30);
+    name_box.stretch = {1, 0};
+    auto& name = ui_label(w, row, "Name", name_box, "", text(style::kBodyFont, style::kText, engine::TextAlign::left));
     name.cut_with_ellipsis = true;
     auto& score = ui_label(w, row, "Score", pinned(1, 0.5f, -16, 0, 160, 30), "",
                            text(style::kBodyFont, style::kText, engine::TextAlign::right, true));
@@ -76,6 +83,9 @@ void build_leaderboard_panel(GameParts& p) {
     scroll.content_height = 12 * kRowHeight;
     p.leaderboard_content = &ui_group(w, list, "Content", pinned(0.5f, 1, 0, 0, kRowWidth, 12 * kRowHeight));
     p.leaderboard_content->add<engine::ListOfItems>().name = "Leaderboard";
+    narrow_screen_panel(s, narrow_card(kNarrowCardWidth, 540));
+    narrow_box(list, pinned(0.5f, 1, 0, -84, kNarrowRowWidth + 20, 428));
+    narrow_box(*p.leaderboard_content, pinned(0.5f, 1, 0, 0, kNarrowRowWidth, 12 * kRowHeight));
 
     // The pattern of a row; kept hidden and outside the list.
     p.leaderboard_template = &w.create("EntryTemplate", &panel);

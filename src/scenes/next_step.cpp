@@ -14,6 +14,8 @@
 #include "game/training/training_menu.h"
 #include "scenes/game_parts.h"
 #include "scenes/layout.h"
+#include "scenes/narrow_card.h"
+#include "scenes/screen_forms.h"
 #include "scenes/style.h"
 
 // What shows the player the next step: a marker over each building that can be upgraded now, the
@@ -45,6 +47,8 @@ game::PriceShortfall& shortfall(GameParts& p, engine::GameObject& menu, engine::
     s.priceLabel = &price;
     s.needLabel = &ui_label(*p.world, menu, "NeedMore", pinned(0.5f, 0, -150, 12, 300, 26), "",
                             {style::kSmallFont, style::kShort, engine::TextAlign::center, true});
+    // Under the price, which the menu's narrow form moves in (upgrade_menus.cpp, training_menus.cpp).
+    narrow_box(s.needLabel->game_object(), pinned(0.5f, 0, -125, 12, 240, 26));
     s.needLabel->game_object().hide();
     s.priceObject = &price_object;
     s.activity = activity;
@@ -81,6 +85,7 @@ void training_lines(GameParts& p, std::size_t i) {
     lines.overlay = m.overlay;
     lines.orderLabel = &ui_label(w, m.overlay->game_object(), "OrderSize", pinned(0.5f, 1, 0, -84, 600, 30), "",
                                  {style::kBodyFont, style::kTextLight, engine::TextAlign::center});
+    narrow_box(lines.orderLabel->game_object(), pinned(0.5f, 1, 0, -84, kNarrowCardWidth - 64, 30));
 }
 
 }  // namespace

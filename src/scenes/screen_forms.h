@@ -16,8 +16,8 @@
 namespace scenes {
 
 using engine::is_narrow;
-using engine::kNarrowScreenWidth;
 using engine::is_tall;
+using engine::kNarrowScreenWidth;
 
 // Gives a screen object a second box for a narrow screen; the box it has now stays its box on
 // any other. Its canvas switches the two as the screen turns.

@@ -16,5 +16,8 @@ struct ScreenPanel {
 };
 
 ScreenPanel screen_panel(GameParts& p, std::string name, const Box& box, std::string title);
+// The panel's narrow form (scenes/screen_forms.h): its card in `box`, its title narrowed to keep
+// clear of the close button.
+void narrow_screen_panel(const ScreenPanel& s, const Box& box);
 
 }  // namespace scenes

@@ -4,6 +4,7 @@
 #include "game/shell/settings_panel.h"
 #include "scenes/game_parts.h"
 #include "scenes/layout.h"
+#include "scenes/narrow_card.h"
 #include "scenes/style.h"
 
 // The save files the settings panel offers to import (the desktop's download folder, newest
@@ -24,6 +25,11 @@ void build_settings_files(GameParts& p) {
         engine::Button& b = ui_button(w, files, "File" + std::to_string(i + 1), pinned(0.5f, 1, 0, -48.0f * i, 520, 44),
                                       "", style::kBarButton,
                                       {style::kSmallFont, style::kTextLight, engine::TextAlign::center, true});
+        // Further apart on a narrow screen, where a finger's hit area is taller than the button;
+        // as wide as the column the panel's narrow form gives the files.
+        Box narrow = pinned(0.5f, 1, 0, -kNarrowFileRow * static_cast<float>(i), 0, 44);
+        narrow.stretch = {1, 0};
+        narrow_button(b.game_object(), narrow);
         b.game_object().hide();
         b.add_on_click([settings, i] { settings->ImportChoice(static_cast<std::size_t>(i)); });
         settings->fileButtons.push_back(&b);

@@ -1,9 +1,13 @@
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/ui.h"
 #include "game/shell/settings_panel.h"
 #include "scenes/game_parts.h"
 #include "scenes/layout.h"
+#include "scenes/narrow_card.h"
+#include "scenes/screen_forms.h"
 #include "scenes/style.h"
 
 // The settings: a gear on the top bar opens a panel with the sound switch and the save's export
@@ -25,6 +29,60 @@ engine::Button& action(engine::World& w, engine::GameObject& panel, std::string 
 // A button made narrower: its caption's box with it.
 void child_box_width(engine::GameObject& button, float w) {
     if (auto* r = button.child("Text")->get<engine::RectBox>()) r->size.x = w;
+}
+
+// The narrow form: one column, top down, each row the width of the column; the names in a row
+// share it side by side. A new setting is a new row here. Short enough that at the largest text
+// size the card, shrunk to the screen's width, still keeps clear of the bars.
+struct NarrowRow {
+    std::vector<std::string_view> names;
+    float height;
+};
+const NarrowRow kNarrowRows[] = {
+    {{"SoundButton", "TextSizeButton"}, 56},
+    {{"MotionButton"}, 56},
+    {{"NoticeButton"}, 56},
+    {{"ExportButton", "ImportButton"}, 56},
+    {{"ImportHint"}, 96},  // three lines of body text
+    {{"Storage"}, 92},
+    {{"Keys"}, 124},  // four lines
+};
+constexpr float kNarrowColumn = kNarrowCardWidth - 40;
+// Buttons apart by as much as in the wide form: a fingertip's hit area around each keeps clear
+// of its neighbours'. Texts closer.
+constexpr float kNarrowGap = 22;
+constexpr float kNarrowTextGap = 10;
+constexpr float kNarrowFirstRow = -96;
+constexpr float kStatusHeight = 70;
+
+void narrow_settings(engine::GameObject& panel) {
+    float y = kNarrowFirstRow;
+    float hint_y = y;
+    for (const NarrowRow& row : kNarrowRows) {
+        const float n = static_cast<float>(row.names.size());
+        const float w = (kNarrowColumn - kNarrowGap * (n - 1)) / n;
+        bool buttons = false;
+        for (std::size_t i = 0; i < row.names.size(); ++i) {
+            engine::GameObject& o = *panel.child(row.names[i]);
+            const float x = -kNarrowColumn / 2 + w / 2 + (w + kNarrowGap) * static_cast<float>(i);
+            const Box box = pinned(0.5f, 1, x, y, w, row.height);
+            buttons = o.get<engine::Button>() != nullptr;
+            if (buttons) {
+                narrow_button(o, box);
+            } else {
+                narrow_box(o, box);
+            }
+            if (row.names[i] == "ImportHint") hint_y = y;
+        }
+        y -= row.height + (buttons ? kNarrowGap : kNarrowTextGap);
+    }
+    // The save files to import lie over the hint and the storage note, as in the wide form: the
+    // page, which has the note, has no files to offer.
+    narrow_box(*panel.child("Files"), pinned(0.5f, 1, 0, hint_y, kNarrowColumn, 3 * kNarrowFileRow));
+    narrow_box(*panel.child("Status"), pinned(0.5f, 0, 0, 10, kNarrowColumn, kStatusHeight));
+    narrow_box(panel, narrow_card(kNarrowCardWidth, -y + 10 + kStatusHeight));
+    // Between the statistics button and the close button.
+    narrow_box(*panel.child("Title"), pinned(0.5f, 1, 0, -22, 180, 44));
 }
 
 }  // namespace
@@ -111,6 +169,8 @@ void wire_settings_panel(GameParts& p) {
         settings->openPanel();
     });
     p.settings_close->add_on_click(closer(p, *p.settings_panel));
+    // Once everything on the panel is built: the file buttons and the statistics button too.
+    narrow_settings(p.settings_panel->game_object());
 }
 
 }  // namespace scenes

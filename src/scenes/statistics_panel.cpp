@@ -8,40 +8,63 @@
 #include "game/resources/player_weat.h"
 #include "scenes/game_parts.h"
 #include "scenes/layout.h"
+#include "scenes/narrow_card.h"
+#include "scenes/screen_forms.h"
 #include "scenes/screen_panel.h"
 #include "scenes/style.h"
 
 // The statistics: a panel opened from the settings panel, the figures on the left and the week's
-// chart of power, wheat and wood on the right. What is counted is the recorder's on Systems.
+// chart of power, wheat and wood on the right (on a narrow screen, the chart under the figures).
+// What is counted is the recorder's on Systems.
 namespace scenes {
 
 void build_statistics_panel(GameParts& p) {
     engine::World& w = *p.world;
-    ScreenPanel s = screen_panel(p, "StatisticsPanel", centered(0, 0, 1160, 560), "Statistics");
+    // Shrunk on a smaller screen, as if it were taller, so that its close button keeps below the
+    // sound switch in the screen's corner.
+    Box box = card(0, 0, 1160, 560);
+    box.fit_size = {1160, 615};
+    ScreenPanel s = screen_panel(p, "StatisticsPanel", box, "Statistics");
     engine::GameObject& panel = s.group->game_object();
     auto& stats = panel.add<game::StatsPanel>();
+    // Narrow: the figures closer together (they are not controls), the chart and its words below.
+    constexpr float col = kNarrowCardWidth - 40;
+    constexpr float pitch = 40;
+    constexpr float lines_h = game::StatsPanel::kLineCount * pitch;
+    constexpr float chart_top = -84 - lines_h - 40;
+    constexpr float chart_h = 250;
+    constexpr float end_y = chart_top - chart_h - 6;
     engine::GameObject& lines = ui_group(w, panel, "Lines", pinned(0, 1, 30, -90, 560, 9 * 48));
+    narrow_box(lines, pinned(0.5f, 1, 0, -84, col, lines_h));
     for (std::size_t i = 0; i < game::StatsPanel::kLineCount; ++i) {
-        stats.lines.push_back(&ui_label(w, lines, "Line" + std::to_string(i + 1),
-                                        pinned(0, 1, 0, -48.0f * static_cast<float>(i), 560, 44), "",
-                                        {style::kSmallFont, style::kText, engine::TextAlign::left}));
+        const float at = static_cast<float>(i);
+        stats.lines.push_back(&ui_label(w, lines, "Line" + std::to_string(i + 1), pinned(0, 1, 0, -48.0f * at, 560, 44),
+                                        "", {style::kSmallFont, style::kText, engine::TextAlign::left}));
+        narrow_box(stats.lines.back()->game_object(), pinned(0, 1, 0, -pitch * at, col, pitch - 4));
     }
     // The chart with its axes' words: time along the bottom, each line's top in its legend.
     engine::GameObject& chart = ui_card(w, panel, "Chart", pinned(1, 1, -30, -120, 500, 300), style::kInset, 8).game_object();
     chart.get<engine::Image>()->raycast_target = false;
+    narrow_box(chart, pinned(0.5f, 1, 0, chart_top, col, chart_h));
     auto& lc = ui_group(w, chart, "Lines", pinned(0.5f, 0.5f, 0, 0, 460, 260)).add<engine::LineChart>();
+    narrow_box(lc.game_object(), pinned(0.5f, 0.5f, 0, 0, col - 40, chart_h - 40));
     stats.chart = &lc;
     stats.since = &ui_label(w, panel, "ChartStart", pinned(1, 1, -330, -426, 200, 28), "",
                             {style::kSmallFont, style::kTextMuted, engine::TextAlign::left});
-    ui_label(w, panel, "ChartEnd", pinned(1, 1, -30, -426, 120, 28), "now",
-             {style::kSmallFont, style::kTextMuted, engine::TextAlign::right});
+    narrow_box(stats.since->game_object(), pinned(0.5f, 1, -col / 2 + 100, end_y, 200, 28));
+    engine::Label& now = ui_label(w, panel, "ChartEnd", pinned(1, 1, -30, -426, 120, 28), "now",
+                                  {style::kSmallFont, style::kTextMuted, engine::TextAlign::right});
+    narrow_box(now.game_object(), pinned(0.5f, 1, col / 2 - 60, end_y, 120, 28));
     const char* legend[] = {"PowerLegend", "WheatLegend", "WoodLegend"};
     for (int k = 0; k < 3; ++k) {
         stats.legend.push_back(&ui_label(w, panel, legend[k], pinned(1, 1, -30, -460.0f - 30.0f * k, 500, 28), "",
                                          {style::kSmallFont, style::kText, engine::TextAlign::left, true}));
+        narrow_box(stats.legend.back()->game_object(), pinned(0.5f, 1, 0, end_y - 34 - 30.0f * k, col, 28));
     }
-    ui_label(w, panel, "ChartTitle", pinned(1, 1, -30, -84, 500, 30), "The last 7 days, a sample an hour",
-             {style::kSmallFont, style::kTextMuted, engine::TextAlign::center});
+    engine::Label& title = ui_label(w, panel, "ChartTitle", pinned(1, 1, -30, -84, 500, 30),
+                                    "The last 7 days, a sample an hour", {style::kSmallFont, style::kTextMuted, engine::TextAlign::center});
+    narrow_box(title.game_object(), pinned(0.5f, 1, 0, chart_top + 36, col, 30));
+    narrow_screen_panel(s, narrow_card(kNarrowCardWidth, -(end_y - 34 - 30 * 3) + 16));
     s.close->add_on_click([g = s.group] { g->close(); });
 
     // From the settings panel, beside its title.

@@ -80,6 +80,9 @@ inline constexpr Color kPlinth{0.72f, 0.68f, 0.60f, 1};
 // --- sizes (UI units)
 inline constexpr float kTopBarHeight = 64;
 inline constexpr float kBottomBarHeight = 84;
+// The bars on a tall or narrow screen: the top one in two rows, the bottom one's icons over their names.
+inline constexpr float kTallTopBarHeight = 128;
+inline constexpr float kTallBottomBarHeight = 100;
 inline constexpr float kTitleFont = 30;
 // On the smallest screen (a phone with its browser bar, 334 CSS px high) a card shrunk to fit
 // draws a UI unit at about 0.59 CSS px: the smallest text, 19, is then 11 px, the body 14.

@@ -8,8 +8,10 @@
 #include "scenes/countdown_progress.h"
 #include "scenes/game_parts.h"
 #include "scenes/layout.h"
+#include "scenes/narrow_card.h"
 #include "scenes/order_slider.h"
 #include "scenes/scene_data.h"
+#include "scenes/screen_forms.h"
 #include "scenes/style.h"
 
 // The four training menus: the barracks' troops, the order slider with the order's size and wheat
@@ -22,6 +24,26 @@ namespace {
 TextStyle text(float size, engine::Color color, engine::TextAlign align = engine::TextAlign::center,
                bool bold = false) {
     return {size, color, align, bold};
+}
+
+// On a narrow screen: the card as wide as the screen allows, its wide rows narrowed, and the
+// price and the button closer together.
+void narrow_menu(const TrainingMenu& m) {
+    engine::GameObject& panel = *m.panel;
+    constexpr float w = kNarrowCardWidth;
+    narrow_box(panel, narrow_card(w, 540));
+    narrow_box(*panel.child("Ribbon"), pinned(0.5f, 1, 0, 0, w, 70));
+    narrow_box(*panel.child("Title"), pinned(0.5f, 1, 0, -13, w - 2 * 70, 44));
+    narrow_box(*panel.child("Troops"), pinned(0.5f, 1, 0, -90, w - 24, 64));
+    narrow_box(*panel.child("OrderCaption"), pinned(0.5f, 1, 0, -170, w - 24, 30));
+    narrow_box(m.slider->game_object(), pinned(0.5f, 1, 0, -272, w - 84, 36));
+    narrow_box(*m.price_object, pinned(0.5f, 0, -125, 40, 220, 64));
+    narrow_button(m.train_button->game_object(), pinned(0.5f, 0, 125, 40, 220, 64));
+    narrow_box(*panel.child("PriceNote"), pinned(0.5f, 0, 0, 116, w - 24, 26));
+    engine::GameObject& overlay = m.overlay->game_object();
+    narrow_box(overlay, pinned(0.5f, 0, 0, 24, w - 24, 350));
+    narrow_box(*overlay.child("Caption"), pinned(0.5f, 1, 0, -40, w - 64, 36));
+    narrow_box(*overlay.child("Bar"), pinned(0.5f, 0, 0, 50, w - 84, 18));
 }
 
 TrainingMenu build_menu(GameParts& p, const data::BarracksLook& look) {
@@ -73,6 +95,7 @@ TrainingMenu build_menu(GameParts& p, const data::BarracksLook& look) {
     m.overlay_timer = &ui_label(w, overlay, "Timer", pinned(0.5f, 0.5f, 0, -6, 400, 60), "00:00:00",
                                 text(46, style::kTextLight, engine::TextAlign::center, true));
     m.overlay_bar = &ui_progress(w, overlay, "Bar", pinned(0.5f, 0, 0, 50, 560, 18));
+    narrow_menu(m);
     return m;
 }
 

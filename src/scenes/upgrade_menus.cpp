@@ -9,8 +9,10 @@
 #include "scenes/countdown_progress.h"
 #include "scenes/game_parts.h"
 #include "scenes/layout.h"
+#include "scenes/narrow_card.h"
 #include "scenes/readable.h"
 #include "scenes/scene_data.h"
+#include "scenes/screen_forms.h"
 #include "scenes/style.h"
 #include "scenes/top_level_lines.h"
 
@@ -50,6 +52,23 @@ engine::Label& stat_line(engine::World& w, engine::GameObject& stats, std::strin
              text(style::kBodyFont, style::kTextMuted, engine::TextAlign::left));
     return ui_label(w, stats, name + "Value", pinned(1, 1, -170, y, 220, 34), std::move(value),
                     text(style::kBodyFont, style::kText, engine::TextAlign::right, true));
+}
+
+// On a narrow screen: the card as wide as the screen allows, its wide rows narrowed, and the
+// price and the button closer together. The level tiles and the figures fit as they are.
+void narrow_menu(const UpgradeMenu& m) {
+    engine::GameObject& panel = *m.panel;
+    constexpr float w = kNarrowCardWidth;
+    narrow_box(panel, narrow_card(w, 540));
+    narrow_box(*panel.child("Ribbon"), pinned(0.5f, 1, 0, 0, w, 70));
+    narrow_box(m.title->game_object(), pinned(0.5f, 1, 0, -13, w - 2 * 70, 44));
+    narrow_box(*panel.child("Stats"), pinned(0.5f, 1, 0, -200, w - 24, 172));
+    narrow_box(*m.cost, pinned(0.5f, 0, -125, 40, 220, 64));
+    narrow_button(m.upgrade_button->game_object(), pinned(0.5f, 0, 125, 40, 220, 64));
+    engine::GameObject& overlay = m.overlay->game_object();
+    narrow_box(overlay, pinned(0.5f, 0, 0, 26, w - 24, 92));
+    narrow_box(*overlay.child("Caption"), pinned(0.5f, 1, 0, -10, w - 64, 34));
+    narrow_box(*overlay.child("Bar"), pinned(0.5f, 0, 0, 18, w - 84, 16));
 }
 
 UpgradeMenu build_menu(GameParts& p, const UpgradeMenuRow& row, engine::Color building_colour) {
@@ -101,6 +120,7 @@ UpgradeMenu build_menu(GameParts& p, const UpgradeMenuRow& row, engine::Color bu
     ui_label(w, overlay, "Caption", pinned(0.5f, 1, 0, -10, 600, 34), "Upgrade in progress",
              text(style::kBodyFont, style::kTextLight, engine::TextAlign::center, true));
     m.overlay_bar = &ui_progress(w, overlay, "Bar", pinned(0.5f, 0, 0, 18, 560, 16));
+    narrow_menu(m);
     return m;
 }
 
