@@ -52,7 +52,7 @@ void lay_out_bar_button(engine::GameObject& b, const Box& box, bool tall) {
     if (tall) {
         // The icon over the name, the name as wide as the button.
         child_box(b, "Icon", pinned(0.5f, 1, 0, -8, 32, 32));
-        child_box(b, "Text", pinned(0.5f, 0, 0, 8, box.size.x - 6, 30));
+        child_box(b, "Text", pinned(0.5f, 0, 0, 8, box.size.x - 2, 30));
         text->font_size = style::kSmallFont;
         text->bold = false;
     } else {
@@ -107,7 +107,7 @@ void lay_out(const Bars& b, engine::Vec2 screen) {
     }
 
     // The five buttons share the bar's width.
-    const float w = std::min(180.0f, slot - (stacked ? 6 : 12));
+    const float w = std::min(180.0f, slot - (stacked ? 4 : 12));
     const float h = stacked ? 84 : 60;
     for (std::size_t i = 0; i < b.buttons.size(); ++i) {
         const Box box{{(static_cast<float>(i) + 0.5f) / static_cast<float>(b.buttons.size()), 0.5f}, {0.5f, 0.5f}, {0, 0},

@@ -114,7 +114,7 @@ function near(what, got, want, tolerance) {
 // The screens of each kind of device the game is made for, in CSS pixels: phones in landscape
 // (with a browser bar too) and tablets either way; desktop windows of four shapes.
 const layoutScreens = {
-  phone: [[844, 390], [844, 334], [667, 375], [1180, 820], [820, 1180]],
+  phone: [[844, 390], [844, 334], [667, 375], [390, 844], [1180, 820], [820, 1180]],
   desktop: [[1280, 720], [1920, 1080], [1000, 1000], [800, 450]],
 };
 
