@@ -382,10 +382,11 @@ void InputRouter::process() {
     std::vector<Event> events;
     events.swap(queue_);
     for (const Event& e : events) handle(e);
-    focus_.update();
     // Released touches have been seen by this frame's handlers; now they are gone.
     std::erase_if(pointers_, [](const Pointer& p) { return p.released; });
 }
+
+void InputRouter::follow_focus() { focus_.update(); }
 
 void InputRouter::forget_destroyed() {
     focus_.forget_destroyed();

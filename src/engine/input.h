@@ -70,6 +70,10 @@ public:
 
     // --- the world's side
     void process();
+    // After the frame's steps and calls: the focus follows what they showed, hid or let be
+    // pressed (a popup's button after its wait), so the frame drawn rings what the next key
+    // presses. Once a frame, after the input went in.
+    void follow_focus();
     void forget_destroyed();
 
 private:

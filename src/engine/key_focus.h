@@ -44,7 +44,7 @@ public:
     // --- the router's side
     void press(const KeyPress& k);
     void pointer_pressed();
-    // Once a frame after the input: follows panels opening and closing and what went away.
+    // Once a frame, at its end: follows panels opening and closing and what went away.
     void update();
     void forget_destroyed();
 

@@ -322,6 +322,7 @@ void World::frame(double dt) {
     run_starts();
     run_frame_steps();
     run_scheduled();
+    input_->follow_focus();
     end_of_frame();
 }
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real window played by keyboard alone (XTest key presses, no pointer at all): a first start
-# with a typed name, the rules read to the end with Page Down, OK pressed (the gift opens). Each
-# step is seen in the save; every wait is on a condition with a time limit.
+# with a typed name, the rules read to the end with Page Down, OK pressed, the gift taken with
+# Space, both fields harvested with H, the inventory opened with 4 and closed with Escape. Each
+# step is seen in the save or the game's log; every wait is on a condition with a time limit.
 #   window_keyboard_under_xvfb.sh EMPIRE
 set -uo pipefail
 empire="$1"
@@ -45,8 +46,43 @@ wait_for 10 holds HasSeenMessage 1 || fail "OK was not pressed by the keyboard: 
 # OK opens the welcome gift, which is given as it opens.
 wait_for 10 holds TotalWeat 2000.0 || fail "the gift was not given: TotalWeat $(saved TotalWeat)"
 
+# How many times the game's log holds LINE.
+logged() { grep -cxF "[info] $1" "$work/game.log"; }
+switched_to_map() { [ "$(logged SwitchedToMap)" -ge "$1" ]; }
+# The gift's button takes a moment before it can be pressed, and nothing outside the window tells
+# when: Space, then 2 (the map), which only a screen the gift no longer covers lets through. A
+# Space that came too early did nothing; the wait after each try outlasts the button's lock, so
+# no Space lands on what holds the focus once the gift is gone.
+taken=""
+for _ in 1 2 3 4; do
+  key space
+  key 2
+  if wait_for 5 switched_to_map 1; then taken=1; break; fi
+done
+[ -n "$taken" ] || fail "Space never closed the gift (2 could not reach the map behind it)"
+key 1
+wait_for 10 grep -qxF "[info] SwitchedToEpire" "$work/game.log" || fail "1 did not bring the empire back"
+
+# The fields grow their first crop in 15 s (wheat) and 20 s (wood) from the first start; H
+# harvests every ready one, each as its own tap (+400 wheat, +300 wood). It is pressed until the
+# wood is in, which is before the wheat is ripe a second time.
+wood_in() {
+  holds TotalWood 3800.0 && return 0
+  key h
+  return 1
+}
+wait_for 40 wood_in || fail "H did not harvest the wood: TotalWood $(saved TotalWood)"
+holds TotalWeat 2400.0 || fail "H did not harvest the wheat once: TotalWeat $(saved TotalWeat)"
+
+# A panel by keys: 4 opens the inventory, Escape closes it, and 2 reaches the map again.
+key 4
+wait_for 10 grep -qxF "[info] Inventory Opened!" "$work/game.log" || fail "4 did not open the inventory"
+key Escape
+key 2
+wait_for 10 switched_to_map 2 || fail "Escape did not close the inventory (2 could not reach the map)"
+
 kill -TERM "$game_pid"
 game_gone() { ! kill -0 "$game_pid" 2>/dev/null; }
 wait_for 30 game_gone || fail "the game did not quit on SIGTERM"
 game_pid=""
-echo "ok: name, rules and OK by keyboard alone"
+echo "ok: name, rules, gift, harvest and a panel by keyboard alone"
