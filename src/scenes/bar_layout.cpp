@@ -23,8 +23,6 @@ constexpr float kFullTopBarWidth = 1130;
 constexpr float kOneRowTopBarWidth = 900;
 // Slots of the bottom bar narrower than this show each button's icon over its name.
 constexpr float kSideBySideSlot = 160;
-constexpr float kTallTopBarHeight = 128;
-constexpr float kTallBottomBarHeight = 100;
 
 struct Bars {
     engine::GameObject* top;
@@ -72,8 +70,8 @@ void lay_out(const Bars& b, engine::Vec2 screen) {
     const bool full = !tall && screen.x >= kFullTopBarWidth;
     const float slot = screen.x / static_cast<float>(b.buttons.size());
     const bool stacked = tall || slot < kSideBySideSlot;
-    const float top_h = tall ? kTallTopBarHeight : style::kTopBarHeight;
-    const float bottom_h = stacked ? kTallBottomBarHeight : style::kBottomBarHeight;
+    const float top_h = tall ? style::kTallTopBarHeight : style::kTopBarHeight;
+    const float bottom_h = stacked ? style::kTallBottomBarHeight : style::kBottomBarHeight;
     set_box(*b.top, across(1, top_h));
     set_box(*b.bottom, across(0, bottom_h));
 
@@ -135,7 +133,7 @@ void wire_bar_layout(GameParts& p) {
                     {&p.empire_button->game_object(), &p.map_button->game_object(), &p.leaderboard_button->game_object(),
                      &p.inventory_button->game_object(), &p.shop_button->game_object()},
                     p.empire_controller};
-    auto& reflow = p.canvas->add<ScreenReflow>();
+    auto& reflow = reflow_of(*p.canvas);
     reflow.steps.push_back([bars](engine::Vec2 screen) { lay_out(bars, screen); });
 }
 

@@ -80,6 +80,10 @@ inline constexpr Color kPlinth{0.72f, 0.68f, 0.60f, 1};
 // --- sizes (UI units)
 inline constexpr float kTopBarHeight = 64;
 inline constexpr float kBottomBarHeight = 84;
+// The bars on a tall screen, or one too narrow for a single row (every narrow one): the top bar
+// in two rows, the bottom bar's icons over their names.
+inline constexpr float kTallTopBarHeight = 128;
+inline constexpr float kTallBottomBarHeight = 100;
 inline constexpr float kTitleFont = 30;
 // On the smallest screen (a phone with its browser bar, 334 CSS px high) a card shrunk to fit
 // draws a UI unit at about 0.59 CSS px: the smallest text, 19, is then 11 px, the body 14.
@@ -89,6 +93,9 @@ inline constexpr float kSmallFont = 19;
 inline constexpr float kCaptionFont = 18;
 inline constexpr float kCounterFont = 24;
 inline constexpr float kButtonFont = 22;
+// Small text on a narrow screen (a UI unit of 0.72 CSS px on a phone held upright), where it may
+// wrap: two lines of it still read as body text, 14 px.
+inline constexpr float kNarrowSmallFont = 20;
 
 // World labels: font size in UI units at the starting zoom.
 inline constexpr float kWorldNameFont = 18;
