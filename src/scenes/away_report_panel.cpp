@@ -1,9 +1,9 @@
-#include <algorithm>
 #include <iterator>
 #include <memory>
 #include <string>
 
 #include "engine/accessible.h"
+#include "engine/characters.h"
 #include "engine/ui.h"
 #include "game/report/away_report.h"
 #include "game/rules/building_table.h"
@@ -43,11 +43,6 @@ constexpr std::size_t kLines = game::kBuildingTypeCount + game::kTroopTypeCount 
 constexpr float kLineHeight = 26;
 // The characters a line of the narrow card holds in one row; a longer one wraps onto a second.
 constexpr std::size_t kNarrowLineChars = 40;
-
-// Characters as a reader counts them, near enough for a line's length: UTF-8 lead bytes.
-std::size_t characters(const std::string& s) {
-    return static_cast<std::size_t>(std::count_if(s.begin(), s.end(), [](char c) { return (c & 0xC0) != 0x80; }));
-}
 
 TextStyle text(float size, engine::Color color, bool bold = false) {
     return {size, color, engine::TextAlign::center, bold};
@@ -117,7 +112,7 @@ void build_away_report(GameParts& p) {
         float at = 0, rows = 0;  // rows down to the line placed next; rows the first n take
         for (std::size_t i = 0; i < line_labels.size(); ++i) {
             engine::Label& l = *line_labels[i];
-            const float r = narrow && characters(l.text()) > kNarrowLineChars ? 2 : 1;
+            const float r = narrow && engine::character_count(l.text()) > kNarrowLineChars ? 2 : 1;
             set_box(l.game_object(), pinned(0.5f, 1, 0, -kLineHeight * at, line_w, kLineHeight * r));
             l.font_size = narrow ? style::kNarrowSmallFont : style::kSmallFont;
             at += r;

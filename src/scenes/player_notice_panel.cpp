@@ -16,7 +16,7 @@ constexpr float kCardWidth = 780;
 constexpr float kCardHeight = 460;
 // On a narrow screen: as wide as the screen allows, and taller for the lines the notes take there.
 constexpr float kNarrowWidth = 524;
-constexpr float kNarrowHeight = 760;
+constexpr float kNarrowHeight = 640;
 
 }  // namespace
 

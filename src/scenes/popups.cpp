@@ -155,7 +155,7 @@ std::vector<std::string> rewrapped(std::span<const std::string_view> lines, std:
     return out;
 }
 
-// A scroll view's content: the lines, from its top down. Returns its height.
+// A scroll view's content: the lines, from its top down. Returns what the view scrolls over.
 float rule_lines(engine::World& w, engine::GameObject& view, std::string name, std::span<const std::string> lines,
                  float width) {
     const float height = kRuleLine * static_cast<float>(lines.size());
