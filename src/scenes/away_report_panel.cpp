@@ -1,7 +1,9 @@
 #include <iterator>
+#include <memory>
 #include <string>
 
 #include "engine/accessible.h"
+#include "engine/characters.h"
 #include "engine/ui.h"
 #include "game/report/away_report.h"
 #include "game/rules/building_table.h"
@@ -9,6 +11,8 @@
 #include "scenes/game_parts.h"
 #include "scenes/layout.h"
 #include "scenes/scene_data.h"
+#include "scenes/screen_forms.h"
+#include "scenes/screen_reflow.h"
 #include "scenes/style.h"
 
 // The report of time away: a card over a dim that closes it when tapped, the time away, one line
@@ -37,6 +41,8 @@ constexpr NamedField kFields[] = {{"Wheat field", &game::kWeatHarvestRow}, {"Woo
 // The most a report can hold: a line for each building, barracks and field, then power and rewards.
 constexpr std::size_t kLines = game::kBuildingTypeCount + game::kTroopTypeCount + std::size(kFields) + 2;
 constexpr float kLineHeight = 26;
+// The characters a line of the narrow card holds in one row; a longer one wraps onto a second.
+constexpr std::size_t kNarrowLineChars = 40;
 
 TextStyle text(float size, engine::Color color, bool bold = false) {
     return {size, color, engine::TextAlign::center, bold};
@@ -93,22 +99,39 @@ void build_away_report(GameParts& p) {
     engine::Button& close = ui_button(w, o, "CloseButton", {}, "OK", style::kPrimary,
                                       text(style::kButtonFont, style::kTextLight, true));
 
-    // The card fits its lines, centred a little above the screen's middle.
-    auto place = [](engine::GameObject& obj, const Box& b) { set_box(obj, b); };
-    report.fitLines = [&o, &card, &ribbon, &title, heading = &report.heading->game_object(), &lines,
-                       button = &close.game_object(), place](std::size_t n) {
-        const float height = 200 + kLineHeight * static_cast<float>(n);
-        const float top = 10 + height / 2;
+    // The card fits its lines, centred a little above the screen's middle; on a narrow screen as
+    // wide as the screen allows, between the bars, a long line taking two rows.
+    auto shown = std::make_shared<std::size_t>(kLines);
+    report.fitLines = [&w, &o, &card, &ribbon, &title, heading = &report.heading->game_object(), &lines,
+                       button = &close.game_object(), line_labels = report.lines, shown](std::size_t n) {
+        *shown = n;
+        const bool narrow = is_narrow(w.screen_size());
+        const float card_w = narrow ? 524 : 700;
+        const float line_w = narrow ? card_w - 40 : 640;
+        const float y = narrow ? (style::kTallBottomBarHeight - style::kTallTopBarHeight) / 2 : 10;
+        float at = 0, rows = 0;  // rows down to the line placed next; rows the first n take
+        for (std::size_t i = 0; i < line_labels.size(); ++i) {
+            engine::Label& l = *line_labels[i];
+            const float r = narrow && engine::character_count(l.text()) > kNarrowLineChars ? 2 : 1;
+            set_box(l.game_object(), pinned(0.5f, 1, 0, -kLineHeight * at, line_w, kLineHeight * r));
+            l.font_size = narrow ? style::kNarrowSmallFont : style::kSmallFont;
+            at += r;
+            if (i < n) rows = at;
+        }
+        const float height = 200 + kLineHeight * rows;
+        const float top = y + height / 2;
         // On a small screen the card and all on it shrink to fit (the dim still covers it all).
-        place(o, fill_fitting(700, height + 20));
-        place(card, centered(0, 10, 700, height));
-        place(ribbon, centered(0, top - 32, 700, 64));
-        place(title, centered(0, top - 32, 640, 44));
-        place(*heading, centered(0, top - 86, 640, 30));
-        place(lines, centered(0, top - 112 - kLineHeight * n / 2, 640, kLineHeight * n));
-        place(*button, centered(0, top - height + 40, 200, 56));
+        set_box(o, fill_fitting(card_w, height + 20));
+        set_box(card, centered(0, y, card_w, height));
+        set_box(ribbon, centered(0, top - 32, card_w, 64));
+        set_box(title, centered(0, top - 32, line_w, 44));
+        set_box(*heading, centered(0, top - 86, line_w, 30));
+        set_box(lines, centered(0, top - 112 - kLineHeight * rows / 2, line_w, kLineHeight * rows));
+        set_box(*button, centered(0, top - height + 40, 200, 56));
     };
     report.fitLines(kLines);
+    // Laid out again for the screen's other form.
+    reflow_of(*p.canvas).steps.push_back([r = &report, shown](engine::Vec2) { r->fitLines(*shown); });
 
     game::AwayReport* r = &report;
     close.add_on_click([r] { r->Close(); });

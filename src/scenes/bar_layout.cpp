@@ -133,7 +133,7 @@ void wire_bar_layout(GameParts& p) {
                     {&p.empire_button->game_object(), &p.map_button->game_object(), &p.leaderboard_button->game_object(),
                      &p.inventory_button->game_object(), &p.shop_button->game_object()},
                     p.empire_controller};
-    auto& reflow = p.canvas->add<ScreenReflow>();
+    auto& reflow = reflow_of(*p.canvas);
     reflow.steps.push_back([bars](engine::Vec2 screen) { lay_out(bars, screen); });
 }
 

@@ -21,6 +21,7 @@
 #include "scenes/game_parts.h"
 #include "scenes/layout.h"
 #include "scenes/scene_data.h"
+#include "scenes/screen_forms.h"
 #include "scenes/style.h"
 
 // Every gain and spend seen: the floating changes under the counters, the toast of a finished
@@ -76,10 +77,13 @@ void level_looks(GameParts& p, engine::GameObject& building, UpgradeMenu& menu, 
 
 }  // namespace
 
+// Under the top bar, clear of the changes that float under its counters: on a narrow screen under
+// its two rows.
 void build_toast(GameParts& p) {
     engine::World& w = *p.world;
-    engine::Image& card = ui_card(w, *p.canvas, "Toast", {{0.5f, 1}, {0.5f, 1}, {0, -(style::kTopBarHeight + 70)}, {520, 52}, {}, true},
-                                  style::kBar, 26);
+    auto under_bar = [](float bar) { return Box{{0.5f, 1}, {0.5f, 1}, {0, -(bar + 70)}, {520, 52}, {}, true}; };
+    engine::Image& card = ui_card(w, *p.canvas, "Toast", under_bar(style::kTopBarHeight), style::kBar, 26);
+    narrow_box(card.game_object(), under_bar(style::kTallTopBarHeight));
     card.raycast_target = false;
     card.game_object().add<engine::Announced>();
     ui_label(w, card.game_object(), "Text", centered(0, 0, 500, 44), "",

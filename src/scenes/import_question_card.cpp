@@ -3,6 +3,7 @@
 #include "game/shell/settings_panel.h"
 #include "scenes/game_parts.h"
 #include "scenes/layout.h"
+#include "scenes/screen_forms.h"
 #include "scenes/screen_panel.h"
 #include "scenes/style.h"
 
@@ -14,8 +15,12 @@ void build_import_question(GameParts& p) {
     engine::World& w = *p.world;
     ScreenPanel s = screen_panel(p, "ImportQuestion", centered(0, 10, 660, 490), "Import save");
     engine::GameObject& panel = s.group->game_object();
+    // On a narrow screen as wide as the screen allows: the question takes a line more.
+    constexpr float kNarrowW = 524;
+    narrow_box(panel, centered(0, 10, kNarrowW, 490));
     engine::Label& text = ui_label(w, panel, "Text", pinned(0.5f, 1, 0, -120, 600, 150), "",
                                    {style::kBodyFont, style::kText, engine::TextAlign::center});
+    narrow_box(text.game_object(), pinned(0.5f, 1, 0, -100, kNarrowW - 40, 190));
     const TextStyle caption{style::kButtonFont, style::kTextLight, engine::TextAlign::center, true};
     engine::Button& replace =
         ui_button(w, panel, "ReplaceButton", pinned(0.5f, 0, -130, 48, 220, 62), "Replace", style::kPrimary, caption);

@@ -14,6 +14,7 @@
 #include "game/shell/screen_utilities.h"
 #include "scenes/layout.h"
 #include "scenes/player_notice_panel.h"
+#include "scenes/screen_forms.h"
 #include "scenes/style.h"
 
 namespace scenes {
@@ -75,16 +76,24 @@ struct NamePanel {
 // The name panel: a card with the field, and the two buttons under it. The field lifts the card
 // while it is selected (MoveUIOnKeyboard); the buttons stay where they are, so a press on one,
 // which takes the focus from the field and lets the card down again, still lands on it.
+// On a narrow screen the card is as wide as the screen allows, so that nothing on it shrinks.
 NamePanel build_name_panel(engine::World& w, engine::GameObject& canvas) {
+    constexpr float kNarrow = 520;
     NamePanel n;
     n.panel = &ui_group(w, canvas, "NamePanel", card(0, -124, 580, 380));
+    narrow_box(*n.panel, card(0, -124, kNarrow, 380));
     n.panel->add<engine::DialogCard>();
     engine::Image& card = ui_card(w, *n.panel, "Card", pinned(0.5f, 1, 0, 0, 580, 250), style::kCard, 24);
     engine::GameObject& entry = card.game_object();
-    ui_label(w, entry, "Prompt", pinned(0.5f, 1, 0, -26, 520, 44), "What shall we call you?",
-             text(style::kTitleFont, style::kText, true));
-    ui_label(w, entry, "Note", pinned(0.5f, 1, 0, -70, 520, 30), "Your name is shown on your empire.",
-             text(style::kSmallFont, style::kTextMuted));
+    narrow_box(entry, pinned(0.5f, 1, 0, 0, kNarrow, 250));
+    auto line = [&w, &entry](std::string name, float y, float h, std::string said,
+                             const TextStyle& style) -> engine::Label& {
+        engine::Label& l = ui_label(w, entry, std::move(name), pinned(0.5f, 1, 0, y, 520, h), std::move(said), style);
+        narrow_box(l.game_object(), pinned(0.5f, 1, 0, y, kNarrow - 40, h));
+        return l;
+    };
+    line("Prompt", -26, 44, "What shall we call you?", text(style::kTitleFont, style::kText, true));
+    line("Note", -70, 30, "Your name is shown on your empire.", text(style::kSmallFont, style::kTextMuted));
 
     engine::Image& field_box = ui_card(w, entry, "UsernameInputField", pinned(0.5f, 1, 0, -118, 460, 64), kField, 14);
     n.field_object = &field_box.game_object();
@@ -93,9 +102,9 @@ NamePanel build_name_panel(engine::World& w, engine::GameObject& canvas) {
     n.field->character_limit = kNameLimit;
     auto& lift = n.field_object->add<game::MoveUIOnKeyboard>();
     lift.uiBox = entry.get<engine::RectBox>();
-    engine::Label& full = ui_label(w, entry, "NameLimitHint", pinned(0.5f, 1, 0, -190, 520, 30),
-                                   "A name can be up to " + std::to_string(kNameLimit) + " characters long.",
-                                   text(style::kSmallFont, style::kClose));
+    engine::Label& full = line("NameLimitHint", -190, 30,
+                               "A name can be up to " + std::to_string(kNameLimit) + " characters long.",
+                               text(style::kSmallFont, style::kClose));
     full.game_object().hide();
     auto& hint = entry.add<game::FieldFullHint>();
     hint.field = n.field;

@@ -1,4 +1,7 @@
+#include <algorithm>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "engine/accessible.h"
 #include "engine/ui.h"
@@ -12,6 +15,8 @@
 #include "scenes/game_parts.h"
 #include "scenes/layout.h"
 #include "scenes/scene_data.h"
+#include "scenes/screen_forms.h"
+#include "scenes/screen_reflow.h"
 #include "scenes/style.h"
 
 // What pops up over the game: the reward popups of the milestone trackers, the map's error
@@ -27,21 +32,31 @@ TextStyle text(float size, engine::Color color, bool bold = false) {
 
 // A card shown and hidden as a whole, over a dim of the whole screen that keeps the menu under it
 // from taking taps and sets the card apart from it. The panel group on the whole stays open, so it
-// catches touches and the front end's Escape finds its CloseButton.
+// catches touches and the front end's Escape finds its CloseButton. On a narrow screen the card
+// is as wide as the screen allows and taller, for the lines its text takes there.
 engine::GameObject& popup(GameParts& p, std::string name, std::string title, std::string body, std::string ok) {
     engine::World& w = *p.world;
     constexpr float kY = 40, kW = 560, kH = 300;
+    constexpr float kNarrowW = 524, kNarrowH = 340;
     engine::GameObject& o = ui_group(w, *p.canvas, std::move(name), fill_fitting(kW, kH + 2 * kY));
+    narrow_box(o, fill_fitting(kNarrowW, kNarrowH + 2 * kY));
     o.add<engine::PanelGroup>().open();
     o.add<engine::Announced>();
     ui_card(w, o, "Dim", fill(), style::kDim, 0);
-    ui_card(w, o, "Card", centered(0, kY, kW, kH), style::kCard, 22);
-    ui_card(w, o, "Ribbon", centered(0, kY + kH / 2 - 32, kW, 64), style::kPrimary, 22).raycast_target = false;
-    ui_label(w, o, "Title", centered(0, kY + kH / 2 - 32, 520, 44), std::move(title),
-             text(style::kTitleFont, style::kTextLight, true));
-    ui_label(w, o, "Text", centered(0, kY + 10, 500, 110), std::move(body), text(style::kBodyFont, style::kText));
+    engine::Image& card = ui_card(w, o, "Card", centered(0, kY, kW, kH), style::kCard, 22);
+    narrow_box(card.game_object(), centered(0, kY, kNarrowW, kNarrowH));
+    engine::Image& ribbon = ui_card(w, o, "Ribbon", centered(0, kY + kH / 2 - 32, kW, 64), style::kPrimary, 22);
+    ribbon.raycast_target = false;
+    narrow_box(ribbon.game_object(), centered(0, kY + kNarrowH / 2 - 32, kNarrowW, 64));
+    engine::Label& heading = ui_label(w, o, "Title", centered(0, kY + kH / 2 - 32, 520, 44), std::move(title),
+                                      text(style::kTitleFont, style::kTextLight, true));
+    narrow_box(heading.game_object(), centered(0, kY + kNarrowH / 2 - 32, kNarrowW - 40, 44));
+    engine::Label& said =
+        ui_label(w, o, "Text", centered(0, kY + 10, 500, 110), std::move(body), text(style::kBodyFont, style::kText));
+    narrow_box(said.game_object(), centered(0, kY + 10, kNarrowW - 40, 150));
     engine::Button& close = ui_button(w, o, "CloseButton", centered(0, kY - kH / 2 + 51, 200, 58), std::move(ok),
                                       style::kPrimary, text(style::kButtonFont, style::kTextLight, true));
+    narrow_box(close.game_object(), centered(0, kY - kNarrowH / 2 + 51, 200, 58));
     engine::GameObject* self = &o;
     close.add_on_click([self] { self->hide(); });
     // A moment to see what came before it can be dismissed (the first time it shows).
@@ -70,9 +85,12 @@ void build_reward_popups(GameParts& p) {
 
 // The map's answer to a tap on a rival: see-through at rest, popped by "errorMsg".
 // Its text is on the object itself, see-through too, so that the pop shows both together.
+// On a narrow screen it is as wide as the screen allows, two lines high, over the taller bottom bar.
 void build_error_message(GameParts& p) {
     engine::Image& err =
         ui_card(*p.world, *p.canvas, "ErrorMessage", {{0.5f, 0}, {0.5f, 0}, {0, 110}, {640, 64}, {}, true}, style::kErrorMessage, 18);
+    narrow_box(err.game_object(),
+               {{0.5f, 0}, {0.5f, 0}, {0, style::kTallBottomBarHeight + 16}, {524, 96}, {}, true});
     err.raycast_target = false;
     err.game_object().add<engine::Announced>();
     auto& err_text = err.game_object().add<engine::Label>();
@@ -83,44 +101,97 @@ void build_error_message(GameParts& p) {
     p.error_message = &err.game_object();
 }
 
-// The first-run rules, a line each, in a box that scrolls.
-void build_rules(GameParts& p, engine::GameObject& message) {
-    engine::World& w = *p.world;
-    engine::Image& rules_box = ui_card(w, message, "Rules", pinned(0.5f, 1, 0, -88, 680, 322), style::kInset, 14);
-    p.welcome_rules = &rules_box.game_object().add<engine::ScrollView>();
-    static constexpr std::string_view kRules[] = {
-        "Your empire starts with two fields, four barracks,",
-        "a granary and a lumber mill.",
-        "",
-        "Your two fields are growing their first crop:",
-        "the wheat is ripe in 15 seconds, the wood in 20.",
-        "Then tap the golden field to harvest wheat, the",
-        "dark forest field to harvest wood. They regrow",
-        "in the same time, even while the game is closed.",
-        "",
-        "Tap a barracks, then Upgrade to make it bigger",
-        "(paid in wood) or Troops to train soldiers",
-        "(60 wheat each). Tap the granary or the lumber",
-        "mill to upgrade them: every level brings in more.",
-        "",
-        "Finished upgrades and trained troops raise your",
-        "power. Climb the leaderboard past eleven rivals,",
-        "and collect rewards in your inventory.",
-        "",
-        "Drag to look around, pinch or scroll to zoom.",
-        "Read to the end, then press OK.",
+// The first-run rules as the wide card shows them, a line each; a blank line ends a paragraph.
+constexpr std::string_view kRules[] = {
+    "Your empire starts with two fields, four barracks,",
+    "a granary and a lumber mill.",
+    "",
+    "Your two fields are growing their first crop:",
+    "the wheat is ripe in 15 seconds, the wood in 20.",
+    "Then tap the golden field to harvest wheat, the",
+    "dark forest field to harvest wood. They regrow",
+    "in the same time, even while the game is closed.",
+    "",
+    "Tap a barracks, then Upgrade to make it bigger",
+    "(paid in wood) or Troops to train soldiers",
+    "(60 wheat each). Tap the granary or the lumber",
+    "mill to upgrade them: every level brings in more.",
+    "",
+    "Finished upgrades and trained troops raise your",
+    "power. Climb the leaderboard past eleven rivals,",
+    "and collect rewards in your inventory.",
+    "",
+    "Drag to look around, pinch or scroll to zoom.",
+    "Read to the end, then press OK.",
+};
+constexpr float kRuleLine = 30;
+// What a line of the narrow card holds, in characters of the body font.
+constexpr std::size_t kNarrowRuleChars = 36;
+
+// The same paragraphs broken into lines of at most `budget` characters, word by word.
+std::vector<std::string> rewrapped(std::span<const std::string_view> lines, std::size_t budget) {
+    std::vector<std::string> out;
+    std::string line;
+    auto end_line = [&] {
+        if (!line.empty()) out.push_back(std::move(line));
+        line.clear();
     };
-    constexpr float kLine = 30;
-    engine::GameObject& content = ui_group(w, rules_box.game_object(), "Content",
-                                           pinned(0.5f, 1, 0, -14, 640, kLine * std::size(kRules)));
-    p.welcome_rules->content_height = kLine * std::size(kRules) + 28;
-    for (std::size_t i = 0; i < std::size(kRules); ++i) {
-        ui_label(w, content, "Line" + std::to_string(i + 1), pinned(0.5f, 1, 0, -kLine * i, 640, kLine),
-                 std::string(kRules[i]), {style::kBodyFont, style::kText, engine::TextAlign::left});
+    for (std::string_view l : lines) {
+        if (l.empty()) {
+            end_line();
+            out.emplace_back();
+            continue;
+        }
+        for (std::size_t at = 0; at < l.size();) {
+            const std::size_t space = std::min(l.find(' ', at), l.size());
+            const std::string_view word = l.substr(at, space - at);
+            if (!line.empty() && line.size() + 1 + word.size() > budget) end_line();
+            if (!line.empty()) line += ' ';
+            line += word;
+            at = space + 1;
+        }
     }
+    end_line();
+    return out;
 }
 
-// The first-run message: its own blocker, the rules to read to the end, and OK.
+// A scroll view's content: the lines, from its top down. Returns what the view scrolls over.
+float rule_lines(engine::World& w, engine::GameObject& view, std::string name, std::span<const std::string> lines,
+                 float width) {
+    const float height = kRuleLine * static_cast<float>(lines.size());
+    engine::GameObject& content = ui_group(w, view, std::move(name), pinned(0.5f, 1, 0, -14, width, height));
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        ui_label(w, content, "Line" + std::to_string(i + 1),
+                 pinned(0.5f, 1, 0, -kRuleLine * static_cast<float>(i), width, kRuleLine), lines[i],
+                 {style::kBodyFont, style::kText, engine::TextAlign::left});
+    }
+    return height + 28;
+}
+
+// The first-run rules in a box that scrolls: on a narrow screen broken into shorter lines, which
+// keep the body font's size.
+void build_rules(GameParts& p, engine::GameObject& message, float narrow_height) {
+    engine::World& w = *p.world;
+    engine::Image& rules_box = ui_card(w, message, "Rules", pinned(0.5f, 1, 0, -88, 680, 322), style::kInset, 14);
+    engine::GameObject& box = rules_box.game_object();
+    narrow_box(box, pinned(0.5f, 1, 0, -88, 492, narrow_height));
+    p.welcome_rules = &box.add<engine::ScrollView>();
+    const std::vector<std::string> wide(std::begin(kRules), std::end(kRules));
+    const float wide_height = rule_lines(w, box, "Content", wide, 640);
+    const float narrow_lines_height =
+        rule_lines(w, box, "NarrowContent", rewrapped(kRules, kNarrowRuleChars), 460);
+    reflow_of(*p.canvas).steps.push_back([view = p.welcome_rules, wide = box.child("Content"),
+                                          narrow = box.child("NarrowContent"), wide_height,
+                                          narrow_lines_height](engine::Vec2 screen) {
+        const bool n = is_narrow(screen);
+        wide->set_active(!n);
+        narrow->set_active(n);
+        view->content_height = n ? narrow_lines_height : wide_height;
+    });
+}
+
+// The first-run message: its own blocker, the rules to read to the end, and OK. On a narrow
+// screen it is as wide as the screen allows and as tall as the room between the bars.
 void build_welcome_message(GameParts& p) {
     engine::World& w = *p.world;
     engine::GameObject& c = *p.canvas;
@@ -128,15 +199,24 @@ void build_welcome_message(GameParts& p) {
     p.message_blocker = &mb.game_object();
     p.message_blocker->hide();
 
+    constexpr float kNarrowW = 524, kNarrowH = 900;
     engine::Image& msg = ui_card(w, c, "WelcomeMessage", card(0, 10, 760, 540), style::kCard, 22);
     p.welcome_message = &msg.game_object();
+    narrow_box(*p.welcome_message,
+               card(0, (style::kTallBottomBarHeight - style::kTallTopBarHeight) / 2, kNarrowW, kNarrowH));
     p.welcome_message->add<engine::DialogCard>();
     engine::GameObject& m = *p.welcome_message;
-    ui_card(w, m, "Ribbon", pinned(0.5f, 1, 0, 0, 760, 70), style::kPrimary, 22).raycast_target = false;
-    ui_label(w, m, "Title", pinned(0.5f, 1, 0, -12, 700, 46), "Welcome to Empire", text(32, style::kTextLight, true));
-    build_rules(p, m);
+    engine::Image& ribbon = ui_card(w, m, "Ribbon", pinned(0.5f, 1, 0, 0, 760, 70), style::kPrimary, 22);
+    ribbon.raycast_target = false;
+    narrow_box(ribbon.game_object(), pinned(0.5f, 1, 0, 0, kNarrowW, 70));
+    engine::Label& title =
+        ui_label(w, m, "Title", pinned(0.5f, 1, 0, -12, 700, 46), "Welcome to Empire", text(32, style::kTextLight, true));
+    narrow_box(title.game_object(), pinned(0.5f, 1, 0, -12, kNarrowW - 40, 46));
+    // The rules reach down to the hint, 134 over the card's bottom.
+    build_rules(p, m, kNarrowH - 88 - 134);
     engine::Label& hint = ui_label(w, m, "ScrollHint", pinned(0.5f, 0, 0, 94, 680, 26), "Scroll the text to read it all.",
                                    text(style::kSmallFont, style::kTextMuted));
+    narrow_box(hint.game_object(), pinned(0.5f, 0, 0, 94, kNarrowW - 32, 26));
     p.welcome_ok = &ui_button(w, m, "OkButton", pinned(0.5f, 0, 0, 24, 240, 62), "OK", style::kPrimary,
                               text(style::kButtonFont, style::kTextLight, true));
     auto& scroll = p.welcome_ok->game_object().add<game::ScrollToBottom>();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/component.h"
+#include "engine/game_object.h"
 #include "engine/math.h"
 
 namespace scenes {
@@ -21,5 +22,11 @@ private:
     void reflow();
     engine::Vec2 laid_out_{-1, -1};
 };
+
+// The reflow of `o` (a canvas, a camera): the one it has, or a new one.
+inline ScreenReflow& reflow_of(engine::GameObject& o) {
+    if (auto* r = o.get<ScreenReflow>()) return *r;
+    return o.add<ScreenReflow>();
+}
 
 }  // namespace scenes

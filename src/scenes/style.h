@@ -80,7 +80,8 @@ inline constexpr Color kPlinth{0.72f, 0.68f, 0.60f, 1};
 // --- sizes (UI units)
 inline constexpr float kTopBarHeight = 64;
 inline constexpr float kBottomBarHeight = 84;
-// The bars on a tall or narrow screen: the top one in two rows, the bottom one's icons over their names.
+// The bars on a tall screen, or one too narrow for a single row (every narrow one): the top bar
+// in two rows, the bottom bar's icons over their names.
 inline constexpr float kTallTopBarHeight = 128;
 inline constexpr float kTallBottomBarHeight = 100;
 inline constexpr float kTitleFont = 30;
@@ -92,6 +93,9 @@ inline constexpr float kSmallFont = 19;
 inline constexpr float kCaptionFont = 18;
 inline constexpr float kCounterFont = 24;
 inline constexpr float kButtonFont = 22;
+// Small text on a narrow screen (a UI unit of 0.72 CSS px on a phone held upright), where it may
+// wrap: two lines of it still read as body text, 14 px.
+inline constexpr float kNarrowSmallFont = 20;
 
 // World labels: font size in UI units at the starting zoom.
 inline constexpr float kWorldNameFont = 20;

@@ -68,5 +68,28 @@ TEST(NamePanel, RisesAboveTheKeyboardAndComesBack) {
     EXPECT_EQ(engine::screen_rect(g.at(kStart)).y, rest);
 }
 
+// Turned to a phone held upright while the keyboard is up: the panel takes its narrow form, and
+// comes down where that form rests once the keyboard goes.
+TEST(NamePanel, TurnedWhileRaisedComesDownWhereItsNewFormRests) {
+    constexpr engine::Vec2 kUpright{540, 1169};
+    SceneWorld upright;
+    upright.open(scenes::kMainMenuScene);
+    upright.w().set_screen_size(kUpright);
+    upright.frames(2);
+    const float rest = engine::screen_rect(upright.at(kStart)).y;
+
+    SceneWorld g;
+    g.open(scenes::kMainMenuScene);
+    g.tap(kField);
+    g.w().set_obscured_bottom(0.45f * g.w().screen_size().y);
+    g.frames(1);
+    g.w().set_screen_size(kUpright);
+    g.w().set_obscured_bottom(0.45f * kUpright.y);
+    g.frames(2);
+    g.w().set_obscured_bottom(0);
+    g.frames(2);
+    EXPECT_EQ(engine::screen_rect(g.at(kStart)).y, rest);
+}
+
 }  // namespace
 }  // namespace scenes_test

@@ -14,6 +14,8 @@ void KeyboardClearance::on_start() {
 
 void KeyboardClearance::on_frame() {
     if (box == nullptr || world().input().touch_count() > 0) return;
+    // Placed anew while raised (the screen turned to its other form): it rests where it is now.
+    if (box->anchored_position.y != placed_y_) lift_ = 0;
     float lift = 0;
     if (const float covered = world().obscured_bottom(); covered > 0) {
         // Measured where the box rests (wherever the layout put it), so its own lift never feeds back.
@@ -26,6 +28,7 @@ void KeyboardClearance::on_frame() {
     }
     box->anchored_position.y += lift - lift_;
     lift_ = lift;
+    placed_y_ = box->anchored_position.y;
     // A card too tall for what is seen shrinks into it, so that the field and Start both show.
     box->fit_clear_bottom = world().obscured_bottom();
 }

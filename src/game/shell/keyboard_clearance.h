@@ -22,6 +22,7 @@ public:
 
 private:
     float lift_ = 0;
+    float placed_y_ = 0;  // the box's offset as this left it; another means the layout placed it anew
 };
 
 }  // namespace game
