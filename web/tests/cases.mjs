@@ -518,7 +518,7 @@ export const cases = {
     // comparison cannot tell from a fault: the phone is checked at the sample pixels only.
     if (device === "desktop") await sameAsWhole(page, "the harvest");
     const field = await player.point("Empire/WheatField");
-    const soil = await canvasColours(page, { "wheat field": { x: field.x - 24 * unit, y: field.y + 36 * unit } });
+    const soil = await canvasColours(page, { "wheat field": { x: field.x - 90 * unit, y: field.y + 36 * unit } });
     near("wheat field", soil["wheat field"], SAMPLE_COLOURS.find(([name]) => name === "wheat field")[1], 14);
   },
 
@@ -564,13 +564,13 @@ export const cases = {
   // The canvas as drawn, at sample pixels: the wheat field, the top bar, then a menu card.
   async screenshot({ player, page }) {
     await intoGame(player, page);
-    // The field's middle holds its timer: the bare soil is a little left of it and below.
+    // The field's middle holds its timer: the bare soil is left of it and a little below.
     const { width, height } = page.viewportSize();
     const unit = Math.min(width / 1280, height / 720);
     const field = await player.point("Empire/WheatField");
     const game = await canvasColours(page, {
       "top bar": await player.point("Canvas/TopBar"),
-      "wheat field": { x: field.x - 24 * unit, y: field.y + 36 * unit },
+      "wheat field": { x: field.x - 90 * unit, y: field.y + 36 * unit },
     });
     await player.tap("Empire/Tenkaido");
     await player.wait(1.2);

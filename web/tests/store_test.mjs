@@ -408,8 +408,8 @@ const cases = {
       return { ...m, icons };
     });
     expect("the manifest names the game", manifest.name === "Empire" && manifest.short_name === "Empire", manifest);
-    expect("fullscreen, landscape, with theme colours", manifest.display === "fullscreen" &&
-      manifest.orientation === "landscape" && manifest.theme_color && manifest.background_color, manifest);
+    expect("fullscreen, in any orientation, with theme colours", manifest.display === "fullscreen" &&
+      manifest.orientation === "any" && manifest.theme_color && manifest.background_color, manifest);
     for (const [size, purpose] of [[192, "any"], [512, "any"], [512, "maskable"]]) {
       expect(`an icon of ${size} (${purpose})`, manifest.icons.some((i) => i.ok && i.width === size && i.height === size &&
         i.sizes === `${size}x${size}` && i.purpose === purpose), manifest.icons);
