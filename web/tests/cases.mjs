@@ -267,30 +267,36 @@ export const cases = {
 
   // The phone's keyboard takes the lower 55% of the page (headless Chromium has none, so the test
   // shrinks the visual viewport as a keyboard does): the name field and Start rise above it, and
-  // come down again once it is put away.
+  // come down again once it is put away; held sideways and upright.
   async name_keyboard_up({ player, page }) {
-    await focusName(player, page);
-    const before = await player.point(START);
-    const seen = await page.evaluate(() => {
-      const vv = window.visualViewport, full = vv.height;
-      Object.defineProperty(vv, "height", { configurable: true, get: () => full * 0.45 });
-      vv.dispatchEvent(new Event("resize"));
-      return full * 0.45;
-    });
-    await player.until("Start above the keyboard", async () => {
-      const start = await player.point(START), field = await player.point(FIELD);
-      return (start.y < seen && field.y > 0) || { start, field, seen };
-    });
-    await page.keyboard.type("Aiko");
-    await player.expectText(FIELD, "Aiko");
-    await page.evaluate(() => {
-      delete window.visualViewport.height;
-      window.visualViewport.dispatchEvent(new Event("resize"));
-    });
-    await player.until("the panel back in its place", async () => {
-      const start = await player.point(START);
-      return Math.abs(start.y - before.y) < 1 || { start, before };
-    });
+    const sideways = page.viewportSize();
+    const screens = [["sideways", sideways], ["upright", { width: sideways.height, height: sideways.width }]];
+    for (const [how, screen] of screens) {
+      await page.setViewportSize(screen);
+      await player.frames(3);
+      await focusName(player, page);
+      const before = await player.point(START);
+      const seen = await page.evaluate(() => {
+        const vv = window.visualViewport, full = vv.height;
+        Object.defineProperty(vv, "height", { configurable: true, get: () => full * 0.45 });
+        vv.dispatchEvent(new Event("resize"));
+        return full * 0.45;
+      });
+      await player.until(`${how}, Start above the keyboard`, async () => {
+        const start = await player.point(START), field = await player.point(FIELD);
+        return (start.y < seen && field.y > 0) || { start, field, seen };
+      });
+      await page.keyboard.type(how === "sideways" ? "Aiko" : " Mori");
+      await page.evaluate(() => {
+        delete window.visualViewport.height;
+        window.visualViewport.dispatchEvent(new Event("resize"));
+      });
+      await player.until(`${how}, the panel back in its place`, async () => {
+        const start = await player.point(START);
+        return Math.abs(start.y - before.y) < 1 || { start, before };
+      });
+    }
+    await player.expectText(FIELD, "Aiko Mori");
   },
 
   // A keyboard that composes (Chinese, Japanese, Korean input; Android's word suggestions) shows
