@@ -21,8 +21,7 @@ Box fill_fitting(float w, float h) {
 
 namespace {
 
-engine::RectBox& place(engine::GameObject& o, const Box& box) {
-    auto& r = o.add<engine::RectBox>();
+void apply_box(engine::RectBox& r, const Box& box) {
     r.anchor = box.anchor;
     r.pivot = box.pivot;
     r.anchored_position = box.offset;
@@ -30,6 +29,11 @@ engine::RectBox& place(engine::GameObject& o, const Box& box) {
     r.stretch = box.stretch;
     r.fit = box.fit;
     r.fit_size = box.fit_size;
+}
+
+engine::RectBox& place(engine::GameObject& o, const Box& box) {
+    auto& r = o.add<engine::RectBox>();
+    apply_box(r, box);
     return r;
 }
 
@@ -37,14 +41,19 @@ engine::RectBox& place(engine::GameObject& o, const Box& box) {
 
 void set_box(engine::GameObject& o, const Box& box) {
     auto* r = o.get<engine::RectBox>();
-    if (r == nullptr) r = &o.add<engine::RectBox>();
-    r->anchor = box.anchor;
-    r->pivot = box.pivot;
-    r->anchored_position = box.offset;
-    r->size = box.size;
-    r->stretch = box.stretch;
-    r->fit = box.fit;
-    r->fit_size = box.fit_size;
+    apply_box(r != nullptr ? *r : o.add<engine::RectBox>(), box);
+}
+
+Box box_of(const engine::RectBox& r) {
+    Box b;
+    b.anchor = r.anchor;
+    b.pivot = r.pivot;
+    b.offset = r.anchored_position;
+    b.size = r.size;
+    b.stretch = r.stretch;
+    b.fit = r.fit;
+    b.fit_size = r.fit_size;
+    return b;
 }
 
 engine::GameObject& ui_group(engine::World& w, engine::GameObject& parent, std::string name, const Box& box) {

@@ -50,6 +50,8 @@ struct TextStyle {
 
 // Moves and sizes an object that has a box already.
 void set_box(engine::GameObject& o, const Box& box);
+// The box an object's RectBox holds.
+Box box_of(const engine::RectBox& r);
 
 // A screen object with only its box (a group that places its children).
 engine::GameObject& ui_group(engine::World& w, engine::GameObject& parent, std::string name, const Box& box);

@@ -20,18 +20,6 @@ ScreenForms& forms_of(engine::GameObject& o) {
     return w.create(std::string(kScreenFormsName)).add<ScreenForms>();
 }
 
-Box box_of(const engine::RectBox& r) {
-    Box b;
-    b.anchor = r.anchor;
-    b.pivot = r.pivot;
-    b.offset = r.anchored_position;
-    b.size = r.size;
-    b.stretch = r.stretch;
-    b.fit = r.fit;
-    b.fit_size = r.fit_size;
-    return b;
-}
-
 }  // namespace
 
 void narrow_box(engine::GameObject& o, const Box& narrow) {

@@ -171,7 +171,8 @@ TEST(CameraView, TheEmpireButtonGlidesHome) {
 }
 
 // A phone turned upright mid-game: the empire stands in its upright arrangement, the map turns,
-// the view goes home with the zoom for the new screen, and all of it back when turned again. A
+// the cards take their narrow forms, the view goes home with the zoom for the new screen, and all
+// of it back when turned again. A
 // view saved upright is not restored sideways, where it would show another place.
 TEST(CameraView, TurningTheScreenRearrangesTheEmpireAndTheMap) {
     namespace data = scenes::data;
@@ -200,6 +201,8 @@ TEST(CameraView, TurningTheScreenRearrangesTheEmpireAndTheMap) {
         // The map's land lies along the screen's long side.
         const engine::Vec2 land = g.get<engine::Sprite>("Map/Land").size;
         EXPECT_EQ(land.y > land.x, t.h > t.w);
+        // A card takes its narrow form on the phone held upright only, and its own again after.
+        EXPECT_EQ(g.get<engine::RectBox>("Canvas/SettingsPanel").size.x < 600, t.w == 390);
     }
     // Saved upright, started sideways: the start's view and zoom, not the saved ones.
     engine::apply_shape(g.w(), 390, 844);
