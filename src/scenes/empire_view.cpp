@@ -155,8 +155,10 @@ void build_empire_view(GameParts& p) {
 
     // Each in its slot of the meadow.
     using data::kSlots;
-    p.wheat_field = build_field(w, e, "WheatField", kSlots[data::kWheatFieldSlot], style::kWheat, "Wheat field");
-    p.wood_field = build_field(w, e, "WoodField", kSlots[data::kWoodFieldSlot], style::kWoodField, "Wood field");
+    p.wheat_field = build_field(w, e, "WheatField", kSlots[data::kWheatFieldSlot], style::kWheat,
+                                std::string(data::kWheatFieldName));
+    p.wood_field = build_field(w, e, "WoodField", kSlots[data::kWoodFieldSlot], style::kWoodField,
+                               std::string(data::kWoodFieldName));
     for (std::size_t i = 0; i < kBarracksCount; ++i) p.barracks[i] = build_barracks(w, e, data::kBarracks[i]);
     p.wheat_building = build_resource_building(w, e, "WheatBuilding", kSlots[data::kWheatBuildingSlot],
                                                style::kWheatBuilding, "Granary");
