@@ -36,7 +36,8 @@ struct NamedField {
     std::string_view name;
     const game::HarvestCountdownRow* row;
 };
-constexpr NamedField kFields[] = {{"Wheat field", &game::kWeatHarvestRow}, {"Wood field", &game::kWoodHarvestRow}};
+constexpr NamedField kFields[] = {{data::kWheatFieldName, &game::kWeatHarvestRow},
+                                   {data::kWoodFieldName, &game::kWoodHarvestRow}};
 
 // The most a report can hold: a line for each building, barracks and field, then power and rewards.
 constexpr std::size_t kLines = game::kBuildingTypeCount + game::kTroopTypeCount + std::size(kFields) + 2;

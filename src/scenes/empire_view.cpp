@@ -187,9 +187,11 @@ void build_empire_view(GameParts& p) {
     // Each in its slot of the meadow, in either arrangement.
     using data::kSlots;
     using data::kTallSlots;
-    p.wheat_field = build_field(w, e, "WheatField", kSlots[data::kWheatFieldSlot], style::kWheat, "Wheat field");
+    p.wheat_field = build_field(w, e, "WheatField", kSlots[data::kWheatFieldSlot], style::kWheat,
+                                std::string(data::kWheatFieldName));
     tall_position(*p.wheat_field.group, kTallSlots[data::kWheatFieldSlot]);
-    p.wood_field = build_field(w, e, "WoodField", kSlots[data::kWoodFieldSlot], style::kWoodField, "Wood field");
+    p.wood_field = build_field(w, e, "WoodField", kSlots[data::kWoodFieldSlot], style::kWoodField,
+                               std::string(data::kWoodFieldName));
     tall_position(*p.wood_field.group, kTallSlots[data::kWoodFieldSlot]);
     for (std::size_t i = 0; i < kBarracksCount; ++i) {
         p.barracks[i] = build_barracks(w, e, data::kBarracks[i]);

@@ -14,8 +14,10 @@
 #include "game/feedback/training_toast.h"
 #include "game/inventory/inventory.h"
 #include "game/power/player_power.h"
+#include "game/report/away_state.h"
 #include "game/resources/player_weat.h"
 #include "game/resources/resource_store.h"
+#include "game/timers/harvest_countdowns.h"
 #include "game/training/training_countdowns.h"
 #include "game/troops/barracks_managers.h"
 #include "scenes/game_parts.h"
@@ -155,6 +157,12 @@ void wire_feedback(GameParts& p) {
                                           return game::TrainingToast::text(name, manager->Training);
                                       }});
     }
+    // The regrows, told only if the player asked for those too.
+    const auto field = [&notices](const game::Countdown* countdown, std::string_view name) {
+        notices.activities.push_back({countdown, [name] { return game::ready_to_harvest_text(name); }, true});
+    };
+    field(p.wheat_counter->get<game::addWeatCountdown>(), data::kWheatFieldName);
+    field(p.wood_counter->get<game::addWoodCountdown>(), data::kWoodFieldName);
 
     for (std::size_t i = 0; i < kBarracksCount; ++i) {
         level_looks(p, *p.barracks[i].building, p.barracks[i].upgrade_menu, 1.9f, style::kBadge);

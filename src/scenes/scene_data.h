@@ -70,6 +70,9 @@ inline constexpr std::array<engine::Vec3, 10> kSlots{{
 }};
 inline constexpr std::size_t kWheatFieldSlot = 0;
 inline constexpr std::size_t kWoodFieldSlot = 1;
+// The fields by the names the player knows them by (their labels, the report, the notices).
+inline constexpr std::string_view kWheatFieldName = "Wheat field";
+inline constexpr std::string_view kWoodFieldName = "Wood field";
 inline constexpr std::size_t kWheatBuildingSlot = 6;
 inline constexpr std::size_t kWoodBuildingSlot = 7;
 

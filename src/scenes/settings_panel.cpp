@@ -42,6 +42,7 @@ const NarrowRow kNarrowRows[] = {
     {{"SoundButton", "TextSizeButton"}, 56},
     {{"MotionButton"}, 56},
     {{"NoticeButton"}, 56},
+    {{"FieldNoticeButton"}, 56},
     {{"ExportButton", "ImportButton"}, 56},
     {{"ImportHint"}, 96},  // three lines of body text
     {{"Storage"}, 92},
@@ -117,31 +118,36 @@ void build_settings_panel(GameParts& p) {
         set_box(b.game_object(), pinned(0.5f, 1, kRight, y, 520, 56));
         child_box_width(b.game_object(), 508);
     };
-    engine::Button& sound = action(w, panel, "SoundButton", -96, "Sound: on", style::kBarButton);
-    half(sound, kLeft - 125, -96);
-    engine::Button& size = action(w, panel, "TextSizeButton", -96, "Text size: 100%", style::kBarButton);
-    half(size, kLeft + 125, -96);
-    engine::Button& out = action(w, panel, "ExportButton", -174, "Export save", style::kPrimary);
-    half(out, kLeft - 125, -174);
-    engine::Button& in = action(w, panel, "ImportButton", -174, "Import save", style::kPrimary);
-    half(in, kLeft + 125, -174);
+    constexpr float kRow1 = -96, kRow2 = -174, kRow3 = -252;
+    engine::Button& sound = action(w, panel, "SoundButton", kRow1, "Sound: on", style::kBarButton);
+    half(sound, kLeft - 125, kRow1);
+    engine::Button& size = action(w, panel, "TextSizeButton", kRow1, "Text size: 100%", style::kBarButton);
+    half(size, kLeft + 125, kRow1);
+    engine::Button& out = action(w, panel, "ExportButton", kRow2, "Export save", style::kPrimary);
+    half(out, kLeft - 125, kRow2);
+    engine::Button& in = action(w, panel, "ImportButton", kRow2, "Import save", style::kPrimary);
+    half(in, kLeft + 125, kRow2);
     // Two lines on the desktop: body text.
-    engine::Label& hint = ui_label(w, panel, "ImportHint", pinned(0.5f, 1, kLeft, -238, 520, 62), "",
+    engine::Label& hint = ui_label(w, panel, "ImportHint", pinned(0.5f, 1, kLeft, kRow2 - 64, 520, 62), "",
                                    text(style::kBodyFont, style::kTextMuted));
     // What the page says of its storage runs to a few lines: body text, room for three.
-    engine::Label& storage = ui_label(w, panel, "Storage", pinned(0.5f, 1, kLeft, -302, 520, 88), "",
+    engine::Label& storage = ui_label(w, panel, "Storage", pinned(0.5f, 1, kLeft, kRow2 - 128, 520, 88), "",
                                       text(style::kBodyFont, style::kTextMuted));
-    engine::Button& motion = action(w, panel, "MotionButton", -96, "Reduce motion: off", style::kBarButton);
-    whole(motion, -96);
-    engine::Button& notices = action(w, panel, "NoticeButton", -162, "Tell me when something finishes: off",
+    engine::Button& motion = action(w, panel, "MotionButton", kRow1, "Reduce motion: off", style::kBarButton);
+    whole(motion, kRow1);
+    engine::Button& notices = action(w, panel, "NoticeButton", kRow2, "Tell me when something finishes: off",
                                      style::kBarButton);
-    whole(notices, -174);
-    // A paragraph: body text.
-    ui_label(w, panel, "Keys", pinned(0.5f, 1, kRight, -238, 520, 130),
+    whole(notices, kRow2);
+    // Under the first, and only pressable while it is on.
+    engine::Button& fields = action(w, panel, "FieldNoticeButton", kRow3, "Also when a field is ready: off",
+                                    style::kBarButton);
+    whole(fields, kRow3);
+    // A paragraph: body text, three lines, down to the status line.
+    ui_label(w, panel, "Keys", pinned(0.5f, 1, kRight, kRow3 - 62, 520, 86),
              "Tab and the arrows move, Enter or Space presses, Esc closes; H harvests, "
-             "1\u20135 the bottom bar, + \u2212 zoom, Page Up/Down scroll.",
+             "1\u20135 the bottom bar, + \u2212 zoom, PgUp/PgDn scroll.",
              text(style::kBodyFont, style::kTextMuted));
-    engine::Label& status = ui_label(w, panel, "Status", pinned(0.5f, 0, 0, 10, 1000, 70), "",
+    engine::Label& status = ui_label(w, panel, "Status", pinned(0.5f, 0, 0, 10, 1000, 60), "",
                                      text(style::kSmallFont, style::kText, true));
 
     auto& settings = panel.add<game::SettingsPanel>();
@@ -153,11 +159,14 @@ void build_settings_panel(GameParts& p) {
     settings.storageText = &storage;
     settings.statusText = &status;
     settings.noticeText = notices.game_object().child("Text")->get<engine::Label>();
+    settings.fieldNoticeButton = &fields;
+    settings.fieldNoticeText = fields.game_object().child("Text")->get<engine::Label>();
     sound.add_on_click([s = &settings] { s->ToggleSound(); });
     motion.add_on_click([s = &settings] { s->ToggleMotion(); });
     out.add_on_click([s = &settings] { s->ExportSave(); });
     in.add_on_click([s = &settings] { s->ImportSave(); });
     notices.add_on_click([s = &settings] { s->ToggleNotices(); });
+    fields.add_on_click([s = &settings] { s->ToggleFieldNotices(); });
 }
 
 void wire_settings_panel(GameParts& p) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,21 +27,18 @@ struct Recorder : game::NoticeSink {
 // An end between two milliseconds moves a hair at a pause, which keeps ends to the millisecond.
 constexpr engine::Ticks kOffTheMillisecond = 4321;
 
-// A returning player whose granary (level 3 shown) finishes its upgrade in 5 seconds.
-struct Upgrading : SceneWorld {
+// A returning player, with what the notifier told.
+struct Returning : SceneWorld {
     Recorder sink;
     game::FinishNotifier notifier{sink};
     bool paused_ = false;
 
-    explicit Upgrading(bool asked = true) {
+    Returning() {
         store.set_int(keys::kRemoveCreateUsername, 1);
         store.set_int(keys::kHasSeenMessage, 1);
-        store.set_int(keys::kLevelWeat, 2);
-        store.set_int(keys::kUpgradeFlagWeat, 1);
-        store.set_string(keys::kCountdownEndTimeWeatBuilding,
-                         game::ticks_to_text(clock.utc_now() + 5 * engine::kTicksPerSecond + kOffTheMillisecond));
-        if (asked) store.set_int(keys::kTellWhenFinished, 1);
-        open(scenes::kMainMenuScene);
+    }
+    std::string in_five_seconds() const {
+        return game::ticks_to_text(clock.utc_now() + 5 * engine::kTicksPerSecond + kOffTheMillisecond);
     }
     // A turn of a front end's loop: the notifier, then a frame unless paused.
     void turns(double seconds, bool in_front, bool paused) {
@@ -59,6 +57,29 @@ struct Upgrading : SceneWorld {
             }
         }
         notifier.step(w(), in_front);
+    }
+};
+
+// Their granary (level 3 shown) finishes its upgrade in 5 seconds.
+struct Upgrading : Returning {
+    explicit Upgrading(bool asked = true) {
+        store.set_int(keys::kLevelWeat, 2);
+        store.set_int(keys::kUpgradeFlagWeat, 1);
+        store.set_string(keys::kCountdownEndTimeWeatBuilding, in_five_seconds());
+        if (asked) store.set_int(keys::kTellWhenFinished, 1);
+        open(scenes::kMainMenuScene);
+    }
+};
+
+// Their wheat field is ready again in 5 seconds (the wood field stands ready).
+struct Regrowing : Returning {
+    Regrowing(std::optional<int> finishes, std::optional<int> fields) {
+        store.set_int(keys::kWeatReady, 0);
+        store.set_string(keys::kCountdownEndTimeWeat, in_five_seconds());
+        store.set_int(keys::kWoodReady, 1);
+        if (finishes) store.set_int(keys::kTellWhenFinished, *finishes);
+        if (fields) store.set_int(keys::kTellWhenFieldReady, *fields);
+        open(scenes::kMainMenuScene);
     }
 };
 
@@ -81,6 +102,27 @@ TEST(FinishNotices, TellsOnceWhatEndsWhileTheGameIsNotInFront) {
         EXPECT_EQ(g.sink.shown, c.told) << c.what;
         g.turns(3, c.in_front, c.paused);
         EXPECT_EQ(g.sink.shown.size(), c.told.size()) << c.what << ": told again";
+    }
+}
+
+TEST(FinishNotices, ARegrowIsToldOnlyWhenThePlayerAskedForFieldsToo) {
+    const struct {
+        const char* what;
+        std::optional<int> finishes, fields;
+        std::vector<std::string> told;
+    } cases[] = {
+        {"both on", 1, 1, {"Wheat field is ready to harvest"}},
+        {"fields off by default", 1, std::nullopt, {}},
+        {"fields on, finishes off", 0, 1, {}},
+    };
+    for (const auto& c : cases) {
+        Regrowing g(c.finishes, c.fields);
+        g.turns(4.5, false, true);
+        EXPECT_TRUE(g.sink.shown.empty()) << c.what << ": told before the end";
+        g.turns(3.5, false, true);
+        EXPECT_EQ(g.sink.shown, c.told) << c.what;
+        g.turns(3, false, true);
+        EXPECT_EQ(g.sink.shown, c.told) << c.what << ": told again";
     }
 }
 

@@ -73,6 +73,21 @@ TEST(SettingsPanel, TheSoundButtonSwitchesTheSavedChoice) {
     EXPECT_EQ(g.text("Canvas/SettingsPanel/SoundButton/Text"), "Sound: on");
 }
 
+// The fields' switch counts only under the first: it cannot be pressed while that is off.
+TEST(SettingsPanel, TheFieldSwitchIsPressedOnlyWhileTheFinishSwitchIsOn) {
+    namespace keys = game::keys;
+    Settings g;
+    g.open_panel();
+    const char* fields = "Canvas/SettingsPanel/FieldNoticeButton";
+    EXPECT_EQ(g.text("Canvas/SettingsPanel/FieldNoticeButton/Text"), "Also when a field is ready: off");
+    g.tap(fields);
+    EXPECT_FALSE(g.store.has_key(keys::kTellWhenFieldReady));
+    g.tap("Canvas/SettingsPanel/NoticeButton");
+    g.tap(fields);
+    EXPECT_EQ(g.store.get_int(keys::kTellWhenFieldReady), 1);
+    EXPECT_EQ(g.text("Canvas/SettingsPanel/FieldNoticeButton/Text"), "Also when a field is ready: on");
+}
+
 TEST(SettingsPanel, ExportAndImportGoThroughThePlatformAndSayWhatHappened) {
     Settings g;
     g.host.note = "Persistent storage: granted";

@@ -16,7 +16,7 @@ async function readRules(player, page) {
   await player.expectKey("HasSeenMessage", 1);
   await player.expectShown("Canvas/WelcomeMessage", false);
 }
-async function intoGame(player, page) {
+export async function intoGame(player, page) {
   await skip(player);
   await readRules(player, page);
   await player.expectShown("Canvas/WelcomeGift", true);
@@ -415,6 +415,12 @@ export const cases = {
       window.badges = [];
       navigator.setAppBadge = (n) => (window.badges.push(n), Promise.resolve());
       navigator.clearAppBadge = () => (window.badges.push(0), Promise.resolve());
+      // What the service worker was given to show, once the browser took it.
+      window.shown = [];
+      const show = ServiceWorkerRegistration.prototype.showNotification;
+      ServiceWorkerRegistration.prototype.showNotification = function (title, options) {
+        return show.call(this, title, options).then(() => void window.shown.push(`${title}: ${options.body}`));
+      };
     });
     await intoGame(player, page);
     await page.evaluate(() => navigator.serviceWorker.ready);
@@ -434,15 +440,30 @@ export const cases = {
     await player.expectKey("TellWhenFinished", 1);
     await player.tap("Canvas/MisakiTrainingMenu/CloseButton");
 
+    // What the page says of a notification it could not show (it goes on without one).
+    const warned = [];
+    page.on("console", (m) => m.type() === "warning" && warned.push(m.text()));
     await player.setHidden(true);
     const told = () => page.evaluate(async () =>
       (await (await navigator.serviceWorker.ready).getNotifications()).map((n) => `${n.title}: ${n.body}`));
     if ((await told()).length !== 0) throw new Error(`told before the end: ${await told()}`);
-    await page.evaluate(() => window.empire.advanceClock(130));
+    // Past the order's end as the pause saved it (the time left, from the page's own clock then),
+    // rather than past a guess of it.
+    const [end, paused] = [await player.key("CountdownEndTimeMisakiTroops"), await player.key("LastSystemTimeMisakiTroops")];
+    const left = Number(BigInt(end) - BigInt(paused)) / 1e7;
+    if (!(left > 60 && left <= 120)) throw new Error(`the order had ${left} s left at the pause`);
+    await page.evaluate((s) => window.empire.advanceClock(s), left + 1);
+    const text = "Empire: Misaki Barracks trained 30 troops";
+    await player.until("shown through the service worker", async () => {
+      const now = await page.evaluate(() => window.shown);
+      return (now.length === 1 && now[0] === text) || { now, warned, title: await page.title() };
+    }, 30000);  // the hidden page looks each second; a busy machine runs its timers late
+    // Only then asked of the browser: asked while it was still putting the notification up, a
+    // busy one answered without it, and never listed it after.
     await player.until("one notification", async () => {
       const now = await told();
-      return (now.length === 1 && now[0] === "Empire: Misaki Barracks trained 30 troops") || now;
-    }, 30000);  // a hidden page's timers run late on a busy machine
+      return (now.length === 1 && now[0] === text) || now;
+    });
     await player.until("the title counts it", async () => (await page.title()) === "(1) Empire" || (await page.title()));
     if (JSON.stringify(await page.evaluate(() => window.badges)) !== "[1]") {
       throw new Error(`badge: ${JSON.stringify(await page.evaluate(() => window.badges))}`);

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/world.h"
-#include "game/timers/activity_countdown.h"
+#include "game/timers/countdown.h"
 
 namespace game {
 
@@ -20,9 +20,9 @@ void FinishNotices::on_frame() {
     const bool first = running_.empty();
     running_.resize(activities.size(), false);
     for (std::size_t i = 0; i < activities.size(); ++i) {
-        const ActivityCountdown* c = activities[i].countdown;
-        const bool running = c != nullptr && c->trainingTenkaidoSave == 1;
-        if (!first && running && !running_[i] && c->timeRemaining > 60) ++long_starts_;
+        const Countdown* c = activities[i].countdown;
+        const bool running = c != nullptr && c->running();
+        if (!first && running && !running_[i] && c->timeRemaining > 60 && !activities[i].regrow) ++long_starts_;
         running_[i] = running;
     }
 }
@@ -30,8 +30,11 @@ void FinishNotices::on_frame() {
 std::vector<FinishNotice> FinishNotices::upcoming() const {
     std::vector<FinishNotice> out;
     for (const Watched& w : activities) {
-        if (w.countdown == nullptr || w.countdown->trainingTenkaidoSave != 1 || w.countdown->endTime <= 0) continue;
-        out.push_back({w.countdown, w.countdown->endTime, w.text ? w.text() : std::string()});
+        // Running at 0 is a moment between two states (a field just harvested starts its regrow at
+        // the next step, with the end of an earlier one still stored): nothing to tell of yet.
+        const Countdown* c = w.countdown;
+        if (c == nullptr || !c->running() || c->timeRemaining <= 0 || c->endTime <= 0) continue;
+        out.push_back({c, c->endTime, w.text ? w.text() : std::string(), w.regrow});
     }
     std::stable_sort(out.begin(), out.end(), [](const FinishNotice& a, const FinishNotice& b) { return a.at < b.at; });
     return out;

@@ -21,6 +21,7 @@ void FinishNotifier::step(engine::World& world, bool in_front) {
     const bool first = !started_;
     started_ = true;
     const bool tell = !first && !in_front && tell_when_finished(world.store());
+    const bool tell_regrows = tell && tell_when_field_ready(world.store());
     for (Known& k : known_) {
         if (k.told) continue;
         // Ended: its time has come (a paused game has not finished it yet), or the game finished
@@ -28,7 +29,7 @@ void FinishNotifier::step(engine::World& world, bool in_front) {
         // countdown takes it up again: an activity is known by its countdown alone.)
         if (k.at > now && still_running(k)) continue;
         k.told = true;
-        if (!tell) continue;
+        if (!(k.regrow ? tell_regrows : tell)) continue;
         sink_.show(k.text);
         sink_.badge(++unseen_);
     }
@@ -42,7 +43,7 @@ void FinishNotifier::step(engine::World& world, bool in_front) {
         const auto same = std::find_if(known_.begin(), known_.end(),
                                        [&](const Known& k) { return k.activity == n.activity; });
         const bool told = same != known_.end() ? same->told : first && n.at <= now;
-        next.push_back({n.activity, n.at, n.text, told});
+        next.push_back({n.activity, n.at, n.text, n.regrow, told});
     }
     known_ = std::move(next);
 }

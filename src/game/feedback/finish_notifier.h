@@ -21,8 +21,8 @@ public:
     virtual void badge(int count) = 0;
 };
 
-// Tells each upgrade and training order that finishes while the game is not in front, once, if
-// the player asked for it; nothing while it is in front (its toast tells). Asked once a turn of
+// Tells each upgrade, training order and (asked for apart) field regrow that finishes while the
+// game is not in front, once, if the player asked for it; nothing while it is in front (its toast tells). Asked once a turn of
 // the front end's loop, before the frame when frames run (a finish seen in the frame is then
 // still known), and while the game is paused, minimised or hidden, when no frame runs.
 class FinishNotifier {
@@ -36,6 +36,7 @@ private:
         const void* activity;
         engine::Ticks at;
         std::string text;
+        bool regrow;
         bool told;
     };
     NoticeSink& sink_;

@@ -70,6 +70,8 @@ AwaySnapshot read_snapshot(const engine::PreferenceStore& store, const AwayRows&
     return s;
 }
 
+std::string ready_to_harvest_text(std::string_view field) { return std::string(field) + " is ready to harvest"; }
+
 std::string span_text(double seconds) {
     const long long total = seconds > 0 ? static_cast<long long>(seconds) : 0;
     const long long days = total / 86400, hours = total / 3600 % 24, minutes = total / 60 % 60, secs = total % 60;
@@ -107,7 +109,7 @@ std::vector<std::string> away_lines(const AwayRows& rows, const AwaySnapshot& be
     }
     for (std::size_t i = 0; i < rows.fields.size(); ++i) {
         const std::string name(rows.fields[i].name);
-        if (after.fields[i].ready && !before.fields[i].ready) lines.push_back(name + " is ready to harvest");
+        if (after.fields[i].ready && !before.fields[i].ready) lines.push_back(ready_to_harvest_text(name));
         if (!after.fields[i].ready) running.push_back(name + " regrowing" + left_text(after.fields[i].end, now));
     }
     if (after.power > before.power) lines.push_back("Power +" + power_text(after.power - before.power, group_separator));

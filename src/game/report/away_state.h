@@ -73,6 +73,9 @@ struct AwaySnapshot {
 
 AwaySnapshot read_snapshot(const engine::PreferenceStore& store, const AwayRows& rows);
 
+// "Wheat field is ready to harvest": a regrow's end, in the report and when told while away.
+std::string ready_to_harvest_text(std::string_view field);
+
 // "2 h 05 min", "12 min 30 s", "45 s", "3 d 4 h": a span for a sentence, to the second below an
 // hour and to the minute above.
 std::string span_text(double seconds);

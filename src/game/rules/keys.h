@@ -129,6 +129,9 @@ inline constexpr std::string_view kWindowFullscreen = "Window.Fullscreen";
 // --- Our own: the settings' "Tell me when something finishes" (integer 1 on, 0 off; absent:
 // not chosen yet, which the page takes as a reason to ask once) ---
 inline constexpr std::string_view kTellWhenFinished = "TellWhenFinished";
+// --- Our own: the settings' "Also when a field is ready" (integer 1 on, 0 or absent off); told only
+// while the one above is on ---
+inline constexpr std::string_view kTellWhenFieldReady = "TellWhenFieldReady";
 
 // --- Rows for the families ---
 

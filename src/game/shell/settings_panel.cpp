@@ -38,6 +38,11 @@ void SettingsPanel::Refresh() {
         noticeText->set_text(tell_when_finished(world().store()) ? "Tell me when something finishes: on"
                                                                  : "Tell me when something finishes: off");
     }
+    if (fieldNoticeText != nullptr) {
+        fieldNoticeText->set_text(field_ready_switch(world().store()) ? "Also when a field is ready: on"
+                                                                       : "Also when a field is ready: off");
+    }
+    if (fieldNoticeButton != nullptr) fieldNoticeButton->interactable = tell_when_finished(world().store());
     if (textSizeText != nullptr) textSizeText->set_text(text_size_caption(world()));
     if (importHint != nullptr) {
         importHint->set_text(host != nullptr ? host->import_hint() : kNoHost);
@@ -66,6 +71,11 @@ void SettingsPanel::ToggleMotion() {
 
 void SettingsPanel::ToggleNotices() {
     set_tell_when_finished(world().store(), !tell_when_finished(world().store()));
+    Refresh();
+}
+
+void SettingsPanel::ToggleFieldNotices() {
+    set_tell_when_field_ready(world().store(), !field_ready_switch(world().store()));
     Refresh();
 }
 

@@ -20,6 +20,8 @@ public:
     engine::Label* storageText = nullptr;
     engine::Label* statusText = nullptr;
     engine::Label* noticeText = nullptr;  // "Tell me when something finishes: off"
+    engine::Button* fieldNoticeButton = nullptr;
+    engine::Label* fieldNoticeText = nullptr;  // "Also when a field is ready: off"
     // The save files offered by the platform (the desktop's download folder), one button each,
     // hidden until Import save finds them.
     std::vector<engine::Button*> fileButtons;
@@ -36,6 +38,7 @@ public:
     void ToggleSound();
     void ToggleMotion();
     void ToggleNotices();
+    void ToggleFieldNotices();
     // 100%, 125%, 150%, then 100% again.
     void NextTextSize();
     void ExportSave();

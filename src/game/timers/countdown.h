@@ -56,6 +56,8 @@ public:
     void SaveTimerData();
     void OnCountdownFinished();
     void FormatTime();
+    // Whether the activity runs (what the member's kind says marks it).
+    bool running() const { return activity_running(); }
 
 protected:
     explicit Countdown(const CountdownRow& row);
