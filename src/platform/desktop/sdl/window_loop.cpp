@@ -18,6 +18,7 @@
 #include "platform/desktop/sdl/save_failed_dialog.h"
 #include "platform/desktop/sdl/window_keeper.h"
 #include "platform/desktop/sdl/display_scale.h"
+#include "platform/desktop/sdl/frame_events.h"
 #include "platform/desktop/sdl/window_canvas.h"
 #include "platform/desktop/sdl/sdl_handles.h"
 #include "platform/desktop/sdl/sound_player.h"
@@ -163,10 +164,11 @@ private:
     }
     void restart_clock() { last_ = next_ = now(); }
 
-    // Every event waiting; false once the window is to close.
+    // The events waiting for this frame (a key press after its first waits for the next one);
+    // false once the window is to close.
     bool take_events() {
         SDL_Event e;
-        while (SDL_PollEvent(&e) != 0) handle(e);
+        while (events_.poll(e)) handle(e);
         return running_;
     }
 
@@ -250,6 +252,7 @@ private:
         const double dt = std::clamp(t - last_, 0.0, frontend::FramePace::kLongestStep);
         last_ = t;
         current_->frame(dt);
+        events_.frame_ran();
         input_->sync_text_input();
         // Nobody sees a minimised or hidden window: the game steps, nothing is drawn.
         const drawing::PictureChange change = unseen ? drawing::PictureChange{} : canvas_.look(*current_);
@@ -290,6 +293,7 @@ private:
             SDL_Event e;
             const int ms = engine::saturating_cast<int>(std::ceil(wait * 1000));
             if (SDL_WaitEventTimeout(&e, ms) == 0) continue;
+            events_.took(e);
             handle(e);
             if (!running_ || !wake.beat || !motion(e)) break;
         }
@@ -305,6 +309,7 @@ private:
     const PlayOptions& options_;
     engine::World* current_;
     WindowKeeper keeper_{window_};
+    FrameEvents events_;
     std::optional<InputMapper> input_;
     std::optional<frontend::AppLifecycle> life_;
     DesktopNotices notices_;

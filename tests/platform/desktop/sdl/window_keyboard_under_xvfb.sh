@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
-# The real window played by keyboard alone (XTest key presses, no pointer at all): a first start
-# with a typed name, the rules read to the end with Page Down, OK pressed, the gift taken with
-# Space, both fields harvested with H, the inventory opened with 4 and closed with Escape. Each
-# step is seen in the save or the game's log; every wait is on a condition with a time limit.
+# The real window played by keyboard alone (XTest key presses, no pointer at all), in the order of
+# the scenario playthrough (tests/scenarios/keyboard_only.scn): a first start with a typed name,
+# the rules read to the end with Page Down, OK pressed, the gift taken with Space, both fields
+# harvested with H, the granary upgraded through the world's focus order, troops trained at a
+# barracks (its Troops button, the slider by an arrow, Train), the map with 2, the leaderboard
+# with 3, the inventory with 4, the settings by Tab and the sound muted there, Escape closing each
+# panel. Each step is seen in the save or the game's log; every wait is on a condition with a
+# time limit.
 #   window_keyboard_under_xvfb.sh EMPIRE
 set -uo pipefail
 empire="$1"
@@ -74,15 +78,66 @@ wood_in() {
 wait_for 40 wood_in || fail "H did not harvest the wood: TotalWood $(saved TotalWood)"
 holds TotalWeat 2400.0 || fail "H did not harvest the wheat once: TotalWeat $(saved TotalWeat)"
 
-# A panel by keys: 4 opens the inventory, Escape closes it, and 2 reaches the map again.
-key 4
-wait_for 10 grep -qxF "[info] Inventory Opened!" "$work/game.log" || fail "4 did not open the inventory"
+# The world in the empire's order, between the top bar and the bottom bar: from the settings
+# (which the focus went to as the gift closed) past the inventory, the four barracks, to the
+# granary. Enter opens its menu with the focus on Upgrade; Tab goes round the menu and back.
+key Tab Tab Tab Tab Tab Tab
+key Return
+key Tab Tab
+key Return
+wait_for 10 holds upgradeWeatbuilding 1 || fail "the granary's upgrade did not start: upgradeWeatbuilding $(saved upgradeWeatbuilding)"
+
+# Escape closes the menu and gives the focus back to the granary; Left reaches the barracks
+# beside it, Enter selects it, Tab twice reaches its Troops button, Enter opens the training menu
+# with the focus on the slider (5 troops proposed), Left makes it 4, Tab reaches Train.
+key Escape
+key Left
+key Return
+key Tab Tab
+key Return
+key Left
+key Tab
+key Return
+wait_for 10 holds TrainingShirotsoNow 4.0 || fail "4 troops were not trained: TrainingShirotsoNow $(saved TrainingShirotsoNow)"
+
+# Escape closes the training menu: 2 reaches the map behind it, 1 brings the empire back.
 key Escape
 key 2
-wait_for 10 switched_to_map 2 || fail "Escape did not close the inventory (2 could not reach the map)"
+wait_for 10 switched_to_map 2 || fail "Escape did not close the training menu (2 could not reach the map)"
+switched_to_empire() { [ "$(logged SwitchedToEpire)" -ge "$1" ]; }
+key 1
+wait_for 10 switched_to_empire 2 || fail "1 did not bring the empire back"
+
+# 3 opens the leaderboard, which holds back a 2 pressed over it; Escape closes it, and 4 opens the
+# inventory; Escape closes that, and 1 switches to the empire again. A 2 that got through would
+# have been logged before that switch (each is logged the same moment after its key).
+inventory_opened() { [ "$(logged "Inventory Opened!")" -ge "$1" ]; }
+key 3
+key 2
+key Escape
+key 4
+wait_for 10 inventory_opened 1 ||
+  fail "Escape did not close the leaderboard (4 could not open the inventory)"
+key Escape
+key 1
+wait_for 10 switched_to_empire 3 || fail "Escape did not close the inventory (1 could not reach the empire)"
+[ "$(logged SwitchedToMap)" -eq 2 ] || fail "3 did not open the leaderboard (a 2 pressed over it reached the map)"
+
+# The settings: Escape lets the focus go, Tab takes it to the gear, Enter opens the panel with the
+# focus on the statistics; the sound is two on, Enter mutes it. Escape closes the panel, and 2
+# reaches the map again.
+key Escape
+key Tab
+key Return
+key Tab Tab
+key Return
+wait_for 10 holds Settings.Muted 1 || fail "the sound was not muted: Settings.Muted $(saved Settings.Muted)"
+key Escape
+key 2
+wait_for 10 switched_to_map 3 || fail "Escape did not close the settings (2 could not reach the map)"
 
 kill -TERM "$game_pid"
 game_gone() { ! kill -0 "$game_pid" 2>/dev/null; }
 wait_for 30 game_gone || fail "the game did not quit on SIGTERM"
 game_pid=""
-echo "ok: name, rules, gift, harvest and a panel by keyboard alone"
+echo "ok: the first session by keyboard alone"
