@@ -110,12 +110,35 @@ function fit() {
 
 // Input runs the next frame at once, however long the still game meant to wait.
 const wake = () => ((next = 0), awaken());
+// One key press a frame: each key acts on what the key before it did (a panel it opened, the focus
+// that followed at that frame's end), as when keys come slower than frames. Input after a second
+// key within a frame waits, in its order, for the frames after.
+let keyed = false;
+const held = [];
+function feed(send, isKey) {
+  if (held.length > 0 || (isKey && keyed)) {
+    held.push([send, isKey]);
+  } else {
+    if (isKey) keyed = true;
+    send();
+  }
+  wake();
+}
+// After a frame: what waited goes in, up to the next frame's key.
+function feedHeld() {
+  keyed = false;
+  while (held.length > 0 && !(held[0][1] && keyed)) {
+    const [send, isKey] = held.shift();
+    if (isKey) keyed = true;
+    send();
+  }
+}
 const game = {
-  pointer: (kind, id, x, y) => (exports.empire_pointer(kind, id, x, y), wake()),
-  wheel: (steps, x, y) => (exports.empire_wheel(steps, x, y), wake()),
-  key: (k) => (exports.empire_key(k), wake()),
-  text: (t) => (exports.empire_text(putText(t)), wake()),
-  compose: (t) => (exports.empire_composition(putText(t)), wake()),
+  pointer: (kind, id, x, y) => feed(() => exports.empire_pointer(kind, id, x, y), false),
+  wheel: (steps, x, y) => feed(() => exports.empire_wheel(steps, x, y), false),
+  key: (k) => feed(() => exports.empire_key(k), true),
+  text: (t) => feed(() => exports.empire_text(putText(t)), false),
+  compose: (t) => feed(() => exports.empire_composition(putText(t)), false),
   visibleBottom: (y) => (exports.empire_visible_bottom(y), wake()),
   fieldAt: (x, y) => exports.empire_field_at(x, y) !== 0,
   // The hidden field has the focus exactly while a text field in the game has it (true then).
@@ -164,6 +187,7 @@ function loop(now) {
   if (fitted !== was) exports.empire_resize(...size);
   const start = performance.now();
   exports.empire_frame(dt);
+  feedHeld();
   mirror?.update(game.syncTyping());
   if (measure) {
     const called = performance.now();
@@ -180,7 +204,7 @@ function loop(now) {
   // a frame, the beat starts again instead of racing to catch up); else no animation frames at
   // all until the next change due, or input.
   const wait = 1000 * exports.empire_frame_period();
-  if (exports.empire_frame_beat()) {
+  if (exports.empire_frame_beat() || held.length > 0 || keyed) {
     next = now - next > wait ? now + wait : next + wait;
     awaken();
   } else {

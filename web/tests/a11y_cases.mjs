@@ -143,6 +143,17 @@ export const a11yCases = {
     await player.expectKey("Settings.Muted", 1);
     await press(player, page, "Escape");
     await player.expectShown("Canvas/SettingsPanel", false);
+
+    // Keys typed ahead of a frame (both in one task, before the page draws again): each acts on
+    // what the one before it did. 4 opens the inventory, then Escape closes it.
+    const opened = async () => (await player.log()).filter((e) => e.text === "Inventory Opened!").length;
+    const before = await opened();
+    await page.evaluate(() => {
+      for (const key of ["4", "Escape"]) dispatchEvent(new KeyboardEvent("keydown", { key, bubbles: true }));
+    });
+    await player.frames(4);
+    if ((await opened()) !== before + 1) throw new Error("4, typed ahead of Escape, did not open the inventory");
+    await player.expectShown("Canvas/InventoryPanel", false);
   },
 
   // The browser's prefers-reduced-motion calms the game until the player chooses in the settings.
