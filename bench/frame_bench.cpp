@@ -88,12 +88,8 @@ void BM_FrameBusy(benchmark::State& state) { run_frames(state, true); }
 // The idle step of a player holding state.range(0) kinds of item.
 void BM_FrameIdleItems(benchmark::State& state) { run_frames(state, false, static_cast<int>(state.range(0))); }
 
-// The scene's start-up (as BM_StartupMidGame, nothing running) with state.range(0) kinds of item.
-void BM_StartupItems(benchmark::State& state) {
-    engine::ManualClock clock;
-    engine::MemoryStore prepared;
-    bench::mid_game(prepared);
-    bench::many_items(prepared, static_cast<int>(state.range(0)));
+// Each iteration builds the game scene on a copy of `prepared` and times its load and first frame.
+void time_startups(benchmark::State& state, const engine::MemoryStore& prepared, engine::ManualClock& clock) {
     for (auto _ : state) {
         engine::MemoryStore store = prepared;
         engine::Log log;
@@ -108,6 +104,15 @@ void BM_StartupItems(benchmark::State& state) {
         benchmark::DoNotOptimize(world->objects().size());
         world.reset();
     }
+}
+
+// The scene's start-up (as BM_StartupMidGame, nothing running) with state.range(0) kinds of item.
+void BM_StartupItems(benchmark::State& state) {
+    engine::ManualClock clock;
+    engine::MemoryStore prepared;
+    bench::mid_game(prepared);
+    bench::many_items(prepared, static_cast<int>(state.range(0)));
+    time_startups(state, prepared, clock);
 }
 
 // One item rewarded (and the inventory saved) by a player holding state.range(0) kinds of item,
@@ -133,20 +138,7 @@ void BM_StartupMidGame(benchmark::State& state) {
     engine::MemoryStore prepared;
     bench::mid_game(prepared);
     bench::all_running(prepared, clock.utc_now());
-    for (auto _ : state) {
-        engine::MemoryStore store = prepared;
-        engine::Log log;
-        store.set_log(&log);
-        auto world = std::make_unique<engine::World>(store, clock, log);
-        scenes::register_scenes(*world);
-        const auto t0 = std::chrono::steady_clock::now();
-        world->load_scene(std::string(scenes::kGameScene));
-        world->frame(kFrame);
-        const auto t1 = std::chrono::steady_clock::now();
-        state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
-        benchmark::DoNotOptimize(world->objects().size());
-        world.reset();
-    }
+    time_startups(state, prepared, clock);
 }
 
 }  // namespace

@@ -16,6 +16,24 @@ async function expectFocus(player, path) {
   });
 }
 
+// From the game with nothing open: Tab round to the granary, Enter opens its upgrade menu.
+async function openGranaryMenu(player, page) {
+  for (let i = 0; i < 20 && (await player.query("focus")) !== "Empire/WheatBuilding"; i++) await press(player, page, "Tab");
+  await expectFocus(player, "Empire/WheatBuilding");
+  await press(player, page, "Enter");
+}
+// From the granary's focus: Left to the barracks beside it, Enter selects it, Tab to Troops, Enter.
+async function openShirotsoTraining(player, page) {
+  await press(player, page, "ArrowLeft");
+  await expectFocus(player, "Empire/Shirotso");
+  await press(player, page, "Enter");
+  await player.wait(1.2);
+  await press(player, page, "Tab");
+  await press(player, page, "Tab");
+  await expectFocus(player, "Empire/Shirotso/Buttons/TroopsButton");
+  await press(player, page, "Enter");
+}
+
 // axe-core's rules on the page as it stands: none may fail.
 async function axeClean(player, page, where) {
   await player.frames(3);
@@ -87,9 +105,7 @@ export const a11yCases = {
     await player.expectKey("TotalWeat", 2400);
     await player.expectKey("TotalWood", 3800);
 
-    for (let i = 0; i < 20 && (await player.query("focus")) !== "Empire/WheatBuilding"; i++) await press(player, page, "Tab");
-    await expectFocus(player, "Empire/WheatBuilding");
-    await press(player, page, "Enter");
+    await openGranaryMenu(player, page);
     await expectFocus(player, "Canvas/WheatUpgradeMenu/UpgradeButton");
     await press(player, page, "Enter");
     await player.expectKey("upgradeWeatbuilding", 1);
@@ -97,14 +113,7 @@ export const a11yCases = {
     await player.expectShown("Canvas/WheatUpgradeMenu", false);
     await expectFocus(player, "Empire/WheatBuilding");
 
-    await press(player, page, "ArrowLeft");
-    await expectFocus(player, "Empire/Shirotso");
-    await press(player, page, "Enter");
-    await player.wait(1.2);
-    await press(player, page, "Tab");
-    await press(player, page, "Tab");
-    await expectFocus(player, "Empire/Shirotso/Buttons/TroopsButton");
-    await press(player, page, "Enter");
+    await openShirotsoTraining(player, page);
     await expectFocus(player, "Canvas/ShirotsoTrainingMenu/Slider");
     await press(player, page, "ArrowLeft");
     await player.expectText("Canvas/ShirotsoTrainingMenu/OrderSize", "4");
@@ -272,20 +281,11 @@ export const a11yCases = {
     await player.expectShown("Canvas/SettingsPanel", true);
     await axeClean(player, page, "the settings");
     await press(player, page, "Escape");
-    for (let i = 0; i < 20 && (await player.query("focus")) !== "Empire/WheatBuilding"; i++) await press(player, page, "Tab");
-    await expectFocus(player, "Empire/WheatBuilding");
-    await press(player, page, "Enter");
+    await openGranaryMenu(player, page);
     await player.expectShown("Canvas/WheatUpgradeMenu", true);
     await axeClean(player, page, "the granary's upgrade menu");
     await press(player, page, "Escape");
-    await press(player, page, "ArrowLeft");
-    await expectFocus(player, "Empire/Shirotso");
-    await press(player, page, "Enter");
-    await player.wait(1.2);
-    await press(player, page, "Tab");
-    await press(player, page, "Tab");
-    await expectFocus(player, "Empire/Shirotso/Buttons/TroopsButton");
-    await press(player, page, "Enter");
+    await openShirotsoTraining(player, page);
     await player.expectShown("Canvas/ShirotsoTrainingMenu", true);
     await axeClean(player, page, "a training menu");
   },
