@@ -6,6 +6,7 @@
 #include <string>
 
 #include "drawing/renderer.h"
+#include "card_scene.h"
 #include "recording_painter.h"
 #include "support/test_world.h"
 
@@ -22,18 +23,11 @@ struct DrawChanges : ::testing::Test {
     engine::Label* title = nullptr;
 
     void SetUp() override {
-        engine::World& w = t.w();
-        camera = &w.create("Main Camera");
-        camera->add<engine::Camera>().background = {0.2f, 0.6f, 0.2f, 1};
-        GameObject& canvas = w.create("Canvas");
-        canvas.add<engine::Canvas>();
-        card = &w.create("Card", &canvas);
-        card->add<engine::RectBox>().size = {400, 300};
-        card->add<engine::Image>().color = {0.1f, 0.2f, 0.9f, 1};
-        GameObject& text = w.create("Title", card);
-        text.add<engine::RectBox>().size = {300, 50};
-        title = &text.add<engine::Label>();
-        title->set_text("12");
+        const drawing_testing::CardScene s = drawing_testing::card_scene(t.w(), "12");
+        camera = s.camera;
+        camera->get<engine::Camera>()->background = {0.2f, 0.6f, 0.2f, 1};
+        card = s.card;
+        title = s.title;
         t.frames(1);
     }
     bool frame() {

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "drawing/renderer.h"
+#include "card_scene.h"
 #include "recording_painter.h"
 #include "support/test_world.h"
 
@@ -25,17 +26,10 @@ struct PictureChanges : ::testing::Test {
 
     void SetUp() override {
         engine::World& w = t.w();
-        w.create("Main Camera").add<engine::Camera>();
-        GameObject& canvas = w.create("Canvas");
-        canvas.add<engine::Canvas>();
-        card = &w.create("Card", &canvas);
-        card->add<engine::RectBox>().size = {400, 300};
-        card->add<engine::Image>().color = {0.1f, 0.2f, 0.9f, 1};
-        GameObject& text = w.create("Title", card);
-        text.add<engine::RectBox>().size = {300, 50};
-        title = &text.add<engine::Label>();
-        title->set_text("00:12");
-        GameObject& b = w.create("Bar", &canvas);
+        const drawing_testing::CardScene s = drawing_testing::card_scene(w, "00:12");
+        card = s.card;
+        title = s.title;
+        GameObject& b = w.create("Bar", s.canvas);
         b.add<engine::RectBox>().size = {110, 10};
         bar = &b.add<engine::ProgressBar>();
         bar->size = {110, 10};
