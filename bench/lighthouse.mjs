@@ -6,19 +6,13 @@ import { execFile } from "node:child_process";
 import { promisify } from "node:util";
 import { mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
-import { dirname, join, resolve } from "node:path";
+import { dirname, join } from "node:path";
 import { fileURLToPath } from "node:url";
 import { chromiumOnPath, site } from "../web/tests/browser.mjs";
+import { folder, option, median } from "./bench_args.mjs";
 
-const args = process.argv.slice(2);
-const option = (name, fallback) => {
-  const i = args.indexOf(`--${name}`);
-  return i >= 0 ? Number(args[i + 1]) : fallback;
-};
-const folder = resolve(args.find((a, i) => !a.startsWith("--") && !args[i - 1]?.startsWith("--")) ?? "build/web");
 const runs = option("runs", 5);
 const run = promisify(execFile);
-const median = (xs) => [...xs].sort((a, b) => a - b)[xs.length >> 1];
 
 const lighthouse = join(dirname(fileURLToPath(import.meta.url)), "../web/node_modules/.bin/lighthouse");
 // The sandbox must be off as root only.

@@ -5,18 +5,11 @@
 // 2. on the slow phone network (1.6 Mbit/s, 150 ms round trip, CPU 4x slower): the first paint
 //    of anything (first-contentful-paint) and the game's first drawn frame, medians of N fresh
 //    visits.
-import { resolve } from "node:path";
 import { devices, launch, site } from "../web/tests/browser.mjs";
 import { serverLog, slowPhone } from "../web/tests/wire.mjs";
+import { folder, option, median } from "./bench_args.mjs";
 
-const args = process.argv.slice(2);
-const option = (name, fallback) => {
-  const i = args.indexOf(`--${name}`);
-  return i >= 0 ? Number(args[i + 1]) : fallback;
-};
-const folder = resolve(args.find((a, i) => !a.startsWith("--") && !args[i - 1]?.startsWith("--")) ?? "build/web");
 const runs = option("runs", 5);
-const median = (xs) => [...xs].sort((a, b) => a - b)[xs.length >> 1];
 const kb = (n) => `${(n / 1024).toFixed(1)} KB`;
 
 const { server, url } = await site(folder);

@@ -5,15 +5,10 @@
 //   node bench/web_store.mjs [SITE=build/web] [--keys K=120] [--runs N=300]
 import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
-import { join, resolve } from "node:path";
+import { join } from "node:path";
 import { launchWithProfile, site } from "../web/tests/browser.mjs";
+import { folder, option } from "./bench_args.mjs";
 
-const args = process.argv.slice(2);
-const option = (name, fallback) => {
-  const i = args.indexOf(`--${name}`);
-  return i >= 0 ? Number(args[i + 1]) : fallback;
-};
-const folder = resolve(args.find((a, i) => !a.startsWith("--") && !args[i - 1]?.startsWith("--")) ?? "build/web");
 const keys = option("keys", 120);
 const runs = option("runs", 300);
 

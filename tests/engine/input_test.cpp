@@ -227,13 +227,7 @@ struct HitFixture : ::testing::Test {
     int small_clicks = 0, under_clicks = 0;
 
     GameObject& box(GameObject& parent, const char* name, Vec2 at, Vec2 size) {
-        auto& o = t.w().create(name, &parent);
-        auto& r = o.add<RectBox>();
-        r.anchor = {0, 0};
-        r.pivot = {0, 0};
-        r.anchored_position = at;
-        r.size = size;
-        return o;
+        return testing_support::corner_box(t.w(), parent, name, at, size);
     }
     void SetUp() override {
         t.w().set_min_hit_size(60);

@@ -18,12 +18,7 @@ struct Unlock : Component {
 };
 
 GameObject& box(TestWorld& t, GameObject& parent, const char* name, Vec2 at, Vec2 size) {
-    auto& o = t.w().create(name, &parent);
-    auto& r = o.add<RectBox>();
-    r.anchor = {0, 0};
-    r.pivot = {0, 0};
-    r.anchored_position = at;
-    r.size = size;
+    GameObject& o = testing_support::corner_box(t.w(), parent, name, at, size);
     o.add<Image>();
     return o;
 }

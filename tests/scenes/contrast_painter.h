@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "drawing/painter.h"
+#include "support/fake_font.h"
 
 namespace scenes_test {
 
@@ -60,11 +61,9 @@ public:
         // A roof or a castle's outline covers about half its box: counted only when it is small.
         if ((x1 - x0) * (y1 - y0) < 4000) add({x0, y0, x1 - x0, y1 - y0}, c, true);
     }
-    drawing::FontMetrics metrics(const drawing::Font& f) override { return {f.px, f.px * 4 / 5, f.px + 4}; }
+    drawing::FontMetrics metrics(const drawing::Font& f) override { return testing_support::fake_metrics(f); }
     drawing::TextExtent measure(std::string_view line, const drawing::Font& f) override {
-        int chars = 0;
-        for (char ch : line) chars += (static_cast<unsigned char>(ch) & 0xC0) != 0x80 ? 1 : 0;
-        return {chars * f.px / 2, f.px};
+        return testing_support::fake_measure(line, f);
     }
     void draw_text(const drawing::TextBlock& b, const drawing::Rect& dst, float alpha) override {
         if (b.lines.empty() || alpha <= 0.002f) return;

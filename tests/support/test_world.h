@@ -12,6 +12,18 @@
 
 namespace testing_support {
 
+// A screen object under `parent` whose box's bottom-left corner is `at` in the parent's rect.
+inline engine::GameObject& corner_box(engine::World& w, engine::GameObject& parent, const char* name,
+                                      engine::Vec2 at, engine::Vec2 size) {
+    auto& o = w.create(name, &parent);
+    auto& r = o.add<engine::RectBox>();
+    r.anchor = {0, 0};
+    r.pivot = {0, 0};
+    r.anchored_position = at;
+    r.size = size;
+    return o;
+}
+
 // A headless world on an in-memory store and a manual clock. `reopen()` builds a fresh world on
 // the same store, as a player reopening the game would.
 struct TestWorld {

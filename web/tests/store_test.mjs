@@ -53,6 +53,18 @@ const tx = (t) => new Promise((ok, no) => {
 function expect(what, ok, seen) {
   if (!ok) throw new Error(`${what} (seen: ${JSON.stringify(seen)})`);
 }
+// The test keys written as 7, a backup taken at a pause, then the keys written as 8: the store
+// newer than its backup copy.
+async function backedUpThenNewer(page, player) {
+  await page.evaluate(() => window.empire.testWrite(7));
+  await player.frames(1);
+  const before = await page.evaluate(() => window.empire.saveStats().backups);
+  await player.setHidden(true);  // the pause: flush and backup
+  await player.until("the backup was written", async () => (await page.evaluate(() => window.empire.saveStats().backups)) > before);
+  await player.setHidden(false);
+  await page.evaluate(() => window.empire.testWrite(8));
+  await player.frames(1);
+}
 async function keys(player) {
   const out = [];
   for (let i = 0; i < 10; i++) out.push(await player.key(`Test/${i}`));
@@ -248,14 +260,7 @@ const cases = {
   async backup_restores({ context, url }) {
     const { page, player } = await open(context, url);
     for (const [damage, how, kept, told] of [["damaged", "a stray record", 8, "kept aside"], ["missing", "emptied", 7, "backup copy was restored"]]) {
-      await page.evaluate(() => window.empire.testWrite(7));
-      await player.frames(1);
-      const before = await page.evaluate(() => window.empire.saveStats().backups);
-      await player.setHidden(true);  // the pause: flush and backup
-      await player.until("the backup was written", async () => (await page.evaluate(() => window.empire.saveStats().backups)) > before);
-      await player.setHidden(false);
-      await page.evaluate(() => window.empire.testWrite(8));  // after the backup, and flushed
-      await player.frames(1);
+      await backedUpThenNewer(page, player);
       await page.evaluate(() => window.empire.flush());
       await inDatabase(page, async (db, damage) => {
         const t = db.transaction("save", "readwrite");
@@ -285,14 +290,7 @@ const cases = {
   // the backup copy where it holds it, else it is absent; the player is told; the page starts.
   async damaged_records({ context, url }) {
     const { page, player } = await open(context, url);
-    await page.evaluate(() => window.empire.testWrite(7));
-    await player.frames(1);
-    const before = await page.evaluate(() => window.empire.saveStats().backups);
-    await player.setHidden(true);  // the pause: flush and backup
-    await player.until("the backup was written", async () => (await page.evaluate(() => window.empire.saveStats().backups)) > before);
-    await player.setHidden(false);
-    await page.evaluate(() => window.empire.testWrite(8));  // newer than the backup
-    await player.frames(1);
+    await backedUpThenNewer(page, player);
     await page.evaluate(() => window.empire.flush());
     const text = (s) => ({ bytes: s });  // a byte record, as the page writes them
     // What, under which key, the value it then has (the backup's where it holds the key).

@@ -81,6 +81,27 @@ struct InputMapperTest : ::testing::Test {
         e.key.keysym.sym = k;
         return e;
     }
+    // Text typed (committed), or still being composed by an input method.
+    static SDL_Event typed(const char* utf8) {
+        SDL_Event e{};
+        e.type = SDL_TEXTINPUT;
+        std::snprintf(e.text.text, sizeof e.text.text, "%s", utf8);
+        return e;
+    }
+    static SDL_Event composing(const char* utf8) {
+        SDL_Event e{};
+        e.type = SDL_TEXTEDITING;
+        std::snprintf(e.edit.text, sizeof e.edit.text, "%s", utf8);
+        return e;
+    }
+    // A text field in the middle of the screen.
+    engine::TextField& name_field() {
+        auto& f = t.w().create("Name", scene.canvas);
+        f.add<engine::RectBox>().size = {300, 50};
+        auto& field = f.add<engine::TextField>();
+        t.frames(1);
+        return field;
+    }
     void click(Vec2 at) {
         mapper.handle(mouse(SDL_MOUSEBUTTONDOWN, at));
         mapper.handle(mouse(SDL_MOUSEBUTTONUP, at));
@@ -228,26 +249,19 @@ TEST_F(InputMapperTest, EscapeWaitsWhileTheTopPanelCannotBeClosedYet) {
 }
 
 TEST_F(InputMapperTest, TypingReachesTheFocusedFieldOnly) {
-    auto& f = t.w().create("Name", scene.canvas);
-    f.add<engine::RectBox>().size = {300, 50};
-    auto& field = f.add<engine::TextField>();
-    t.frames(1);
+    auto& field = name_field();
     // A field takes the typing as soon as it shows; Enter lets it go.
     EXPECT_TRUE(field.selected());
     mapper.handle(key(SDLK_RETURN));
     t.frames(1);
     EXPECT_FALSE(field.selected());
-    SDL_Event text{};
-    text.type = SDL_TEXTINPUT;
-    std::snprintf(text.text.text, sizeof text.text.text, "%s", "Kai");
-    mapper.handle(text);  // no field has the focus
+    mapper.handle(typed("Kai"));  // no field has the focus
     t.frames(1);
     EXPECT_EQ(field.text(), "");
     click({640, 360});  // the field is in the middle of the screen
     EXPECT_TRUE(field.selected());
-    mapper.handle(text);
-    std::snprintf(text.text.text, sizeof text.text.text, "%s", "dö");
-    mapper.handle(text);
+    mapper.handle(typed("Kai"));
+    mapper.handle(typed("dö"));
     t.frames(1);
     EXPECT_EQ(field.text(), "Kaidö");
     mapper.handle(key(SDLK_BACKSPACE));
@@ -260,22 +274,13 @@ TEST_F(InputMapperTest, TypingReachesTheFocusedFieldOnly) {
 
 // An input method's text still composed shows in the field, apart from the text, until it commits.
 TEST_F(InputMapperTest, ComposedTextShowsUntilTheInputMethodCommitsIt) {
-    auto& f = t.w().create("Name", scene.canvas);
-    f.add<engine::RectBox>().size = {300, 50};
-    auto& field = f.add<engine::TextField>();
-    t.frames(1);
+    auto& field = name_field();
     click({640, 360});
-    SDL_Event editing{};
-    editing.type = SDL_TEXTEDITING;
-    std::snprintf(editing.edit.text, sizeof editing.edit.text, "%s", "\u306b\u307b");
-    mapper.handle(editing);
+    mapper.handle(composing("\u306b\u307b"));
     t.frames(1);
     EXPECT_EQ(field.text(), "");
     EXPECT_EQ(field.composition(), "\u306b\u307b");
-    SDL_Event text{};
-    text.type = SDL_TEXTINPUT;
-    std::snprintf(text.text.text, sizeof text.text.text, "%s", "\u65e5\u672c");
-    mapper.handle(text);
+    mapper.handle(typed("\u65e5\u672c"));
     t.frames(1);
     EXPECT_EQ(field.text(), "\u65e5\u672c");
     EXPECT_EQ(field.composition(), "");

@@ -11,23 +11,6 @@ source "$(dirname "$0")/xvfb_session.sh"
 xvfb_session 1600 900 evilwm xprop
 start_window_manager
 
-window=""
-start_game() {
-  ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" "$empire" --data-dir "$work/data" >"$work/game.log" 2>&1 &
-  game_pid=$!
-  window="$(timeout 30 xdotool search --sync --onlyvisible --name '^Empire$' 2>/dev/null | head -n 1)"
-  [ -n "$window" ] || fail "the game window did not appear"
-  xdotool windowfocus --sync "$window" 2>/dev/null || true
-}
-quit_game() {
-  kill -TERM "$game_pid"
-  local status=0
-  game_gone() { ! kill -0 "$game_pid" 2>/dev/null; }
-  wait_for 30 game_gone || fail "the game did not quit on SIGTERM"
-  wait "$game_pid" || status=$?
-  game_pid=""
-  [ "$status" -eq 0 ] || fail "the game exited with $status after SIGTERM"
-}
 # "X Y W H" of the window as the X server has it.
 geometry() {
   xdotool getwindowgeometry --shell "$window" 2>/dev/null |

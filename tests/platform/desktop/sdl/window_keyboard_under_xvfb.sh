@@ -15,19 +15,8 @@ source "$(dirname "$0")/xvfb_session.sh"
 xvfb_session 1280 720 evilwm xprop
 start_window_manager
 
-ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" "$empire" --data-dir "$work/data" >"$work/game.log" 2>&1 &
-game_pid=$!
-window="$(timeout 30 xdotool search --sync --onlyvisible --name '^Empire$' 2>/dev/null | head -n 1)"
-[ -n "$window" ] || fail "the game window did not appear"
-xdotool windowfocus --sync "$window" 2>/dev/null || true
-
-# The saved value of KEY as the running game has committed it ("-" when absent).
-saved() {
-  "$empire" dump --data-dir "$work/data" 2>/dev/null | python3 -c '
-import json, sys
-v = {e["key"]: e["value"] for e in json.load(sys.stdin)["entries"]}
-print(v.get(sys.argv[1], "-"))' "$1"
-}
+start_game
+saved() { saved_value "$1"; }
 holds() { [ "$(saved "$1")" = "$2" ]; }
 key() { xdotool key "$@"; }
 # The name field takes typing as soon as it shows; Enter starts, as Start does. The game has
@@ -136,8 +125,5 @@ key Escape
 key 2
 wait_for 10 switched_to_map 3 || fail "Escape did not close the settings (2 could not reach the map)"
 
-kill -TERM "$game_pid"
-game_gone() { ! kill -0 "$game_pid" 2>/dev/null; }
-wait_for 30 game_gone || fail "the game did not quit on SIGTERM"
-game_pid=""
+quit_game
 echo "ok: the first session by keyboard alone"

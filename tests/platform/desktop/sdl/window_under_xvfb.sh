@@ -13,20 +13,11 @@ xvfb_session 1600 900
 
 read -r skip_x skip_y < <("$scene_point" Canvas/NamePanel/SkipButton) || fail "no Skip button in the main menu"
 
-# The GL and D-Bus libraries that SDL loads keep some memory to the end; our own code's leaks are
-# the unit tests' business.
-ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" "$empire" --data-dir "$work/data" >"$work/game.log" 2>&1 &
-game_pid=$!
+start_game
 
-# The first-run flag as the running game has committed it (`dump` reads beside the game's writer).
-flag_saved() {
-  [ -f "$work/data/save.db" ] || return 1
-  "$empire" dump --data-dir "$work/data" 2>/dev/null | tr -d '\n' | tr -s ' ' |
-    grep -qF '"key": "RemoveCreateUsername", "kind": "integer", "value": 1'
-}
+# The first-run flag as the running game has committed it.
+flag_saved() { [ "$(saved_value RemoveCreateUsername)" = 1 ]; }
 
-window="$(timeout 30 xdotool search --sync --onlyvisible --name '^Empire$' 2>/dev/null | head -n 1)"
-[ -n "$window" ] || fail "the game window did not appear"
 # A click that comes before the main menu's first frame finds nothing to press, and the menu
 # shows no sign of being ready: click, wait for the flag, and click again only when it is not
 # there after a while.
@@ -38,17 +29,7 @@ until flag_saved; do
   wait_for 10 flag_saved || true
 done
 
-kill -TERM "$game_pid"
-status=0
-game_gone() { ! kill -0 "$game_pid" 2>/dev/null; }
-for _ in $(seq 1 300); do
-  game_gone && break
-  sleep 0.1
-done
-game_gone || fail "the game did not quit on SIGTERM"
-wait "$game_pid" || status=$?
-game_pid=""
-[ "$status" -eq 0 ] || fail "the game exited with $status after SIGTERM"
+quit_game
 
 # stderr holds the game's own log lines only, not the libraries' (ALSA's when there is no sound
 # card, libwayland's without a Wayland session).

@@ -70,3 +70,37 @@ start_window_manager() {
   wm_up() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
   wait_for 10 wm_up || fail "evilwm did not start: $(cat "$work/wm.log")"
 }
+
+# Starts the game ($empire) on DATA_DIR ($work/data when none) and finds its window ($window),
+# which it gives the keyboard; the game's log goes to $work/game.log. The GL and D-Bus libraries
+# that SDL loads keep some memory to the end: our own code's leaks are the unit tests' business.
+#   start_game [DATA_DIR]
+window=""
+start_game() {
+  ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" "$empire" --data-dir "${1:-$work/data}" >>"$work/game.log" 2>&1 &
+  game_pid=$!
+  window="$(timeout 30 xdotool search --sync --onlyvisible --name '^Empire$' 2>/dev/null | head -n 1)"
+  [ -n "$window" ] || fail "the game window did not appear"
+  xdotool windowfocus --sync "$window" 2>/dev/null || true
+}
+
+# A normal quit (SIGTERM): the game must end within 30 seconds, with status 0.
+quit_game() {
+  kill -TERM "$game_pid"
+  local status=0
+  game_gone() { ! kill -0 "$game_pid" 2>/dev/null; }
+  wait_for 30 game_gone || fail "the game did not quit on SIGTERM"
+  wait "$game_pid" || status=$?
+  game_pid=""
+  [ "$status" -eq 0 ] || fail "the game exited with $status after SIGTERM"
+}
+
+# The value of KEY in the save of DATA_DIR ($work/data when none) as the running game has
+# committed it ("-" when absent; `dump` reads beside the game's writer).
+#   saved_value KEY [DATA_DIR]
+saved_value() {
+  "$empire" dump --data-dir "${2:-$work/data}" 2>/dev/null | python3 -c '
+import json, sys
+v = {e["key"]: e["value"] for e in json.load(sys.stdin)["entries"]}
+print(v.get(sys.argv[1], "-"))' "$1"
+}
